@@ -1,0 +1,48 @@
+# Everything that CTest runs, always from the repository's root.
+
+function(zandoro_test name)
+  add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+zandoro_precompile(precompiled-tests ${precompiled_headers} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
+
+zandoro_sources(support_sources tests/support)
+zandoro_library(test-support ${support_sources})
+target_include_directories(test-support PUBLIC tests tests/support tools)
+target_link_libraries(test-support PUBLIC engine GTest::gmock nlohmann_json::nlohmann_json PkgConfig::httplib)
+set_target_properties(test-support PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM precompiled-tests)
+
+# A few shards instead of a process for each case: starting one takes long under the sanitizers.
+function(zandoro_unit_tests name)
+  add_executable(${name} "${empty_source}" ${ARGN})
+  target_link_libraries(${name} PRIVATE test-support GTest::gmock_main)
+  target_precompile_headers(${name} REUSE_FROM precompiled-tests)
+  foreach(shard RANGE 3)
+    zandoro_test(${name}/${shard} ${name} --gtest_brief=1)
+    set_tests_properties(${name}/${shard} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()
+
+zandoro_sources(engine_test_sources tests/engine)
+zandoro_unit_tests(engine-tests ${engine_test_sources})
+target_link_libraries(engine-tests PRIVATE PkgConfig::desktop)
+
+zandoro_sources(game_test_sources tests EXCEPT "^/tests/(engine|support)/")
+zandoro_unit_tests(game-tests ${game_test_sources})
+target_link_libraries(game-tests PRIVATE game check-tool play-tool)
+
+zandoro_test(layers tools/check-layers)
+
+if(TARGET zandoro-check)
+  zandoro_test(content zandoro-check)
+endif()
+
+if(TARGET zandoro-play)
+  file(GLOB scripts CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" tests/play/*.play)
+  foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    zandoro_test(play/${name} zandoro-play ${script})
+  endforeach()
+endif()
