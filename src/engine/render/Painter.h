@@ -9,6 +9,7 @@ namespace Engine {
 class Batcher;
 class Picture;
 class Sprite;
+struct Raster;
 
 /// A corner of a plain-coloured triangle.
 struct MeshPoint {
@@ -70,11 +71,11 @@ public:
     void DrawRadial(const Sprite& sprite, const Rect& area, Sweep sweep) const;
 
 private:
-    struct Art;
-
-    Art ArtFor(const Sprite& sprite, Vec2 drawnSize) const;
+    /// The sprite's pixels for showing all of it `drawnSize` large; none if `area` cannot be seen.
+    const Raster* RasterFor(const Sprite& sprite, const Rect& area, Vec2 drawnSize) const;
     /// Stretches the fractions `source` of a sprite's box over `area`.
-    void DrawCell(const Art& art, const Rect& area, const Rect& source) const;
+    void DrawCell(const Raster& raster, const Rect& area, const Rect& source) const;
+    void DrawSector(const Raster& raster, const Rect& area, float fromRadians, float toRadians) const;
     void DrawQuad(const Picture& picture, const Rect& area, const Rect& source, Color color) const;
 
     Batcher* batcher;

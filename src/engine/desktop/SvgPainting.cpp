@@ -1,0 +1,53 @@
+#include "engine/desktop/SvgPainting.h"
+
+#include "engine/desktop/Owned.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+/// The groups of one file tend to be painted one after another, so each thread keeps the file it parsed last.
+RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document) {
+    thread_local std::weak_ptr<const SvgDocument> lastDocument;
+    thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
+    if (lastDocument.lock() != document) {
+        g_autoptr(GError) error = nullptr;
+        const std::string& text = document->Text();
+        auto* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+        if (handle == nullptr) {
+            throw std::runtime_error(error->message);
+        }
+        lastHandle.reset(handle);
+        lastDocument = document;
+    }
+    return lastHandle.get();
+}
+
+} // namespace
+
+Bitmap PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size) {
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    const glm::dvec2 scale = glm::dvec2(size) / glm::dvec2(part.box.Size());
+    cairo_scale(cairo.get(), scale.x, scale.y);
+    cairo_translate(cairo.get(), -part.box.min.x, -part.box.min.y);
+
+    const Rect& page = document->Whole().box;
+    const RsvgRectangle viewport{page.min.x, page.min.y, page.Size().x, page.Size().y};
+    const std::string group = "#" + part.id;
+    g_autoptr(GError) error = nullptr;
+    if (rsvg_handle_render_layer(Parsed(document), cairo.get(), part.id.empty() ? nullptr : group.c_str(), &viewport,
+                                 &error) == FALSE) {
+        throw std::runtime_error(error->message);
+    }
+    cairo_surface_flush(surface.get());
+    return Bitmap::FromArgb(cairo_image_surface_get_data(surface.get()), size,
+                            cairo_image_surface_get_stride(surface.get()));
+}
+
+} // namespace Engine

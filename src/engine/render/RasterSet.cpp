@@ -1,0 +1,76 @@
+#include "engine/render/RasterSet.h"
+
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Engine {
+namespace {
+
+constexpr std::array steps{0.125F, 0.25F, 0.5F, 0.7F, 1.0F, 1.5F, 2.0F, 3.0F, 4.0F, 6.0F};
+/// How far pixels may be enlarged before the next step is used; a button's or a popup's overshoot stays within it.
+constexpr float mostEnlargement = 1.15F;
+
+float StepFor(float scale) {
+    const auto* step = std::ranges::find_if(steps, [&](float each) { return scale <= each * mostEnlargement; });
+    return step == steps.end() ? steps.back() : *step;
+}
+
+} // namespace
+
+RasterSet::RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part)
+    : document(std::move(document)), part(std::move(part)) {}
+
+void RasterSet::Prepare(Rasterizer& rasterizer) {
+    rasterizer.Prepare(JobFor(1));
+}
+
+const Raster* RasterSet::At(float density, Rasterizer& rasterizer, bool exact) {
+    const float screenDensity = Screen::Density();
+    const std::shared_ptr<RasterJob>& job = JobFor(StepFor(density / screenDensity));
+    if (job->done) {
+        const Raster* raster = &job->raster;
+        std::erase_if(entries, [&](const Entry& entry) { return entry.screenDensity != screenDensity; });
+        return raster;
+    }
+    const Raster* makeshift = exact ? nullptr : Makeshift();
+    if (makeshift != nullptr) {
+        rasterizer.Hurry(job);
+    } else {
+        rasterizer.Require(job);
+    }
+    return makeshift;
+}
+
+const std::shared_ptr<RasterJob>& RasterSet::JobFor(float step) {
+    const float screenDensity = Screen::Density();
+    const float density = screenDensity * step;
+    for (const Entry& entry : entries) {
+        if (entry.screenDensity == screenDensity && entry.job->density == density) {
+            return entry.job;
+        }
+    }
+    // While the window is being resized, of all the sizes that it passed one is enough to stand in.
+    const Raster* kept = Makeshift();
+    std::erase_if(entries, [&](const Entry& entry) {
+        return entry.screenDensity != screenDensity && &entry.job->raster != kept;
+    });
+    auto job = std::make_shared<RasterJob>();
+    job->document = document;
+    job->part = part;
+    job->density = density;
+    return entries.emplace_back(Entry{screenDensity, std::move(job)}).job;
+}
+
+const Raster* RasterSet::Makeshift() const {
+    const RasterJob* sharpest = nullptr;
+    for (const Entry& entry : entries) {
+        if (entry.job->done && (sharpest == nullptr || entry.job->density > sharpest->density)) {
+            sharpest = entry.job.get();
+        }
+    }
+    return sharpest == nullptr ? nullptr : &sharpest->raster;
+}
+
+} // namespace Engine

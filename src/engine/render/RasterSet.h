@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Rasterizer.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+/// The pixels of one vector sprite, at each of the few densities that it has been shown at. Densities come in steps
+/// from the screen's own, so that a growing popup is not painted anew on every frame.
+class RasterSet {
+public:
+    RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part);
+
+    /// Has the sprite painted at the screen's density when there is time.
+    void Prepare(Rasterizer& rasterizer);
+    /// The pixels for `density` pixels to a design pixel. While those are being painted, another density stands in,
+    /// unless `exact`. With nothing to give it returns none, and has required the job of the rasteriser.
+    const Raster* At(float density, Rasterizer& rasterizer, bool exact);
+
+private:
+    struct Entry {
+        float screenDensity;
+        std::shared_ptr<RasterJob> job;
+    };
+
+    const std::shared_ptr<RasterJob>& JobFor(float step);
+    const Raster* Makeshift() const;
+
+    std::shared_ptr<const SvgDocument> document;
+    SvgPart part;
+    std::vector<Entry> entries;
+};
+
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/render/Rasterizer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr unsigned mostWorkers = 4;
+
+Pixels PixelSize(const RasterJob& job) {
+    const Vec2 size = glm::round(job.part.box.Size() * job.density);
+    return glm::clamp(size, 1.0F, static_cast<float>(GraphicsDevice::maxTextureSide));
+}
+
+/// One clear pixel stays around the paint, so that edges are still smooth when the sprite turns.
+Raster Trimmed(Bitmap bitmap) {
+    const PixelArea painted = bitmap.PaintedArea();
+    if (painted.size.x == 0) {
+        return {};
+    }
+    const Pixels full = bitmap.Size();
+    const Pixels low = glm::max(painted.corner - 1, 0);
+    const Pixels high = glm::min(painted.corner + painted.size + 1, full);
+    const Rect area{Vec2(low.x, full.y - high.y) / Vec2(full), Vec2(high.x, full.y - low.y) / Vec2(full)};
+    return {Picture(high - low == full ? std::move(bitmap) : bitmap.Cropped({low, high - low})), area};
+}
+
+} // namespace
+
+Rasterizer::~Rasterizer() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    wakeUp.notify_all();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+void Rasterizer::Prepare(const std::shared_ptr<RasterJob>& job) {
+    Enqueue(background, job);
+}
+
+void Rasterizer::Hurry(const std::shared_ptr<RasterJob>& job) {
+    if (!job->taken) {
+        Enqueue(pressing, job);
+    }
+}
+
+void Rasterizer::Require(const std::shared_ptr<RasterJob>& job) {
+    required.push_back(job);
+    Hurry(job);
+}
+
+bool Rasterizer::FinishRequired() {
+    const auto jobs = std::exchange(required, {});
+    for (const auto& job : jobs) {
+        Run(*job);
+    }
+    for (const auto& job : jobs) {
+        job->done.wait(false);
+    }
+    return !jobs.empty();
+}
+
+void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
+    if (workers.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers)) {
+        workers.emplace_back(&Rasterizer::Work, this);
+    }
+    {
+        const std::scoped_lock lock(mutex);
+        queue.push_back(job);
+    }
+    wakeUp.notify_one();
+}
+
+void Rasterizer::Work() {
+    while (true) {
+        std::unique_lock lock(mutex);
+        wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || !background.empty(); });
+        if (stopping) {
+            return;
+        }
+        Queue& queue = pressing.empty() ? background : pressing;
+        const auto job = queue.front().lock();
+        queue.pop_front();
+        lock.unlock();
+        if (job) {
+            Run(*job);
+        }
+    }
+}
+
+void Rasterizer::Run(RasterJob& job) const {
+    if (job.taken.exchange(true)) {
+        return;
+    }
+    try {
+        job.raster = Trimmed(painter(job.document, job.part, PixelSize(job)));
+    } catch (const std::exception& error) {
+        Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());
+    }
+    job.done = true;
+    job.done.notify_all();
+}
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/render/SvgDocument.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+/// A sprite's pixels at one density, without the empty space around them.
+struct Raster {
+    Picture picture;
+    /// What the picture covers of the sprite's box, in fractions from the bottom left.
+    Rect area;
+};
+
+/// The back end that paints a part of a document so that its box fills `size`. It is called from several threads at
+/// once, and throws if it cannot.
+using SvgPainter = Bitmap (*)(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size);
+
+/// One sprite to be painted at one density.
+struct RasterJob {
+    std::shared_ptr<const SvgDocument> document;
+    SvgPart part;
+    float density = 1;
+
+    std::atomic<bool> taken = false;
+    std::atomic<bool> done = false;
+    /// To be read only once it is done.
+    Raster raster;
+};
+
+/// Paints sprites on worker threads. A job that nobody holds any more is skipped.
+class Rasterizer {
+public:
+    explicit Rasterizer(SvgPainter painter) : painter(painter) {}
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    /// For a sprite that may be drawn some time: done in the order asked, when there is nothing more pressing.
+    void Prepare(const std::shared_ptr<RasterJob>& job);
+    /// For a sprite that is on screen at a makeshift density.
+    void Hurry(const std::shared_ptr<RasterJob>& job);
+    /// For a sprite without which the frame cannot be shown.
+    void Require(const std::shared_ptr<RasterJob>& job);
+    /// Helps with the required jobs until all are done; false if there were none.
+    bool FinishRequired();
+
+private:
+    using Queue = std::deque<std::weak_ptr<RasterJob>>;
+
+    void Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job);
+    void Work();
+    void Run(RasterJob& job) const;
+
+    SvgPainter painter;
+    std::vector<std::shared_ptr<RasterJob>> required;
+
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    Queue pressing;
+    Queue background;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+};
+
+} // namespace Engine
