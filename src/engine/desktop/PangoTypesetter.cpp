@@ -1,0 +1,249 @@
+#include "engine/desktop/PangoTypesetter.h"
+
+#include "engine/core/Log.h"
+#include "engine/desktop/Owned.h"
+#include "engine/text/Utf8.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <future>
+#include <map>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+constexpr const char* fontConfiguration = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/opentype/cherrybomb</dir>
+  <dir>/usr/share/fonts/truetype/quicksand</dir>
+  <dir>/usr/share/fonts/truetype/wqy</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">zandoro/fonts</cachedir>
+  <match target="pattern">
+    <edit name="family" mode="append_last" binding="strong">
+      <string>Quicksand</string>
+      <string>WenQuanYi Micro Hei</string>
+    </edit>
+  </match>
+</fontconfig>)";
+
+/// Everything is shaped at this size, unhinted, and scaled afterwards.
+constexpr int shapingPixels = 64;
+constexpr float unitsPerFontSize = shapingPixels * PANGO_SCALE;
+/// How far the edge of a stand-in glyph moves out, in font sizes, for each step of weight that its font is too light.
+constexpr float thickeningPerWeight = 0.00005F;
+
+template <class T>
+using Counted = Owned<T, g_object_unref>;
+using Description = Owned<PangoFontDescription, pango_font_description_free>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Cairo = Owned<cairo_t, cairo_destroy>;
+
+/// Replaces the process's configuration: Pango would otherwise read every font of the system first.
+void UseOwnFonts() {
+    const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    const auto* text = reinterpret_cast<const FcChar8*>(fontConfiguration);
+    if (FcConfigParseAndLoadFromMemory(config.get(), text, FcTrue) == FcFalse ||
+        FcConfigSetCurrent(config.get()) == FcFalse) {
+        Log::Error("The game's fonts could not be set up; using those of the system");
+    }
+}
+
+Description Describe(const Typeface& typeface) {
+    Description description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), typeface.family.c_str());
+    pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(typeface.weight));
+    pango_font_description_set_absolute_size(description.get(), unitsPerFontSize);
+    return description;
+}
+
+Counted<PangoContext> OpenContext() {
+    static std::once_flag configured;
+    std::call_once(configured, UseOwnFonts);
+
+    const Counted<PangoFontMap> fontMap(pango_cairo_font_map_new());
+    Counted<PangoContext> context(pango_font_map_create_context(fontMap.get()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_language(context.get(), pango_language_from_string("en"));
+    // The first font costs far more than the later ones.
+    const Counted<PangoFont> first(pango_context_load_font(context.get(), Describe({"Quicksand"}).get()));
+    return context;
+}
+
+bool HasGlyph(char32_t code) {
+    return code >= U' ' && code != Letter::pictureCode;
+}
+
+/// The letters as Pango takes them.
+struct EncodedText {
+    explicit EncodedText(std::span<const Letter> letters) {
+        for (size_t index = 0; index < letters.size(); ++index) {
+            const char32_t code = letters[index].code == 0 ? U' ' : letters[index].code;
+            const auto start = static_cast<guint>(bytes.size());
+            bytes += Utf8::Encode({&code, 1});
+            letterOfByte.resize(bytes.size(), index);
+            if (letters[index].bold) {
+                PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+                bold->start_index = start;
+                bold->end_index = static_cast<guint>(bytes.size());
+                pango_attr_list_change(attributes.get(), bold);
+            }
+        }
+        // Typewriters, carets and effects need a glyph for each letter.
+        pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("liga=0,clig=0"));
+    }
+
+    int Length() const { return static_cast<int>(bytes.size()); }
+
+    std::string bytes;
+    std::vector<size_t> letterOfByte;
+    Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
+};
+
+std::vector<ShapedText::Cell> FindLineBreaks(const EncodedText& text, size_t letterCount) {
+    std::vector<PangoLogAttr> boundaries(letterCount + 1);
+    pango_get_log_attrs(text.bytes.c_str(), text.Length(), -1, nullptr, boundaries.data(),
+                        static_cast<int>(boundaries.size()));
+    std::vector<ShapedText::Cell> cells(letterCount);
+    for (size_t letter = 0; letter < letterCount; ++letter) {
+        cells[letter].canStartLine = boundaries[letter].is_line_break != 0;
+    }
+    return cells;
+}
+
+void TraceGlyph(cairo_t* painter, PangoFont* font, std::uint32_t index, float pixels) {
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    cairo_save(painter);
+    cairo_scale(painter, pixels / shapingPixels, pixels / shapingPixels);
+    cairo_set_scaled_font(painter, scaled);
+    const cairo_glyph_t glyph{index, 0, 0};
+    cairo_glyph_path(painter, &glyph, 1);
+    cairo_restore(painter);
+}
+
+std::vector<std::uint8_t> CopyRows(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    std::vector<std::uint8_t> pixels;
+    const std::uint8_t* row = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+        pixels.insert(pixels.end(), row, row + cairo_image_surface_get_width(surface));
+        row += cairo_image_surface_get_stride(surface);
+    }
+    return pixels;
+}
+
+class PangoTypesetter final : public Typesetter {
+public:
+    ShapedText Shape(std::span<const Letter> letters, const Typeface& typeface) override {
+        const EncodedText text(letters);
+        ShapedText shaped{.cells = FindLineBreaks(text, letters.size())};
+        pango_context_set_font_description(Context(), Describe(typeface).get());
+        const Owned<GList, g_list_free> items(
+            pango_itemize(Context(), text.bytes.c_str(), 0, text.Length(), text.attributes.get(), nullptr));
+        for (const GList* link = items.get(); link != nullptr; link = link->next) {
+            const Owned<PangoItem, pango_item_free> item(static_cast<PangoItem*>(link->data));
+            if (item->analysis.font != nullptr) {
+                ShapeRun(*item, text, letters, FontNumber(item->analysis.font, typeface), shaped);
+            }
+        }
+        return shaped;
+    }
+
+    GlyphImage Rasterize(GlyphId glyph, float pixels, float outline) override {
+        const UsedFont& font = fonts.at(glyph.font);
+        const float growth = outline + font.thickening * pixels;
+        PangoRectangle ink;
+        pango_font_get_glyph_extents(font.font.get(), glyph.index, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) {
+            return {};
+        }
+        // In cairo y runs down. The extra pixel keeps the soft edge whole.
+        const float scale = pixels / unitsPerFontSize;
+        const Vec2 topLeft = glm::floor(Vec2(ink.x, ink.y) * scale - (growth + 1));
+        const Vec2 bottomRight = glm::ceil(Vec2(ink.x + ink.width, ink.y + ink.height) * scale + (growth + 1));
+        const glm::ivec2 size(bottomRight - topLeft);
+
+        const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y));
+        const Cairo painter(cairo_create(surface.get()));
+        cairo_translate(painter.get(), -topLeft.x, -topLeft.y);
+        TraceGlyph(painter.get(), font.font.get(), glyph.index, pixels);
+        cairo_fill_preserve(painter.get());
+        cairo_set_line_join(painter.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(painter.get(), 2 * growth);
+        cairo_stroke(painter.get());
+        return {size.x, size.y, {topLeft.x, -bottomRight.y}, CopyRows(surface.get())};
+    }
+
+    bool HasCharacter(const Typeface& typeface, char32_t character) override {
+        const Counted<PangoFont> font(pango_context_load_font(Context(), Describe(typeface).get()));
+        return font && pango_font_has_char(font.get(), character) != FALSE;
+    }
+
+private:
+    struct UsedFont {
+        Counted<PangoFont> font;
+        /// In font sizes.
+        float thickening = 0;
+    };
+
+    PangoContext* Context() {
+        if (!context) {
+            context = opening.get();
+        }
+        return context.get();
+    }
+
+    std::uint32_t FontNumber(PangoFont* font, const Typeface& wanted) {
+        const auto [entry, isNew] = fontNumbers.try_emplace({font, wanted.family, wanted.weight}, fonts.size());
+        if (isNew) {
+            const Description found(pango_font_describe(font));
+            const bool standsIn = wanted.family != pango_font_description_get_family(found.get());
+            const int missingWeight = std::max(0, wanted.weight - pango_font_description_get_weight(found.get()));
+            fonts.push_back({Counted<PangoFont>(g_object_ref(font)),
+                             standsIn ? static_cast<float>(missingWeight) * thickeningPerWeight : 0});
+        }
+        return entry->second;
+    }
+
+    static void ShapeRun(const PangoItem& run, const EncodedText& text, std::span<const Letter> letters,
+                         std::uint32_t font, ShapedText& shaped) {
+        const Owned<PangoGlyphString, pango_glyph_string_free> glyphs(pango_glyph_string_new());
+        pango_shape_with_flags(text.bytes.c_str() + run.offset, run.length, text.bytes.c_str(), text.Length(),
+                               &run.analysis, glyphs.get(), PANGO_SHAPE_NONE);
+        for (int index = 0; index < glyphs->num_glyphs; ++index) {
+            const PangoGlyphInfo& info = glyphs->glyphs[index];
+            const size_t letter = text.letterOfByte[static_cast<size_t>(run.offset + glyphs->log_clusters[index])];
+            if (!HasGlyph(letters[letter].code)) {
+                continue;
+            }
+            float& advance = shaped.cells[letter].advance;
+            if (info.glyph != PANGO_GLYPH_EMPTY) {
+                // Glyph 0 is a font's own mark for a character that it lacks.
+                const bool unknown = (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+                const Vec2 shift = Vec2(info.geometry.x_offset, -info.geometry.y_offset) / unitsPerFontSize;
+                shaped.glyphs.push_back({{font, unknown ? 0 : info.glyph}, letter, Vec2(advance, 0) + shift});
+            }
+            advance += static_cast<float>(info.geometry.width) / unitsPerFontSize;
+        }
+    }
+
+    std::future<Counted<PangoContext>> opening = std::async(std::launch::async, OpenContext);
+    Counted<PangoContext> context;
+    std::vector<UsedFont> fonts;
+    std::map<std::tuple<PangoFont*, std::string, int>, std::uint32_t> fontNumbers;
+};
+
+} // namespace
+
+std::unique_ptr<Typesetter> MakePangoTypesetter() {
+    return std::make_unique<PangoTypesetter>();
+}
+
+} // namespace Engine
