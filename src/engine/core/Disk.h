@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Engine {
+
+/// The steps that replace a file so that neither a crash nor a power cut leaves half of it. Each throws
+/// std::system_error when it fails; tests override them to fail on cue.
+class Disk {
+public:
+    static Disk& Real();
+
+    virtual ~Disk() = default;
+
+    /// Writes beside `file`, syncs and renames. With a `previous`, the replaced file is kept under that name.
+    void Replace(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& previous = {});
+
+    virtual void Write(const std::filesystem::path& file, std::string_view bytes);
+    /// Returns when the file, or the folder's list of names, is on the disk.
+    virtual void Sync(const std::filesystem::path& path);
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+/// An open file that closes itself.
+class FileDescriptor {
+public:
+    /// Throws std::system_error when open(2) fails.
+    FileDescriptor(const std::filesystem::path& path, int flags);
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int Get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+} // namespace Engine

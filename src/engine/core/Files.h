@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, and the folders that the game keeps them in.
+namespace Engine::Files {
+
+/// None when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Makes or replaces the file, and any missing folders, so that a crash leaves the old or the new one whole. A failure
+/// is logged.
+[[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view bytes);
+/// `file` if that name is free, else the first free one of "name-2.ext", "name-3.ext" and so on.
+std::filesystem::path FreeName(const std::filesystem::path& file);
+
+/// The game's own folders within the user's XDG folders. They need not exist.
+std::filesystem::path UserDataFolder();
+std::filesystem::path UserConfigFolder();
+std::filesystem::path UserPicturesFolder();
+
+/// Where this run keeps the save and its other files. Until one is set it is a temporary folder that ends with the run,
+/// so a test never touches a player's save.
+std::filesystem::path DataFolder();
+/// Makes the folder if it is missing; throws std::system_error when it cannot.
+void SetDataFolder(const std::filesystem::path& folder);
+
+/// A new, empty folder that is removed, with all it holds, when this object is.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace Engine::Files

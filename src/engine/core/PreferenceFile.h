@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Disk.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+/// The preferences' file in a data folder, with the previous good one beside it. While this object lives, no other
+/// can be made on the same folder, in this process or another.
+class PreferenceFile {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Throws std::runtime_error when the folder is taken or unusable.
+    PreferenceFile(const std::filesystem::path& folder, Disk& disk);
+
+    /// The newest state that can be read. A damaged file is set aside, never overwritten.
+    Values Load();
+    /// Throws std::system_error on failure, which leaves the old or the new state whole.
+    void Save(const Values& values);
+
+private:
+    std::optional<Values> LoadOrSetAside(const std::filesystem::path& file);
+
+    Disk& disk;
+    std::filesystem::path current;
+    std::filesystem::path previous;
+    FileDescriptor instanceLock;
+};
+
+} // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/core/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PreferenceFile.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Text.h"
+#include "engine/core/Timer.h"
+
+#include <mutex>
+
+namespace Engine::Preferences {
+namespace {
+
+using Value = PreferenceFile::Value;
+using Values = PreferenceFile::Values;
+
+constexpr TimeSpan writeDelay = TimeSpan::FromMilliseconds(500);
+constexpr TimeSpan retryDelay = TimeSpan::FromSeconds(5);
+
+class Store {
+public:
+    ~Store() { Commit(); }
+
+    template <class Reader>
+    auto Read(Reader reader) {
+        const std::scoped_lock lock(valuesMutex);
+        return reader(std::as_const(values));
+    }
+
+    /// `editor` returns whether it changed anything.
+    template <class Editor>
+    void Edit(Editor editor) {
+        const std::scoped_lock lock(valuesMutex);
+        if (editor(values)) {
+            WriteAfter(writeDelay);
+        }
+    }
+
+    bool Commit() {
+        const std::scoped_lock writing(fileMutex);
+        const std::optional<Values> snapshot = TakeUnsaved();
+        try {
+            if (snapshot) {
+                file->Save(*snapshot);
+            }
+            return true;
+        } catch (const std::system_error& error) {
+            Log::Error("The preferences were not saved: {}", error.what());
+            const std::scoped_lock lock(valuesMutex);
+            WriteAfter(retryDelay);
+            return false;
+        }
+    }
+
+    void Open(const std::filesystem::path& folder, Disk& disk) {
+        auto opened = std::make_unique<PreferenceFile>(folder, disk);
+        Values loaded = opened->Load();
+        const std::scoped_lock lock(fileMutex, valuesMutex);
+        file = std::move(opened);
+        values = std::move(loaded);
+        unsaved = false;
+    }
+
+    void Abandon() {
+        const std::scoped_lock lock(fileMutex, valuesMutex);
+        file.reset();
+    }
+
+private:
+    void WriteAfter(TimeSpan delay) {
+        unsaved = true;
+        // A running countdown is left alone, so that steady changes cannot put the write off.
+        if (file && !writer.IsRunning()) {
+            writer.Start(delay);
+        }
+    }
+
+    std::optional<Values> TakeUnsaved() {
+        const std::scoped_lock lock(valuesMutex);
+        writer.Stop();
+        return std::exchange(unsaved, false) && file ? std::optional(values) : std::nullopt;
+    }
+
+    /// Held for a whole write, during which the values stay free to use. Changing `file` takes both.
+    std::mutex fileMutex;
+    std::mutex valuesMutex;
+    std::unique_ptr<PreferenceFile> file;
+    Values values;
+    bool unsaved = false;
+    Timer writer{[this] { Commit(); }};
+};
+
+RunLocal<Store> store;
+
+template <class T, class Fallback>
+T Get(std::string_view key, Fallback fallback) {
+    return store->Read([&](const Values& values) {
+        const auto found = values.find(key);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : T(fallback);
+    });
+}
+
+void Set(std::string_view key, Value value) {
+    store->Edit([&](Values& values) {
+        const auto [place, added] = values.try_emplace(std::string(key));
+        const bool changed = added || place->second != value;
+        place->second = std::move(value);
+        return changed;
+    });
+}
+
+} // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Get<int>(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get<float>(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get<std::string>(key, fallback);
+}
+
+std::optional<std::string> GetAsText(std::string_view key) {
+    return store->Read([key](const Values& values) -> std::optional<std::string> {
+        const auto found = values.find(key);
+        if (found == values.end()) {
+            return std::nullopt;
+        }
+        return std::visit([](const auto& value) { return Text::Of(value); }, found->second);
+    });
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool HasKey(std::string_view key) {
+    return store->Read([key](const Values& values) { return values.contains(key); });
+}
+
+std::vector<std::string> Keys() {
+    return store->Read([](const Values& values) {
+        std::vector<std::string> keys;
+        keys.reserve(values.size());
+        for (const auto& [key, value] : values) {
+            keys.push_back(key);
+        }
+        return keys;
+    });
+}
+
+void DeleteKey(std::string_view key) {
+    store->Edit([key](Values& values) { return values.erase(std::string(key)) > 0; });
+}
+
+void DeleteAll() {
+    store->Edit([](Values& values) { return !std::exchange(values, {}).empty(); });
+}
+
+bool Commit() {
+    return store->Commit();
+}
+
+void Open(const std::filesystem::path& folder, Disk& disk) {
+    store->Open(folder, disk);
+}
+
+void Abandon() {
+    store->Abandon();
+}
+
+} // namespace Engine::Preferences

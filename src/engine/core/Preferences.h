@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Disk.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Integers, floats and texts by key, kept from run to run. A change reaches the disk within a second, off the frame's
+/// thread. After one use on the main thread, any thread may use them. Until a folder is opened they live in memory.
+namespace Engine::Preferences {
+
+/// A key that is missing, or holds another kind of value, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// A value of any kind, as text; for the tools.
+std::optional<std::string> GetAsText(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+/// Sorted.
+std::vector<std::string> Keys();
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Returns when every change is on the disk. A failure is logged, gives false, and is retried later.
+bool Commit();
+
+/// Loads the preferences of `folder` in place of those in memory, and keeps other instances of the game out of it for
+/// the rest of the run. Throws std::runtime_error, with a message for the player, when the folder is taken or unusable.
+void Open(const std::filesystem::path& folder, Disk& disk = Disk::Real());
+/// Lets go of the folder without writing, as a killed process would. The end of a run otherwise commits.
+void Abandon();
+
+} // namespace Engine::Preferences
