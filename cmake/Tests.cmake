@@ -2,11 +2,22 @@
 
 function(zandoro_test name)
   add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=tests/leaks.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
 zandoro_precompile(precompiled-tests ${precompiled_headers} <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
+
+# The thread sanitizer gets only the files named *ThreadTest.cpp, so that it needs no third build of the whole game.
+if(ZANDORO_THREAD_TESTS_ONLY)
+  file(GLOB_RECURSE thread_test_sources CONFIGURE_DEPENDS tests/*ThreadTest.cpp)
+  zandoro_sources(save_sources src/framework/save)
+  zandoro_executable(thread-tests ${thread_test_sources} ${save_sources})
+  target_link_libraries(thread-tests PRIVATE engine nlohmann_json::nlohmann_json GTest::gmock_main)
+  zandoro_test(threads thread-tests --gtest_brief=1)
+  return()
+endif()
 
 zandoro_sources(support_sources tests/support)
 zandoro_library(test-support ${support_sources})
@@ -21,7 +32,7 @@ function(zandoro_unit_tests name)
   target_precompile_headers(${name} REUSE_FROM precompiled-tests)
   foreach(shard RANGE 3)
     zandoro_test(${name}/${shard} ${name} --gtest_brief=1)
-    set_tests_properties(${name}/${shard} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+    set_property(TEST ${name}/${shard} APPEND PROPERTY ENVIRONMENT GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=${shard})
   endforeach()
 endfunction()
 
@@ -45,4 +56,9 @@ if(TARGET zandoro-play)
     cmake_path(GET script STEM name)
     zandoro_test(play/${name} zandoro-play ${script})
   endforeach()
+endif()
+
+file(GLOB window_test CONFIGURE_DEPENDS tests/window/run.sh)
+if(TARGET zandoro AND window_test AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  zandoro_test(window ${window_test} $<TARGET_FILE:zandoro>)
 endif()

@@ -1,0 +1,176 @@
+#include "engine/core/Preferences.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/VirtualClock.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fails one operation, counted from when `failAt` is set; a failing write leaves half its bytes behind.
+class FailingDisk final : public Disk {
+public:
+    void Write(const fs::path& file, std::string_view bytes) override {
+        Disk::Write(file, bytes.substr(0, bytes.size() / 2));
+        Step();
+        Disk::Write(file, bytes);
+    }
+    void Sync(const fs::path&) override { Step(); }
+    void Rename(const fs::path& from, const fs::path& to) override {
+        Step();
+        Disk::Rename(from, to);
+    }
+
+    int failAt = 0;
+
+private:
+    void Step() {
+        if (--failAt == 0) {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    PreferencesTest() {
+        RunLocalBase::EndAll();
+        Clock::Install(&clock);
+        Preferences::Open(folder.Path(), disk);
+    }
+    ~PreferencesTest() override {
+        RunLocalBase::EndAll();
+        Log::SetSink(outerSink);
+    }
+
+    void KillAndStartAgain() {
+        Preferences::Abandon();
+        RunLocalBase::EndAll();
+        Preferences::Open(folder.Path(), disk);
+    }
+
+    static std::string Padding(int state) { return std::string(20'000, static_cast<char>('a' + state % 26)); }
+    static bool Save(int state) {
+        Preferences::SetInt("state", state);
+        Preferences::SetString("padding", Padding(state));
+        return Preferences::Commit();
+    }
+    /// The number of the state that is loaded, or -1 when it is not whole.
+    static int WholeState() {
+        const int state = Preferences::GetInt("state");
+        return Preferences::GetString("padding") == Padding(state) ? state : -1;
+    }
+
+    Files::TemporaryFolder folder;
+    VirtualClock clock;
+    FailingDisk disk;
+    std::string log;
+    Log::Sink outerSink = Log::SetSink([this](Log::Level, std::string_view text) { log += text; });
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindFromRunToRun) {
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 1.0F / 3);
+    Preferences::SetFloat("endless", std::numeric_limits<float>::infinity());
+    Preferences::SetString("text", "\"猫\"\n");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    RunLocalBase::EndAll();
+    Preferences::Open(folder.Path());
+
+    EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("endless", "float", "int", "text"));
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 1.0F / 3);
+    EXPECT_EQ(Preferences::GetString("text"), "\"猫\"\n");
+    EXPECT_EQ(Preferences::GetInt("text", 99), 99);
+}
+
+TEST_F(PreferencesTest, AChangeIsOnDiskWithinASecondEvenWhileOthersKeepComing) {
+    Preferences::SetInt("lost", 1);
+    KillAndStartAgain();
+    EXPECT_FALSE(Preferences::HasKey("lost"));
+
+    for (int tenth = 1; tenth <= 10; ++tenth) {
+        Preferences::SetInt("count", tenth);
+        clock.Advance(TimeSpan::FromSeconds(0.1));
+    }
+    KillAndStartAgain();
+    EXPECT_GE(Preferences::GetInt("count"), 1);
+}
+
+TEST_F(PreferencesTest, AnyFailingOperationLeavesAWholeStateAndIsRetried) {
+    constexpr int operationsInASave = 5;
+    for (int operation = 1; operation <= operationsInASave; ++operation) {
+        SCOPED_TRACE(operation);
+        ASSERT_TRUE(Save(1));
+        disk.failAt = operation;
+        EXPECT_FALSE(Save(2));
+        KillAndStartAgain();
+        EXPECT_THAT(WholeState(), testing::AnyOf(1, 2));
+
+        disk.failAt = operation;
+        Save(3);
+        clock.Advance(TimeSpan::FromSeconds(10));
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), 3);
+    }
+    disk.failAt = operationsInASave + 1;
+    EXPECT_TRUE(Save(4)) << "a save has an operation that was not failed above";
+    EXPECT_THAT(log, testing::HasSubstr("No space left"));
+}
+
+TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
+    ASSERT_TRUE(Save(1));
+    std::minstd_rand random(1);
+    int latest = 1;
+    for (int round = 0; round < 40 || (latest == 1 && round < 1000); ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            while (Save(++latest)) {
+            }
+            _exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10'000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        KillAndStartAgain();
+        ASSERT_GE(WholeState(), latest);
+        latest = WholeState();
+    }
+    EXPECT_GT(latest, 1);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
+    const fs::path file = folder.Path() / "preferences.json";
+    ASSERT_TRUE(Save(1));
+    const std::string good = Files::Read(file).value_or("");
+    for (const std::string& damage : std::vector<std::string>{good.substr(0, good.size() - 1), "", "\xff\x01", "{}"}) {
+        ASSERT_TRUE(Save(2));
+        ASSERT_TRUE(Files::Replace(file, damage));
+        const fs::path aside = Files::FreeName(folder.Path() / "preferences.damaged.json");
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), 1);
+        EXPECT_EQ(Files::Read(aside), damage);
+    }
+}
+
+TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {
+    EXPECT_THAT([&] { Preferences::Open(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+} // namespace
+} // namespace Engine
