@@ -1,0 +1,223 @@
+#include "engine/assets/Documents.h"
+
+#include "engine/assets/Yaml.h"
+#include "engine/core/Problems.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// Maps are merged key by key; anything else replaces what lay under it.
+void Lay(Node& base, const Node& over) {
+    if (!base.IsMap() || !over.IsMap()) {
+        base = over;
+        return;
+    }
+    base.source = over.source;
+    for (std::size_t index = 0; index < over.keys.size(); ++index) {
+        if (const Node& value = over.items[index]; value.tag == "remove") {
+            base.Erase(over.keys[index]);
+        } else if (Node* under = base.Find(over.keys[index])) {
+            Lay(*under, value);
+        } else {
+            base.Set(over.keys[index], value);
+        }
+    }
+}
+
+Node& ListUnder(Node& map, std::string_view key) {
+    Node* list = map.Find(key);
+    return list ? *list : map.Set(key, Node::EmptyList());
+}
+
+std::string_view NameOf(const Node& object) {
+    const Node* name = object.Find("name");
+    return name ? std::string_view(name->text) : "";
+}
+
+} // namespace
+
+Documents::Shape Documents::ShapeOf(const Node& document) {
+    if (!document.IsMap()) {
+        return Shape::List;
+    }
+    if (document.Find("assets")) {
+        return Shape::Assets;
+    }
+    return document.Find("asset") ? Shape::Asset : Shape::Template;
+}
+
+const Node& Documents::Get(const ContentFile& file) {
+    if (const auto found = prepared.find(file.path); found != prepared.end()) {
+        return found->second;
+    }
+    preparing.insert(file.path);
+    try {
+        Node document = Prepare(file);
+        preparing.erase(file.path);
+        return prepared[file.path] = std::move(document);
+    } catch (const ContentError&) {
+        preparing.erase(file.path);
+        throw;
+    }
+}
+
+Node Documents::Prepare(const ContentFile& file) {
+    Node document = ParseYaml(file.Read(), file.location);
+    if (document.IsScalar()) {
+        throw ContentError(document.source, "expected a list, an asset or an object");
+    }
+    SpliceIncludes(document);
+    switch (ShapeOf(document)) {
+    case Shape::Asset:
+        return ExpandAsset(document);
+    case Shape::Template: {
+        Node object = ExpandObject(document);
+        const Node* name = document.Find("name");
+        object.Set("name", name ? *name : Node::Scalar(file.path.substr(file.path.rfind('/') + 1)));
+        ListUnder(object, topOf).items.push_back(Node::Scalar(std::string(document.source.file)));
+        return object;
+    }
+    case Shape::List:
+    case Shape::Assets:
+        break;
+    }
+    return document;
+}
+
+void Documents::SpliceIncludes(Node& node) {
+    if (node.tag == "include") {
+        node = {.kind = Node::Kind::List, .items = Included(node), .source = node.source};
+        return;
+    }
+    for (auto item = node.items.begin(); item != node.items.end();) {
+        if (node.IsList() && item->tag == "include") {
+            auto more = Included(*item);
+            item = node.items.insert(node.items.erase(item), std::move_iterator(more.begin()),
+                                     std::move_iterator(more.end())) +
+                   std::ssize(more);
+        } else {
+            SpliceIncludes(*item++);
+        }
+    }
+}
+
+// A list brings its items. Any other file of a folder brings its path, which a list of references then loads.
+std::vector<Node> Documents::Included(const Node& reference) {
+    const ContentFile* single = Content::Find(reference.text);
+    const auto files = single && !preparing.contains(single->path) ? std::vector{single} : Content::Under(reference.text);
+    if (files.empty() || reference.text.empty()) {
+        throw ContentError(reference.source, single ? fmt::format("{} includes itself", reference.text)
+                                                    : fmt::format("there is nothing at {} to include", reference.text));
+    }
+    std::vector<Node> items;
+    const auto addPath = [&](std::string path) {
+        items.push_back({.kind = Node::Kind::Text, .text = std::move(path), .source = reference.source});
+    };
+    for (const ContentFile* file : files) {
+        if (preparing.contains(file->path)) {
+            throw ContentError(reference.source, fmt::format("{} includes itself", file->path));
+        }
+        included.insert(file->path);
+        const Node* document = file->extension == ".yaml" ? &Get(*file) : nullptr;
+        if (document && ShapeOf(*document) == Shape::List) {
+            items.insert(items.end(), document->items.begin(), document->items.end());
+        } else if (document && ShapeOf(*document) == Shape::Assets) {
+            for (const std::string& name : document->Find("assets")->keys) {
+                addPath(file->path + "#" + name);
+            }
+        } else {
+            addPath(file->path);
+        }
+    }
+    return items;
+}
+
+const Node& Documents::Used(const Node& reference, Shape shape) {
+    const ContentFile* file = Content::Find(reference.text);
+    if (file && preparing.contains(file->path)) {
+        throw ContentError(reference.source, fmt::format("{} uses itself", reference.text));
+    }
+    if (!file || file->extension != ".yaml" || ShapeOf(Get(*file)) != shape) {
+        throw ContentError(reference.source,
+                           fmt::format("there is no {} {}", shape == Shape::Asset ? "asset" : "template", reference.text));
+    }
+    return Get(*file);
+}
+
+Node Documents::ExpandAsset(const Node& asset) {
+    const Node* use = asset.Find("use");
+    if (!use) {
+        return asset;
+    }
+    Node expanded = Used(*use, Shape::Asset);
+    Lay(expanded, asset);
+    expanded.Erase("use");
+    return expanded;
+}
+
+Node Documents::ExpandObject(const Node& object) {
+    if (!object.IsMap()) {
+        throw ContentError(object.source, "expected an object");
+    }
+    const Node* use = object.Find("use");
+    Node expanded = use ? Used(*use, Shape::Template) : Node::EmptyMap();
+    LayObject(expanded, object);
+    return expanded;
+}
+
+void Documents::LayObject(Node& base, const Node& over) {
+    Node own = Node::EmptyMap();
+    own.source = over.source;
+    for (std::size_t index = 0; index < over.keys.size(); ++index) {
+        if (over.keys[index] != "use" && over.keys[index] != "children") {
+            own.Set(over.keys[index], over.items[index]);
+        }
+    }
+    Lay(base, own);
+
+    const Node* children = over.Find("children");
+    if (!children || children->IsNull()) {
+        return;
+    }
+    if (!children->IsList()) {
+        throw ContentError(children->source, "expected a list of objects");
+    }
+    const std::size_t inherited = ListUnder(base, "children").items.size();
+    for (const Node& child : children->items) {
+        LayChild(base, NameOf(child), child, inherited);
+    }
+}
+
+// A child with the name of one that the template brought changes that one; a path as the name reaches further down.
+void Documents::LayChild(Node& parent, std::string_view path, const Node& child, std::size_t inherited) {
+    std::vector<Node>& siblings = ListUnder(parent, "children").items;
+    const std::string name(path.substr(0, path.find('/')));
+    const bool goesDeeper = name.size() < path.size();
+    const auto last = goesDeeper ? siblings.end() : siblings.begin() + static_cast<std::ptrdiff_t>(inherited);
+    const auto match = std::find_if(siblings.begin(), last, [&](const Node& other) { return NameOf(other) == name; });
+
+    if (goesDeeper) {
+        if (match == last) {
+            throw ContentError(child.source, fmt::format("there is no child {}", name));
+        }
+        LayChild(*match, path.substr(name.size() + 1), child, ListUnder(*match, "children").items.size());
+        return;
+    }
+    Node* placed = match == last ? nullptr : &*match;
+    if (!placed) {
+        placed = &siblings.emplace_back(ExpandObject(child));
+    } else if (child.Find("use")) {
+        *placed = ExpandObject(child);
+    } else {
+        LayObject(*placed, child);
+    }
+    if (!name.empty()) {
+        placed->Set("name", Node::Scalar(name));
+    }
+}
+
+} // namespace Engine

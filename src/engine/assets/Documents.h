@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/assets/Content.h"
+#include "engine/core/Node.h"
+
+#include <map>
+#include <set>
+
+namespace Engine {
+
+/// The content's YAML files, each parsed once, with every `!include` and `use:` worked in. Mistakes throw a
+/// ContentError.
+class Documents {
+public:
+    /// What a file holds, told by its shape.
+    enum class Shape {
+        /// A list: a scene, or items for another file to include.
+        List,
+        /// A map with `asset: ClassName`.
+        Asset,
+        /// A map with `assets:`, which names several.
+        Assets,
+        /// Any other map: an object.
+        Template,
+    };
+
+    /// The key under which an expanded object lists the files of which it is the top object.
+    static constexpr std::string_view topOf = "$topOf";
+
+    static Shape ShapeOf(const Node& document);
+
+    const Node& Get(const ContentFile& file);
+    /// A written object laid over the template that it uses, and so all its children.
+    Node ExpandObject(const Node& object);
+    /// A written asset laid over the asset that it uses.
+    Node ExpandAsset(const Node& asset);
+
+    bool WasIncluded(const ContentFile& file) const { return included.contains(file.path); }
+
+private:
+    Node Prepare(const ContentFile& file);
+    void SpliceIncludes(Node& node);
+    std::vector<Node> Included(const Node& reference);
+    const Node& Used(const Node& reference, Shape shape);
+    void LayObject(Node& base, const Node& over);
+    void LayChild(Node& parent, std::string_view path, const Node& child, std::size_t inherited);
+
+    std::map<std::string, Node, std::less<>> prepared;
+    std::set<std::string> preparing;
+    std::set<std::string> included;
+};
+
+} // namespace Engine

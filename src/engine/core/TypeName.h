@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Engine {
+
+/// The type's name as the source spells it, without namespaces and enclosing classes.
+std::string TypeName(const std::type_info& type);
+
+} // namespace Engine
