@@ -28,3 +28,6 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
+
+# This standard library's own stable_sort calls something that it marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)

@@ -107,9 +107,8 @@ private:
         for (const Library::Mention& mention : mentions) {
             Attempt(mention.source, [&] {
                 const auto kind = NameKinds().find(mention.kind);
-                const std::string wrong = kind == NameKinds().end()
-                                              ? fmt::format("nothing can test a {}", mention.kind)
-                                              : kind->second(mention.text);
+                const std::string wrong = kind == NameKinds().end() ? fmt::format("nothing can test a {}", mention.kind)
+                                                                    : kind->second(mention.text);
                 if (!wrong.empty()) {
                     problems.Add(mention.source, wrong);
                 }

@@ -108,7 +108,8 @@ void Documents::SpliceIncludes(Node& node) {
 // A list brings its items. Any other file of a folder brings its path, which a list of references then loads.
 std::vector<Node> Documents::Included(const Node& reference) {
     const ContentFile* single = Content::Find(reference.text);
-    const auto files = single && !preparing.contains(single->path) ? std::vector{single} : Content::Under(reference.text);
+    const auto files =
+        single && !preparing.contains(single->path) ? std::vector{single} : Content::Under(reference.text);
     if (files.empty() || reference.text.empty()) {
         throw ContentError(reference.source, single ? fmt::format("{} includes itself", reference.text)
                                                     : fmt::format("there is nothing at {} to include", reference.text));
@@ -142,8 +143,8 @@ const Node& Documents::Used(const Node& reference, Shape shape) {
         throw ContentError(reference.source, fmt::format("{} uses itself", reference.text));
     }
     if (!file || file->extension != ".yaml" || ShapeOf(Get(*file)) != shape) {
-        throw ContentError(reference.source,
-                           fmt::format("there is no {} {}", shape == Shape::Asset ? "asset" : "template", reference.text));
+        throw ContentError(reference.source, fmt::format("there is no {} {}",
+                                                         shape == Shape::Asset ? "asset" : "template", reference.text));
     }
     return Get(*file);
 }

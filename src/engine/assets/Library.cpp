@@ -132,7 +132,8 @@ void Library::Transact(const std::function<void()>& load) {
     } catch (const ContentError& error) {
         problems.Add(error.problems);
     } catch (const std::exception& error) {
-        problems.Add({}, fmt::format("while loading {}: {}", entered.empty() ? "a scene" : entered.back(), error.what()));
+        problems.Add({},
+                     fmt::format("while loading {}: {}", entered.empty() ? "a scene" : entered.back(), error.what()));
     }
     --depth;
     unfinished = std::move(outerUnfinished);

@@ -41,11 +41,11 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({Begin(Node::Kind::List, mark, tag), anchor});
+        open.push_back({Begin(Node::Kind::List, mark, tag), anchor, {}});
     }
     void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        open.push_back({Begin(Node::Kind::Map, mark, tag), anchor});
+        open.push_back({Begin(Node::Kind::Map, mark, tag), anchor, {}});
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }

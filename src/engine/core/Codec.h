@@ -35,9 +35,7 @@ struct Codec {
 
     static void Load(T& value, const Node& node, Reader& reader) { TypeOf<T>().Load(&value, node, reader); }
     static Node Save(const T& value, SaveStyle style) { return TypeOf<T>().Save(&value, style); }
-    static void Copy(T& value, const T& original, const Copier& copier) {
-        TypeOf<T>().Copy(&value, &original, copier);
-    }
+    static void Copy(T& value, const T& original, const Copier& copier) { TypeOf<T>().Copy(&value, &original, copier); }
 };
 
 template <class T>
@@ -73,7 +71,7 @@ std::unique_ptr<Described> LoadOwned(const Node& node, Reader& reader, const Ref
 template <class T>
 RefTarget TargetOf() {
     using Kind = RefTarget::Kind;
-    const Kind kind = std::is_base_of_v<Asset, T> ? Kind::Asset
+    const Kind kind = std::is_base_of_v<Asset, T>                      ? Kind::Asset
                       : std::is_same_v<Object, std::remove_const_t<T>> ? Kind::Object
                                                                        : Kind::Component;
     return {kind, typeid(T), [](const Tracked& found) { return dynamic_cast<const T*>(&found) != nullptr; }};

@@ -136,7 +136,8 @@ private:
 
     template <class... Args, class Function>
     Type& AddMethod(std::string_view name, Function function) {
-        auto& method = *info.methods.emplace_back(std::make_unique<MethodOf<Function, std::decay_t<Args>...>>(function));
+        auto& method =
+            *info.methods.emplace_back(std::make_unique<MethodOf<Function, std::decay_t<Args>...>>(function));
         method.name = name;
         method.arity = sizeof...(Args);
         return *this;

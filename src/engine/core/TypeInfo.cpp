@@ -81,7 +81,8 @@ bool Described::CallMethod(std::string_view name, std::span<const Node> argument
         return false;
     }
     if (arguments.size() != method->arity) {
-        throw std::invalid_argument(fmt::format("{} takes {} arguments, not {}", name, method->arity, arguments.size()));
+        throw std::invalid_argument(
+            fmt::format("{} takes {} arguments, not {}", name, method->arity, arguments.size()));
     }
     method->Call(owner, arguments, reader);
     return true;

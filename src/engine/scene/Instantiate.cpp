@@ -49,7 +49,8 @@ private:
 };
 
 Component& Object::AttachTwinOf(const Component& original) {
-    Component& twin = Attach(std::unique_ptr<Component>(static_cast<Component*>(original.Description().Create().release())));
+    Component& twin =
+        Attach(std::unique_ptr<Component>(static_cast<Component*>(original.Description().Create().release())));
     twin.enabled = original.enabled;
     twin.startOrder = original.startOrder;
     return twin;

@@ -65,6 +65,11 @@ void World::CloseAll() {
     }
 }
 
+void World::Discard() {
+    Scheduler::Current() = {};
+    *this = {};
+}
+
 void World::Merge(int from, int into) {
     Scene& target = *scenes[into];
     if (from != into) {

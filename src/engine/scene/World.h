@@ -29,6 +29,8 @@ public:
     /// Creates and activates the scene's objects, in their order.
     void Open(std::unique_ptr<Scene> scene);
     void CloseAll();
+    /// Frees every object without any callback, as the end of a run does.
+    void Discard();
     /// Moves the objects of one open scene to the end of another, and closes the first.
     void Merge(int from, int into);
 

@@ -1,0 +1,117 @@
+#include "engine/Application.h"
+
+#include "engine/Register.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Problems.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+    Event<> saving;
+    Event<bool> pausing;
+    bool quitRequested = false;
+};
+
+RunLocal<State> state;
+
+void Save() {
+    state->saving.Raise();
+    Preferences::Commit();
+}
+
+} // namespace
+
+Application::Run::~Run() {
+    // First, so that the components' destructors still find the services that they use.
+    World::Current().Discard();
+    RunLocalBase::EndAll();
+}
+
+Application::Application(const std::vector<std::filesystem::path>& contentFolders) {
+    RegisterEngineTypes();
+    for (const std::filesystem::path& folder : contentFolders) {
+        Content::Mount(folder);
+    }
+}
+
+void Application::Start(std::string_view scene) {
+    if (!scene.empty()) {
+        Scenes::OpenFirst(scene);
+        return;
+    }
+    const Ref<SceneList> list = Assets::Load<SceneList>(SceneList::path);
+    if (!list || list->scenes.empty()) {
+        throw ContentError({}, "the content has no scene in " + std::string(SceneList::path));
+    }
+    Scenes::OpenFirst(list->scenes.front());
+}
+
+void Application::Frame(double seconds, const std::function<void()>& draw) {
+    World& world = World::Current();
+    Scheduler& routines = Scheduler::Current();
+    Time::Advance(seconds);
+    Scenes::AdvanceLoads();
+
+    world.RunStarts();
+    world.RunFixedSteps();
+    world.RunFrame();
+    routines.Run(Scheduler::Phase::Frame);
+    world.RunLateFrame();
+    if (draw) {
+        draw();
+    }
+    routines.Run(Scheduler::Phase::EndOfFrame);
+    world.FreeDestroyed();
+}
+
+void Application::Minimize() {
+    if (!std::exchange(minimized, true)) {
+        World::Current().TellFocus(false);
+        Save();
+        World::Current().TellPause(true);
+        state->pausing.Raise(true);
+        Save();
+    }
+}
+
+void Application::Restore() {
+    if (std::exchange(minimized, false)) {
+        state->pausing.Raise(false);
+        World::Current().TellPause(false);
+        World::Current().TellFocus(true);
+    }
+}
+
+void Application::FallBehind() {
+    Save();
+}
+
+void Application::Shutdown() {
+    World::Current().TellQuit();
+    Save();
+}
+
+void Application::Quit() {
+    state->quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return state->quitRequested;
+}
+
+Event<>& Application::Saving() {
+    return state->saving;
+}
+
+Event<bool>& Application::Pausing() {
+    return state->pausing;
+}
+
+} // namespace Engine
