@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Register.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Problems.h"
@@ -63,7 +64,9 @@ void Application::Frame(double seconds, const std::function<void()>& draw) {
     world.RunFixedSteps();
     world.RunFrame();
     routines.Run(Scheduler::Phase::Frame);
+    Animator::AdvanceAll();
     world.RunLateFrame();
+    Animator::PoseChanged();
     if (draw) {
         draw();
     }

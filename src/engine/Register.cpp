@@ -1,11 +1,13 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Register.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     Register<Object, SceneList>();
+    RegisterAnimationTypes();
 }
 
 } // namespace Engine

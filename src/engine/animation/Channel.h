@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/animation/Animatable.h"
+#include "engine/core/List.h"
+#include "engine/core/Node.h"
+
+namespace Engine {
+
+class Component;
+class Object;
+
+/// One number of an object that clips can drive.
+enum class Property { X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Fill, Sprite, Active };
+
+/// A property of the object at a path below the animator.
+struct ChannelAddress {
+    std::string path;
+    Property property = Property::X;
+    /// The path was written with a "?": the clip also serves objects that lack this part.
+    bool optional = false;
+    Source source;
+};
+
+/// One animator's hold on one property. It remembers the value that the property rests at: the authored one, or
+/// whatever code has set since. Clips work from there, and the property returns there when no clip drives it.
+class Channel {
+public:
+    /// A sprite's value is its place in `sprites`, which must outlast the channel.
+    Channel(const Object& root, const ChannelAddress& address, const List<Ref<Sprite>>& sprites);
+
+    /// Whether the object is there, and has the property.
+    bool IsBound() const;
+
+    /// Lays a layer's value over those of the layers below.
+    void Mix(float value, float weight);
+    /// Writes what was mixed since the last call, `seconds` ago.
+    void Apply(float seconds);
+    /// Glides from the present value to whatever comes next.
+    void BlendFromHere(float seconds);
+    /// Puts the resting value back.
+    void Release();
+
+private:
+    bool IsStepped() const { return property == Property::Sprite || property == Property::Active; }
+    float* FieldIn(const Animatable::Fields& fields) const;
+    void NoteRest();
+    float Read() const;
+    void Write(float value);
+
+    Property property;
+    Ref<Object> object;
+    /// Owns `number` or `sprite`.
+    Ref<Component> component;
+    float* number = nullptr;
+    Ref<Sprite>* sprite = nullptr;
+    const List<Ref<Sprite>>* sprites;
+    Ref<Sprite> restSprite;
+    /// The animator's own active flag, which is never put back.
+    bool oneWay = false;
+
+    float rest = 0;
+    float mixed = 0;
+    float written = 0;
+    bool hasMix = false;
+    bool driven = false;
+
+    float blendFrom = 0;
+    float blendLength = 0;
+    float blendLeft = 0;
+};
+
+} // namespace Engine
