@@ -11,8 +11,6 @@ class Painter;
 /// a subclass has nothing to register.
 class Renderer : public Sorted {
 public:
-    static void Describe(Type<Renderer>& type);
-
     /// The painter comes in world units, or in screen pixels for an overlay: start from `painter.At(...)`.
     virtual void Draw(const Painter& painter) = 0;
 

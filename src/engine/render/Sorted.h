@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Sorting.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <string_view>
 

@@ -20,6 +20,7 @@ struct SortRank {
 
 class Object;
 class Renderer;
+class Sorted;
 
 /// A place in the whole drawing order, for putting the hits of a tap in order; the greater is in front.
 class SortKey {
@@ -32,6 +33,8 @@ public:
     friend auto operator<=>(const SortKey&, const SortKey&) = default;
 
 private:
+    static SortKey OfPlace(const Object& object, const Sorted* sorted);
+
     struct Step {
         SortRank rank;
         std::vector<int> treePath;
@@ -43,5 +46,8 @@ private:
     /// The outermost sorting group first, the thing itself last.
     std::vector<Step> steps;
 };
+
+/// The renderers of all running scenes that have something to draw, from back to front, overlays last.
+std::vector<Renderer*> RenderersInOrder();
 
 } // namespace Engine

@@ -6,9 +6,6 @@ namespace Engine {
 
 /// Makes all that is drawn on and below its object sort as one thing, so that two characters never interleave their
 /// arms and heads.
-class SortingGroup final : public Sorted {
-public:
-    static void Describe(Type<SortingGroup>& type);
-};
+class SortingGroup final : public Sorted {};
 
 } // namespace Engine

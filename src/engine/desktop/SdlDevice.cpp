@@ -1,0 +1,109 @@
+#include "engine/desktop/SdlDevice.h"
+
+#include "engine/desktop/SdlWindow.h"
+#include "engine/desktop/SvgPainting.h"
+#include "engine/render/Rendering.h"
+
+#include <cstddef>
+
+namespace Engine {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+int Pitch(const Bitmap& bitmap) {
+    return bitmap.Width() * static_cast<int>(sizeof(Pixel));
+}
+
+SDL_Rect ToSdl(PixelArea area) {
+    return {area.corner.x, area.corner.y, area.size.x, area.size.y};
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, Pixels size, SDL_TextureAccess access)
+        : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)) {
+        if (!texture) {
+            ThrowSdlError("Cannot make a texture");
+        }
+        SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
+    }
+
+    void Write(Pixels corner, const Bitmap& bitmap) override {
+        const SDL_Rect area = ToSdl({corner, bitmap.Size()});
+        if (SDL_UpdateTexture(Handle(), &area, bitmap.Data().data(), Pitch(bitmap)) != 0) {
+            ThrowSdlError("Cannot fill a texture");
+        }
+    }
+
+    SDL_Texture* Handle() const { return texture.get(); }
+
+private:
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+};
+
+} // namespace
+
+SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(window)) {}
+
+std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
+    return std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_STATIC);
+}
+
+void SdlDevice::Present(const FrameData& frame) {
+    Draw(frame);
+    SDL_RenderPresent(Renderer());
+}
+
+Bitmap SdlDevice::Capture(const FrameData& frame) {
+    // Destroying the target points the renderer at the window again.
+    const SdlTexture target(Renderer(), frame.size, SDL_TEXTUREACCESS_TARGET);
+    if (SDL_SetRenderTarget(Renderer(), target.Handle()) != 0) {
+        ThrowSdlError("Cannot draw into a texture");
+    }
+    Draw(frame);
+    Bitmap bitmap(frame.size);
+    if (SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Data().data(), Pitch(bitmap)) != 0) {
+        ThrowSdlError("Cannot read the picture back");
+    }
+    return bitmap;
+}
+
+SDL_Renderer* SdlDevice::Renderer() {
+    if (!window) {
+        window = std::make_shared<SdlWindow>(SdlWindow::Kind::Offscreen, "");
+    }
+    return window->Renderer();
+}
+
+void SdlDevice::Draw(const FrameData& frame) {
+    SDL_Renderer* renderer = Renderer();
+    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, frame.background.a);
+    SDL_RenderClear(renderer);
+    for (const DrawCall& call : frame.calls) {
+        const SDL_Rect clip = ToSdl(call.clip);
+        if (SDL_RectEmpty(&clip) == SDL_TRUE) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, call.clip.size == frame.size ? nullptr : &clip);
+        SDL_Texture* texture = static_cast<const SdlTexture*>(call.texture)->Handle();
+        SDL_SetTextureBlendMode(texture, call.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        if (SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(call.vertices.data()),
+                               static_cast<int>(call.vertices.size()), call.indices.data(),
+                               static_cast<int>(call.indices.size())) != 0) {
+            ThrowSdlError("Cannot draw");
+        }
+    }
+}
+
+void DrawOffscreen() {
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), PaintSvg, Rendering::Preparation::OnDemand);
+}
+
+} // namespace Engine

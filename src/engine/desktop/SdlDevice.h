@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/GraphicsDevice.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class SdlWindow;
+
+/// Draws through SDL's OpenGL renderer.
+class SdlDevice final : public GraphicsDevice {
+public:
+    /// With no window given, it opens an offscreen one when it is first used.
+    explicit SdlDevice(std::shared_ptr<SdlWindow> window = nullptr);
+
+    std::unique_ptr<Texture> CreateTexture(Pixels size) override;
+    void Present(const FrameData& frame) override;
+    Bitmap Capture(const FrameData& frame) override;
+
+private:
+    SDL_Renderer* Renderer();
+    void Draw(const FrameData& frame);
+
+    std::shared_ptr<SdlWindow> window;
+};
+
+/// Lets this run take screenshots without a display. Nothing starts until the first one is taken.
+void DrawOffscreen();
+
+} // namespace Engine

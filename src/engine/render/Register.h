@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Lets content name cameras, renderers and SVG sprites.
+void RegisterRenderTypes();
+
+} // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/core/RunLocal.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RasterSet.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace Engine::Rendering {
+namespace {
+
+struct Backend {
+    Backend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation)
+        : device(std::move(device)), rasterizer(svgPainter), preparation(preparation) {}
+
+    std::unique_ptr<GraphicsDevice> device;
+    Atlas atlas{*device};
+    Batcher batcher{atlas};
+    Rasterizer rasterizer;
+    Preparation preparation;
+    /// A capture waits for the right density of every sprite, so that it never depends on timing.
+    bool capturing = false;
+    int drawCalls = 0;
+};
+
+RunLocal<std::optional<Backend>> current;
+
+using Renderers = std::span<Renderer* const>;
+
+void DrawGuarded(Renderer& renderer, const Painter& painter) {
+    Guard(renderer.Lifeline().get(), [&] { renderer.Draw(painter); });
+}
+
+void DrawView(const Camera& camera, Renderers renderers, Batcher& batcher) {
+    const Painter painter(batcher, camera.WorldToScreen(), {{0, 0}, camera.PixelSize()});
+    if (camera.Background().a >= 1) {
+        batcher.Cover(camera.Background());
+    } else {
+        const Rect pixels{{0, 0}, camera.PixelSize()};
+        Painter(batcher, {}, pixels).FillRect(pixels, camera.Background());
+    }
+    for (Renderer* renderer : renderers) {
+        if (!renderer->IsOverlay() && renderer->IsSeenBy(camera)) {
+            DrawGuarded(*renderer, painter);
+        }
+    }
+    DebugLines::Draw(painter);
+}
+
+void DrawScreen(Renderers renderers, Batcher& batcher) {
+    for (const Ref<Camera>& camera : Camera::OnScreen()) {
+        DrawView(*camera, renderers, batcher);
+    }
+    const Painter painter(batcher, {}, Screen::Bounds());
+    for (Renderer* renderer : renderers) {
+        if (renderer->IsOverlay()) {
+            DrawGuarded(*renderer, painter);
+        }
+    }
+}
+
+/// The picture of one camera, or with none, of the whole screen.
+FrameData Compose(Backend& backend, const Camera* camera, bool capturing) {
+    backend.capturing = capturing;
+    backend.atlas.Tidy();
+    const std::vector<Renderer*> renderers = RenderersInOrder();
+    // A first pass finds all the sprites that have no pixels yet, so that they can be painted side by side.
+    do {
+        if (camera != nullptr) {
+            backend.batcher.Begin(camera->PixelSize());
+            DrawView(*camera, renderers, backend.batcher);
+        } else {
+            backend.batcher.Begin(Screen::Size());
+            DrawScreen(renderers, backend.batcher);
+        }
+    } while (backend.rasterizer.FinishRequired());
+    const FrameData frame = backend.batcher.Finish();
+    backend.drawCalls = static_cast<int>(frame.calls.size());
+    return frame;
+}
+
+Bitmap Capture(const Camera* camera, Pixels size) {
+    if (auto& backend = *current) {
+        return backend->device->Capture(Compose(*backend, camera, true));
+    }
+    return Bitmap(size, {.a = UINT8_MAX});
+}
+
+} // namespace
+
+void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation) {
+    current->emplace(std::move(device), svgPainter, preparation);
+}
+
+void DrawFrame() {
+    if (auto& backend = *current) {
+        backend->device->Present(Compose(*backend, nullptr, false));
+    }
+}
+
+Bitmap CaptureScreen() {
+    return Capture(nullptr, Screen::Size());
+}
+
+Bitmap CaptureCamera(const Camera& camera) {
+    return Capture(&camera, camera.PixelSize());
+}
+
+int DrawCalls() {
+    const auto& backend = *current;
+    return backend ? backend->drawCalls : 0;
+}
+
+void Prepare(RasterSet& rasters) {
+    if (auto& backend = *current; backend && backend->preparation == Preparation::Ahead) {
+        rasters.Prepare(backend->rasterizer);
+    }
+}
+
+const Raster* RasterAt(RasterSet& rasters, float density) {
+    auto& backend = *current;
+    return backend ? rasters.At(density, backend->rasterizer, backend->capturing) : nullptr;
+}
+
+} // namespace Engine::Rendering

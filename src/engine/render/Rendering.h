@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Rasterizer.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Camera;
+class GraphicsDevice;
+class RasterSet;
+
+/// Draws the scenes: each camera's view, then the overlays. A run that sets no back end draws nothing.
+namespace Rendering {
+
+enum class Preparation {
+    /// Sprites are painted in the background from the moment they are loaded.
+    Ahead,
+    /// Only what a picture shows is ever painted.
+    OnDemand,
+};
+
+/// For the rest of this run; to be called before any content is loaded.
+void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation);
+
+/// Draws the frame and shows it in the window.
+void DrawFrame();
+/// The screen as it would be drawn now; black without a back end.
+Bitmap CaptureScreen();
+/// What that camera alone shows, at its own pixel size, whether it is enabled or not.
+Bitmap CaptureCamera(const Camera& camera);
+/// How many the last frame or capture took.
+int DrawCalls();
+
+/// For sprites: has one painted ahead, if this run does that.
+void Prepare(RasterSet& rasters);
+/// For sprites, while a frame is drawn: the pixels to use, or none if the frame will be drawn again for them.
+const Raster* RasterAt(RasterSet& rasters, float density);
+
+} // namespace Rendering
+
+} // namespace Engine
