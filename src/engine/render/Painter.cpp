@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Sprite.h"
 
 #include <array>

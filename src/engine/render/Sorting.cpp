@@ -23,8 +23,8 @@ SortRank RankAsOverlay(const Sorted& sorted) {
 
 const SortingGroup* GroupOn(const Object& object) {
     for (const auto& component : object.Components()) {
-        if (typeid(*component.get()) == typeid(SortingGroup) && component->IsEnabled()) {
-            return static_cast<const SortingGroup*>(component.get());
+        if (const auto* group = dynamic_cast<const SortingGroup*>(component.get()); group && group->IsEnabled()) {
+            return group;
         }
     }
     return nullptr;
