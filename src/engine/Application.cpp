@@ -101,6 +101,10 @@ void Application::Shutdown() {
     Save();
 }
 
+std::string_view Application::Version() {
+    return ZANDORO_VERSION;
+}
+
 void Application::Quit() {
     state->quitRequested = true;
 }

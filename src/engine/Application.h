@@ -32,6 +32,9 @@ public:
     /// Tells the game that it is quitting, and writes the save.
     void Shutdown();
 
+    /// The number of this build, such as "1.0.0".
+    static std::string_view Version();
+
     /// Asks the driver to shut the run down after this frame.
     static void Quit();
     static bool IsQuitRequested();

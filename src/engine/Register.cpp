@@ -1,6 +1,7 @@
 #include "engine/Register.h"
 
 #include "engine/animation/Register.h"
+#include "engine/render/Register.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 void RegisterEngineTypes() {
     Register<Object, SceneList>();
     RegisterAnimationTypes();
+    RegisterRenderTypes();
 }
 
 } // namespace Engine

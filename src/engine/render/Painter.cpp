@@ -225,7 +225,7 @@ void Painter::DrawCell(const Raster& raster, const Rect& area, const Rect& sourc
 void Painter::DrawSector(const Raster& raster, const Rect& area, float fromRadians, float toRadians) const {
     const auto half = CutAlong(CornersOf(raster.area), whole.Center(), fromRadians);
     std::vector<Batcher::Corner> corners;
-    for (const Vec2 point : CutAlong(half, whole.Center(), toRadians + halfTurn)) {
+    for (const Vec2& point : CutAlong(half, whole.Center(), toRadians + halfTurn)) {
         corners.push_back({toPixels * area.At(point), FractionsOf(raster.area, point), tint});
     }
     batcher->Add(raster.picture, corners, FanTriangles(static_cast<int>(corners.size())), clip);

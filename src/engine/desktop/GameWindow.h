@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace Engine {
+
+class Application;
+class SdlWindow;
+
+/// Shows a run in a desktop window, and drives it: events in, sixty frames a second out.
+class GameWindow {
+public:
+    /// Opens the window and makes it the place where the run draws; do this before any content is loaded. Throws, with
+    /// a message for the player, if there is no display or no OpenGL.
+    GameWindow(Application& application, const std::string& title);
+
+    /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
+    void Run();
+
+private:
+    void ReadEvents();
+    void SleepWhileMinimized();
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+
+    Application& application;
+    std::shared_ptr<SdlWindow> window;
+};
+
+} // namespace Engine

@@ -1,0 +1,198 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Problems.h"
+#include "engine/desktop/SdlDevice.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+void PrintTo(Pixel pixel, std::ostream* out) {
+    *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel black{0, 0, 0, 255};
+
+class Scribble final : public Renderer {
+public:
+    bool IsOverlay() const override { return true; }
+    void Draw(const Painter& painter) override { draw(painter); }
+
+    std::function<void(const Painter&)> draw;
+};
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Write("art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 100">
+            <g id="flag" data-box="0 0 100 100" data-pivot="0 100">
+                <path d="M0 0h50v50h-50z" fill="#f00"/><path d="M50 0h50v50h-50z" fill="#0f0"/></g>
+            <g id="frame" data-box="100 0 100 100" data-slice="10 10 10 30">
+                <path d="M100 0h100v100h-100z" fill="#f00"/><path d="M110 10h80v60h-80z" fill="#00f"/></g>
+            <g id="tile" data-box="200 0 100 100"><path d="M200 0h100v100h-100z" fill="#0f0"/></g>
+        </svg>)");
+    }
+
+    void Show(const std::string& objects) {
+        Open("- {name: Eye, tag: MainCamera, components: {Camera: {}}}\n" + objects);
+        DrawOffscreen();
+        Shoot();
+    }
+    void Shoot() { picture = Rendering::CaptureScreen(); }
+
+    /// The pixel right of and above this many from the centre.
+    Pixel Seen(int x, int y) const { return picture.At((picture.Width() / 2) + x, (picture.Height() / 2) - 1 - y); }
+
+    Bitmap picture;
+};
+
+TEST_F(Drawing, SpritesStandOnTheirPivotsMirrorBlendAndBatch) {
+    Show(R"(
+- {name: Plain, components: {SpriteRenderer: {sprite: art#flag}}}
+- {name: Mirrored, scale: [-1, 1], components: {SpriteRenderer: {sprite: art#flag}}}
+- {name: Faded, at: [0, -2], components: {SpriteRenderer: {sprite: art#tile, color: "#ffffff80"}}}
+- {name: Flat, scale: 0, components: {SpriteRenderer: {sprite: art#tile}}}
+)");
+    EXPECT_EQ(Seen(0, 50), red);
+    EXPECT_EQ(Seen(99, 99), green);
+    EXPECT_EQ(Seen(100, 99), black);
+    EXPECT_EQ(Seen(0, 49), black);
+    EXPECT_EQ(Seen(-100, 99), green);
+    EXPECT_EQ(Seen(0, -200), (Pixel{0, 128, 0, 255}));
+    EXPECT_EQ(Rendering::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, EdgesStaySharpWhenEnlargedOrOnADenserScreen) {
+    Show("- {name: Flag, scale: 3, components: {SpriteRenderer: {sprite: art#flag}}}");
+    EXPECT_EQ(Seen(149, 200), red);
+    EXPECT_EQ(Seen(150, 200), green);
+
+    At("Flag")->SetLocalScale({1, 1});
+    Screen::SetSize({2560, 1440});
+    Shoot();
+    EXPECT_EQ(Seen(99, 150), red);
+    EXPECT_EQ(Seen(100, 150), green);
+}
+
+TEST_F(Drawing, SlicesKeepTheirBordersAndTilesStopAtTheEdge) {
+    Show(R"(
+- {name: Panel, components: {SpriteRenderer: {sprite: art#frame, size: [4, 2]}}}
+- {name: Row, at: [0, 2], components: {SpriteRenderer: {sprite: art#frame, size: [2.5, 1], tiled: true}}}
+)");
+    EXPECT_EQ(Seen(-191, 0), red);
+    EXPECT_EQ(Seen(-185, 0), blue);
+    EXPECT_EQ(Seen(0, 85), blue);
+    EXPECT_EQ(Seen(0, -75), red);
+    EXPECT_EQ(Seen(-25, 200), red);
+    EXPECT_EQ(Seen(124, 200), blue);
+    EXPECT_EQ(Seen(125, 200), black);
+}
+
+TEST_F(Drawing, ADialFillsClockwiseFromTheTop) {
+    Show(R"(
+- {name: Filling, components: {CutoffDial: {sprite: art#tile, alphaCutoff: 0.625}}}
+- {name: Draining, at: [2, 0], components: {CutoffDial: {sprite: art#tile, alphaCutoff: 0.25, drains: true}}}
+)");
+    EXPECT_EQ(Seen(45, 45), green);
+    EXPECT_EQ(Seen(-20, -40), green);
+    EXPECT_EQ(Seen(-40, -20), black);
+    EXPECT_EQ(Seen(-5, 45), black);
+    EXPECT_EQ(Seen(220, 20), black);
+    EXPECT_EQ(Seen(220, -20), green);
+}
+
+TEST_F(Drawing, CamerasCullLayersAndCanDrawAside) {
+    Show(R"(
+- {name: Tile, layer: Props, components: {SpriteRenderer: {sprite: art#tile}}}
+- {name: Second, components: {Camera: {depth: 1, background: "#0000ff", hiddenLayers: [Props]}}}
+)");
+    EXPECT_EQ(Seen(0, 0), blue);
+
+    Camera& second = *At("Second")->Get<Camera>();
+    second.SetTarget(Pixels(320, 180));
+    Shoot();
+    EXPECT_EQ(Seen(0, 0), green);
+
+    second.SetSeesLayer("Props", true);
+    picture = Rendering::CaptureCamera(second);
+    EXPECT_EQ(picture.Size(), Pixels(320, 180));
+    EXPECT_EQ(Seen(10, 0), green);
+    EXPECT_EQ(Seen(15, 0), blue);
+}
+
+TEST_F(Drawing, OverlaysComeLastAreClippedAndFaultAlone) {
+    Show("- {name: Tile, components: {SpriteRenderer: {sprite: art#tile, sortingLayer: Overlay}}}");
+    Object::Create("Broken")->Add<Scribble>();
+    Object::Create("Bar")->Add<Scribble>()->draw = [](const Painter& painter) {
+        painter.Clipped({{640, 360}, {650, 370}}).FillRect(Screen::Bounds(), {1, 0, 0, 1});
+    };
+    Shoot();
+    EXPECT_EQ(Seen(9, 9), red);
+    EXPECT_EQ(Seen(10, 9), green);
+    EXPECT_EQ(Seen(0, -1), green);
+    EXPECT_EQ(TakeFaults().size(), 1);
+}
+
+TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {
+    Show("- {name: Tile, components: {SpriteRenderer: {sprite: art#tile}}}");
+    Object::Create("Churn")->Add<Scribble>()->draw = [](const Painter& painter) {
+        for (int i = 0; i < 10; ++i) {
+            painter.DrawPicture(Picture(Bitmap({1600, 1}, blue)), {{0, 0}, {10, 10}});
+        }
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        Shoot();
+        EXPECT_EQ(Seen(0, 0), green);
+        EXPECT_EQ(Seen(-635, -355), blue);
+    }
+}
+
+TEST_F(Drawing, ParticlesPixelSpritesAndDebugLinesShow) {
+    Show(R"(
+- {name: Photo, at: [-3, 0], components: {SpriteRenderer: {}}}
+- name: Spark
+  components: {ParticleEmitter: {sprites: [art#tile], effect: {burst: 1, direction: 0, spread: 0, speed: 4}}}
+)");
+    At("Photo")->Get<SpriteRenderer>()->SetSprite(Sprite::FromBitmap(Bitmap({20, 20}, blue)));
+    DebugLines::Add({-1, 2}, {1, 2}, {1, 0, 0, 1}, 0.6F);
+    Wait(0.5);
+    Shoot();
+    EXPECT_EQ(Seen(-300, 0), blue);
+    EXPECT_EQ(Seen(200, 0), green);
+    EXPECT_EQ(Seen(0, 200), red);
+
+    Wait(0.6);
+    Shoot();
+    EXPECT_EQ(Seen(400, 0), black);
+    EXPECT_EQ(Seen(0, 200), black);
+}
+
+TEST_F(Drawing, NothingStartsUntilAPictureIsWanted) {
+    DrawOffscreen();
+    Open("- {name: Tile, components: {SpriteRenderer: {sprite: art#flag}}}");
+    Frame(3);
+    EXPECT_EQ(At("Tile")->Get<SpriteRenderer>()->WorldBounds(), (Rect{{0, 0}, {1, 1}}));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0);
+}
+
+TEST_F(Drawing, BadArtIsAContentError) {
+    Write("bad.svg", "<svg width='9' height='9'>\n<g id='a' data-box='1'/></svg>");
+    EXPECT_THAT([&] { Open("- {name: A, components: {SpriteRenderer: {sprite: bad#a}}}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("bad.svg:2: data-box needs 4 numbers")));
+    EXPECT_FALSE(Assets::Load<Sprite>("art#missing"));
+}
+
+} // namespace
+} // namespace Engine
