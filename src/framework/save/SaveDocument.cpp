@@ -1,0 +1,102 @@
+#include "framework/save/SaveDocument.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Text.h"
+
+namespace Kestrune::ZovodUzevodivo {
+namespace {
+
+using namespace Engine;
+
+constexpr TimeSpan saveDelay = TimeSpan::FromMilliseconds(3000);
+
+/// Named after its content, so that starting again on the same damage makes no second copy.
+void KeepCopy(std::string_view document) {
+    const auto file = Files::DataFolder() / fmt::format("CollectionN-{}.txt", Text::Md5(document).substr(0, 8));
+    Log::Error("The save is not a list of values, so the game starts without it.");
+    if (Files::Replace(file, document)) {
+        Log::Warning("The unreadable save is kept as {}", file.string());
+    }
+}
+
+} // namespace
+
+SaveDocument::SaveDocument() : aTimer([this] { SerializeIfDirty(); }) {
+    // Made first, the preferences outlast this object and its worker when the run ends.
+    Preferences::HasKey(preferenceKey);
+}
+
+const std::string* SaveDocument::Find(Guid idVariable) const {
+    const auto place = userValuesCollectionID.find(idVariable);
+    if (place == userValuesCollectionID.end()) {
+        return nullptr;
+    }
+    const std::optional<std::string>& value = userValuesCollection[place->second].value;
+    return value ? &*value : nullptr;
+}
+
+void SaveDocument::Store(Guid idVariable, std::optional<std::string> value) {
+    const auto lock = Lock();
+    const auto [place, isNew] = userValuesCollectionID.try_emplace(idVariable, userValuesCollection.size());
+    if (isNew) {
+        userValuesCollection.push_back({idVariable});
+    }
+    userValuesCollection[place->second].value = std::move(value);
+    MarkDirty();
+}
+
+std::vector<UserVariableBase> SaveDocument::Records() const {
+    const auto lock = Lock();
+    return userValuesCollection;
+}
+
+bool SaveDocument::IsDirty() const {
+    const auto lock = Lock();
+    return dirty;
+}
+
+void SaveDocument::MarkDirty() {
+    const auto lock = Lock();
+    dirty = true;
+    aTimer.Start(saveDelay);
+}
+
+void SaveDocument::StopSaveTimer() {
+    const auto lock = Lock();
+    dirty = false;
+    aTimer.Stop();
+}
+
+void SaveDocument::Serialize() {
+    const auto lock = Lock();
+    Preferences::SetString(preferenceKey, UserVariableBase::WriteDocument(userValuesCollection));
+    StopSaveTimer();
+}
+
+void SaveDocument::SerializeIfDirty() {
+    const auto lock = Lock();
+    if (dirty) {
+        Serialize();
+    }
+}
+
+void SaveDocument::Deserialize() {
+    const auto lock = Lock();
+    userValuesCollection.clear();
+    userValuesCollectionID.clear();
+    const std::optional<std::string> document = Preferences::GetAsText(preferenceKey);
+    if (!document) {
+        Serialize();
+    } else if (auto records = UserVariableBase::ParseDocument(*document)) {
+        userValuesCollection = std::move(*records);
+    } else {
+        KeepCopy(*document);
+    }
+    for (std::size_t i = 0; i < userValuesCollection.size(); ++i) {
+        userValuesCollectionID[userValuesCollection[i].idVariable] = i;
+    }
+}
+
+} // namespace Kestrune::ZovodUzevodivo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Timer.h"
+#include "framework/save/UserVariableBase.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace Kestrune::ZovodUzevodivo {
+
+/// The player's values, and the one JSON document in the preferences that they are saved as. Every coin and tap
+/// writes a value, so the document follows three seconds after the last write of a burst, from a worker thread.
+class SaveDocument {
+public:
+    static constexpr std::string_view preferenceKey = "CollectionN";
+
+    SaveDocument();
+
+    /// Keeps the worker out while several steps are taken as one. The lock is reentrant.
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(mutex); }
+
+    /// Null when no text is stored. Hold the lock for as long as the text is used.
+    const std::string* Find(Engine::Guid idVariable) const;
+    void Store(Engine::Guid idVariable, std::optional<std::string> value);
+    /// In the order of their first writes.
+    std::vector<UserVariableBase> Records() const;
+
+    bool IsDirty() const;
+    /// Starts the countdown to the next save afresh.
+    void MarkDirty();
+    void StopSaveTimer();
+
+    void Serialize();
+    void SerializeIfDirty();
+    /// Replaces the values by those of the saved document, whatever text that is.
+    void Deserialize();
+
+private:
+    mutable std::recursive_mutex mutex;
+    std::vector<UserVariableBase> userValuesCollection;
+    std::unordered_map<Engine::Guid, std::size_t> userValuesCollectionID;
+    bool dirty = false;
+    Engine::Timer aTimer;
+};
+
+} // namespace Kestrune::ZovodUzevodivo
