@@ -1,10 +1,10 @@
 #include "framework/save/SaveManager.h"
 
+#include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveController.h"
 #include "framework/save/SaveDocument.h"
@@ -61,6 +61,7 @@ void SaveManager::StartCollections(State& state) {
         }
     }
     state.scritableSaveController = &controller;
+    Application::Saving().Add(&Flush);
     Deserialize();
 }
 

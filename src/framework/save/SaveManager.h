@@ -131,7 +131,8 @@ public:
     // The saved document
 
     static void Serialize();
-    /// Saves now if anything was written since the last save. Does not start the store.
+    /// Saves now if anything was written since the last save; the store does this by itself after every focus loss,
+    /// pause and quit. Does not start the store.
     static void Flush();
     static void Deserialize();
     static std::string CollectionPlayerPref();

@@ -1,0 +1,134 @@
+#include "framework/save/SaveDocument.h"
+
+#include "framework/save/SaveTest.h"
+
+namespace Kestrune::ZovodUzevodivo {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+
+constexpr std::string_view oldDeclarations = R"(
+asset: OldSave
+DataBase:
+  m_keys: [Wallet]
+  m_values:
+    - Collection:
+        m_keys: [Gold, Retired]
+        m_values: [{idData: !var Kinds:Int}, {idData: none}]
+)";
+
+constexpr std::string_view oldSave = R"({"DataBase": {"m_keys": ["Gone", "Wallet", "Short"], "m_values": [
+    {"Collection": {"m_keys": ["A"], "m_values": [{"defaultData": "1"}]}},
+    {"Collection": {"m_keys": ["Retired", "Silver", "Gold", "Short"], "m_values": [
+        {"Type": "odd", "defaultData": "2"}, {"defaultData": "3"}, {"Type": 0, "defaultData": "40"}]}}]}})";
+
+/// Writes as it hears that the game is going away, as the session manager does.
+struct LastWriter final : Component {
+    void OnFocus(bool) override { SaveManager::SetPersistentVariable("Kinds:Int", 10); }
+    void OnQuit() override { SaveManager::SetPersistentVariable("Kinds:Int", 20); }
+};
+
+TEST_F(SaveTest, TheDocumentListsRecordsInTheOrderOfTheirFirstWrites) {
+    SaveManager::Initialize();
+    EXPECT_EQ(SavedText(), "[]");
+    EXPECT_FALSE(SaveManager::Document().IsDirty());
+
+    SaveManager::SetPersistentVariable("Kinds:String", "first");
+    SaveManager::SetPersistentVariable("Kinds:Int", 1);
+    SaveManager::SetPersistentVariable("Kinds:String", "\"é/\"\n");
+    SaveManager::Serialize();
+    EXPECT_EQ(SavedText(), R"([{"value":"\"é/\"\n","IdVariable":"aaaaaaaa-0000-0000-0000-000000000002"},)"
+                           R"({"value":"1","IdVariable":"aaaaaaaa-0000-0000-0000-000000000001"}])");
+}
+
+TEST_F(SaveTest, ABurstOfWritesIsSavedThreeSecondsAfterItsLast) {
+    for (int value = 1; value <= 10; ++value) {
+        clock.Advance(TimeSpan::FromSeconds(1));
+        SaveManager::SetPersistentVariable(intGuid, value);
+    }
+    clock.Advance(TimeSpan::FromMilliseconds(2999));
+    EXPECT_EQ(SaveManager::MakeBackup(), "[]");
+    clock.Advance(TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(SaveManager::MakeBackup(), DocumentWithInt("10"));
+}
+
+TEST_F(SaveTest, AWriteMadeWhileTheGameGoesAwayIsThereAtTheNextStart) {
+    Register<LastWriter>();
+    const std::pair<void (Application::*)(), int> cases[] = {
+        {&Application::FallBehind, 1}, {&Application::Minimize, 10}, {&Application::Shutdown, 20}};
+    for (const auto& [goAway, value] : cases) {
+        Kill();
+        Open("- {name: Writer, components: {LastWriter: }}");
+        SaveManager::SetPersistentVariable(intGuid, 1);
+        std::invoke(goAway, *application);
+        Kill();
+        EXPECT_EQ(Variable("Int").GetValue<int>(), value);
+    }
+}
+
+TEST_F(SaveTest, ADocumentFromAnotherVersionKeepsWhatMakesSense) {
+    Preferences::SetString("CollectionN", R"([7, null, {"value": "1"}, {"IdVariable": "x", "value": "1"},
+        {"IdVariable": "AAAAAAAA-0000-0000-0000-000000000001", "value": "5", "extra": []},
+        {"IdVariable": "bbbbbbbb-0000-0000-0000-000000000000", "value": "undeclared"},
+        {"IdVariable": "aaaaaaaa-0000-0000-0000-000000000002", "value": null},
+        {"IdVariable": "aaaaaaaa-0000-0000-0000-000000000001", "value": "6"}])");
+    EXPECT_EQ(Variable("String").Value(), "hello");
+    SaveManager::Serialize();
+    EXPECT_EQ(SavedText(), R"([{"value":"6","IdVariable":"aaaaaaaa-0000-0000-0000-000000000001"},)"
+                           R"({"value":"undeclared","IdVariable":"bbbbbbbb-0000-0000-0000-000000000000"},)"
+                           R"({"value":null,"IdVariable":"aaaaaaaa-0000-0000-0000-000000000002"}])");
+}
+
+TEST_F(SaveTest, TheStoreStartsOnAnyTextAndKeepsACopyOfWhatItCannotRead) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},         {"null", false}, {std::string(100'000, '[') + std::string(100'000, ']'), false},
+        {"[{\"val", true},   {"{}", true},    {"\xff", true}};
+    for (const auto& [text, copied] : cases) {
+        NewRun();
+        Write("SaveManager/Collections.yaml", oldDeclarations);
+        Preferences::SetString("CollectionN", text);
+        Preferences::SetString("Collection", text);
+        EXPECT_EQ(Variable("Int").Value(), "3");
+        EXPECT_EQ(SavedText(), text);
+        EXPECT_EQ(SaveManager::OldSaveBackup(), text);
+
+        const std::filesystem::directory_iterator copy(Files::DataFolder());
+        EXPECT_EQ(copy == end(copy) ? std::nullopt : Files::Read(*copy), copied ? std::optional(text) : std::nullopt);
+    }
+}
+
+TEST_F(SaveTest, AnOldSaveIsMigratedOnceAndSurvivesAKillRightAfter) {
+    Kill();
+    Preferences::SetString("Collection", oldSave);
+    EXPECT_TRUE(SaveManager::CheckCollection()) << "without the old declarations it waits";
+
+    Write("SaveManager/Collections.yaml", oldDeclarations);
+    SaveManager::RestartCollection();
+    EXPECT_TRUE(SaveManager::Document().IsDirty());
+    EXPECT_TRUE(Logged(R"(The Collection "Gone:A" don't exist in NewCollection File (Or not parse Guid assigned))"));
+    EXPECT_TRUE(Logged(R"(The Variable "Wallet:Silver" don't)"));
+    Kill();
+    EXPECT_EQ(SavedText(), DocumentWithInt("40"));
+    EXPECT_FALSE(Preferences::HasKey("Collection"));
+
+    SaveManager::SetPersistentVariable(intGuid, 41);
+    SaveManager::Serialize();
+    SaveManager::RestoreOldSave();
+    Kill();
+    EXPECT_EQ(Variable("Int").Value(), "40");
+}
+
+TEST_F(SaveTest, ARestoredBackupIsNotUndoneByAPendingSave) {
+    Kill();
+    SaveManager::SetPersistentVariable(intGuid, 1);
+    SaveManager::RestoreBackup(DocumentWithInt("99"));
+    EXPECT_FALSE(SaveManager::Document().IsDirty());
+    EXPECT_EQ(Variable("Int").Value(), "99");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Kill();
+    EXPECT_EQ(Variable("Int").Value(), "99");
+}
+
+} // namespace
+} // namespace Kestrune::ZovodUzevodivo
