@@ -1,11 +1,13 @@
 #include "app/Register.h"
 
 #include "engine/Register.h"
+#include "framework/save/Register.h"
 
 namespace Zandoro {
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
+    Kestrune::ZovodUzevodivo::RegisterSaveTypes();
 }
 
 } // namespace Zandoro

@@ -1,5 +1,7 @@
 #include "engine/core/Codec.h"
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Guid.h"
 #include "engine/core/TypeName.h"
 
 #include <fmt/format.h>
@@ -77,6 +79,21 @@ void Read(Node& value, const Node& node, Reader&) {
     value = node;
 }
 
+/// An empty text gives the type's zero.
+template <OneOf<DateTime, TimeSpan, Guid> T>
+void Read(T& value, const Node& node, Reader& reader) {
+    const std::string text = reader.Text(node);
+    if (const std::optional<T> parsed = text.empty() ? T() : T::Parse(text)) {
+        value = *parsed;
+    } else {
+        reader.Report(node, fmt::format("expected the likes of {}, not \"{}\"", T().ToString(), text));
+    }
+}
+
+Node Write(const OneOf<DateTime, TimeSpan, Guid> auto& value) {
+    return Node::Scalar(value.ToString());
+}
+
 Node Write(bool value) {
     return Node::Scalar(value ? "true" : "false", Node::Kind::Bool);
 }
@@ -131,6 +148,9 @@ template struct PlainCodec<Vec3>;
 template struct PlainCodec<Color>;
 template struct PlainCodec<Rect>;
 template struct PlainCodec<Node>;
+template struct PlainCodec<DateTime>;
+template struct PlainCodec<TimeSpan>;
+template struct PlainCodec<Guid>;
 
 long long LoadInteger(const Node& node, Reader& reader, long long least, long long most) {
     const std::string text = reader.Text(node);

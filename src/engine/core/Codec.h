@@ -14,7 +14,10 @@
 namespace Engine {
 
 class Asset;
+class DateTime;
+class Guid;
 class Object;
+class TimeSpan;
 
 template <class T>
 const TypeInfo& TypeOf();
@@ -90,8 +93,9 @@ concept OneOf = (std::same_as<T, Choices> || ...);
 } // namespace Detail
 
 /// Vectors are `[x, y]`, or one number for both; colours `"#rrggbb"` or `"#rrggbbaa"`; a Rect `[left, bottom, right,
-/// top]`. A Node field keeps what was written, for its owner to read.
-template <Detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Color, Rect, Node> T>
+/// top]`. A date is `2027-03-01 12:00:00`, a time span `1.02:30:00`. A Node field keeps what was written, for its owner
+/// to read.
+template <Detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Color, Rect, Node, DateTime, TimeSpan, Guid> T>
 struct Codec<T> : Detail::PlainCodec<T> {};
 
 template <std::integral T>

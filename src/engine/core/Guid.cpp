@@ -1,5 +1,6 @@
 #include "engine/core/Guid.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 
 #include <fmt/core.h>
@@ -8,8 +9,16 @@ namespace Engine {
 namespace {
 
 constexpr std::uint64_t md5Version = 3;
+constexpr std::uint64_t randomVersion = 4;
 
 } // namespace
+
+Guid Guid::New() {
+    Guid result;
+    result.high = Random::Bits();
+    result.low = Random::Bits();
+    return result.Stamped(randomVersion);
+}
 
 Guid Guid::FromPath(std::string_view path) {
     return Guid(Text::Md5(path)).Stamped(md5Version);

@@ -1,7 +1,7 @@
 #include "engine/core/Timer.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/Fault.h"
 
 #include <mutex>
 
@@ -18,11 +18,7 @@ struct Timer::State {
             }
             alarm.reset();
         }
-        try {
-            onExpired();
-        } catch (const std::exception& error) {
-            Log::Write(Log::Level::Fault, fmt::format("timer: {}", error.what()));
-        }
+        Guard(nullptr, onExpired);
     }
 
     void CancelAlarm() {

@@ -18,7 +18,7 @@ public:
 };
 
 void Migrate(const OldSave& declarations, const std::string& collectionName, const std::string& variableName,
-               const std::optional<std::string>& value) {
+             const std::optional<std::string>& value) {
     const OldSave::MValue* collection = declarations.DataBase.Find(collectionName);
     const OldSave::MValue2* variable = collection ? collection->Collection.Find(variableName) : nullptr;
     if (!variable) {

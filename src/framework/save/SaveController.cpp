@@ -80,24 +80,26 @@ void SaveController::OnLoaded() {
 void SaveController::Validate(Problems& problems) const {
     for (const CollectionDisk& group : written) {
         for (const VariableDisk& variable : group.variables) {
-            if (variable.defaultValue && !PersistentTypeData::IsValueOf(variable.typeData, *variable.defaultValue)) {
-                problems.Add(variable.variableName.source, fmt::format("the default \"{}\" is no value of the kind {}",
-                                                                       *variable.defaultValue, EnumName(variable.typeData)));
+            if (variable.defaultValue && !PersistentTypeData::IsValueOf(variable.Kind(), *variable.defaultValue)) {
+                problems.Add(variable.variableName.source,
+                             fmt::format("the default \"{}\" is no value of the kind {}", *variable.defaultValue,
+                                         EnumName(variable.Kind())));
             }
         }
     }
 }
 
 void SaveController::Declare(const VariableDisk& variable, Collection& collection, VarOwner owner) {
-    const VariableRev info(variable.variableName.text, variable.defaultValue.value_or(ZeroText(variable.typeData)),
-                           variable.typeData, collection.NameCollection(), variable.description);
+    const VariableRev info(variable.variableName.text, variable.defaultValue.value_or(ZeroText(variable.Kind())),
+                           variable.Kind(), collection.NameCollection(), variable.description);
     Index(variable.idVariable.empty() ? VariableBase(info, owner) : VariableBase(info, owner, variable.idVariable),
           collection);
 }
 
 void SaveController::Adopt(const NewVariableGenericInfo& info, VarOwner owner) {
     if (const VariableBase* known = GetVariable({info.collectionName, info.variableName})) {
-        if (known->IdType() != info.typeData || (!info.idVariable.IsEmpty() && info.idVariable != known->IdVariable())) {
+        if (known->IdType() != info.typeData ||
+            (!info.idVariable.IsEmpty() && info.idVariable != known->IdVariable())) {
             throw std::invalid_argument(known->FullPath() + " is declared twice, with different kinds or GUIDs");
         }
         return;

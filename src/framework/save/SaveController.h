@@ -11,9 +11,12 @@ namespace Kestrune::ZovodUzevodivo {
 struct VariableDisk {
     static void Describe(Engine::Type<VariableDisk>& type);
 
+    TypeData Kind() const { return typeData.value_or(TypeData::Null); }
+
     /// Kept as a node for its file and line.
     Engine::Node variableName;
-    TypeData typeData = TypeData::Int;
+    /// None for the kind Null, because YAML reads that word as nothing.
+    std::optional<TypeData> typeData = TypeData::Int;
     /// The kind's zero when left out.
     std::optional<std::string> defaultValue;
     /// Derived from the path when left out.

@@ -41,7 +41,7 @@ void SaveDocument::Store(Guid idVariable, std::optional<std::string> value) {
     const auto lock = Lock();
     const auto [place, isNew] = userValuesCollectionID.try_emplace(idVariable, userValuesCollection.size());
     if (isNew) {
-        userValuesCollection.push_back({idVariable});
+        userValuesCollection.push_back({.idVariable = idVariable});
     }
     userValuesCollection[place->second].value = std::move(value);
     MarkDirty();

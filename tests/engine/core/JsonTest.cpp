@@ -29,8 +29,12 @@ struct Visit {
 TEST(Json, WritesFieldsInTheirOrderAndReadsThemBack) {
     const std::string text = R"({"who":"\"猫\"\n","tips":[0.1,-2],"day":2,"at":"2027-03-02 12:00:00.0000000",)"
                              R"("id":"1aa137ee-33c7-4e97-bba1-b6ea1454825f","paid":true})";
-    const Visit visit{"\"猫\"\n", {0.1F, -2}, DayOfWeek::Tuesday, DateTime(2027, 3, 2, 12),
-                      Guid("1aa137ee-33c7-4e97-bba1-b6ea1454825f"), true};
+    const Visit visit{"\"猫\"\n",
+                      {0.1F, -2},
+                      DayOfWeek::Tuesday,
+                      DateTime(2027, 3, 2, 12),
+                      Guid("1aa137ee-33c7-4e97-bba1-b6ea1454825f"),
+                      true};
     EXPECT_EQ(Json::ToJson(visit), text);
     EXPECT_EQ(Json::ToJson(Json::FromJson<Visit>(text)), text);
 }

@@ -82,8 +82,8 @@ TEST_F(SaveTest, ADocumentFromAnotherVersionKeepsWhatMakesSense) {
 
 TEST_F(SaveTest, TheStoreStartsOnAnyTextAndKeepsACopyOfWhatItCannotRead) {
     const std::pair<std::string, bool> cases[] = {
-        {"", false},         {"null", false}, {std::string(100'000, '[') + std::string(100'000, ']'), false},
-        {"[{\"val", true},   {"{}", true},    {"\xff", true}};
+        {"", false},       {"null", false}, {std::string(100'000, '[') + std::string(100'000, ']'), false},
+        {"[{\"val", true}, {"{}", true},    {"\xff", true}};
     for (const auto& [text, copied] : cases) {
         NewRun();
         Write("SaveManager/Collections.yaml", oldDeclarations);

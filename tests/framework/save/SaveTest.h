@@ -25,7 +25,7 @@ collections:
       - {name: Double, type: Double}
       - {name: Bool, type: Bool}
       - {name: Date, type: DateTime}
-      - {name: Record, type: "Null"}
+      - {name: Record, type: Null}
   - collection: Other
     owner: Tutorial
     variables:
@@ -33,7 +33,9 @@ collections:
 )");
     }
 
-    static VariableBase& Variable(std::string_view name) { return *SaveManager::GetPersistentVariableBase("Kinds", name); }
+    static VariableBase& Variable(std::string_view name) {
+        return *SaveManager::GetPersistentVariableBase("Kinds", name);
+    }
     static std::string SavedText() { return Engine::Preferences::GetString("CollectionN"); }
     /// A document in which Kinds:Int alone has a value.
     static std::string DocumentWithInt(std::string_view value) {
