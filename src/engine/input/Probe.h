@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// Looks at the running scenes as a player would, for tools and tests. Points are screen pixels from the bottom left.
+namespace Engine::Probe {
+
+/// Whether the object is active, and something that it or a descendant draws is on the screen, not culled, not clipped
+/// away and not fully transparent. An object with nothing to draw counts by its collider, its rectangle or its place.
+bool IsShown(const Object& object);
+
+/// Where to tap an object, or why that cannot be done.
+struct Aim {
+    std::optional<Vec2> point;
+    /// Without a point: "is off screen", "is covered by /Popups/Shop/Dim", ...
+    std::string obstacle;
+};
+
+/// A point at which a tap reaches the object, one of its descendants, or the ancestor that handles taps for it.
+Aim AimAt(const Object& object);
+
+struct Tappable {
+    Ref<Object> object;
+    Vec2 point;
+};
+
+/// Every object with a handler that a tap would reach now, in tree order, without controls that are not interactable.
+std::vector<Tappable> Tappables();
+
+} // namespace Engine::Probe
