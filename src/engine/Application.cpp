@@ -7,9 +7,12 @@
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
 
 namespace Engine {
 namespace {
@@ -60,6 +63,8 @@ void Application::Frame(double seconds, const std::function<void()>& draw) {
     Time::Advance(seconds);
     Scenes::AdvanceLoads();
 
+    Input::BeginFrame();
+    PointerSystem::Run();
     world.RunStarts();
     world.RunFixedSteps();
     world.RunFrame();
@@ -67,6 +72,7 @@ void Application::Frame(double seconds, const std::function<void()>& draw) {
     Animator::AdvanceAll();
     world.RunLateFrame();
     Animator::PoseChanged();
+    Layout::RefreshAll();
     if (draw) {
         draw();
     }
@@ -76,6 +82,7 @@ void Application::Frame(double seconds, const std::function<void()>& draw) {
 
 void Application::Minimize() {
     if (!std::exchange(minimized, true)) {
+        Input::ReleaseAll();
         World::Current().TellFocus(false);
         Save();
         World::Current().TellPause(true);

@@ -3,12 +3,14 @@
 #include "engine/animation/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Register.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     Register<Object, SceneList>();
     RegisterAnimationTypes();
+    RegisterInterfaceTypes();
     RegisterRenderTypes();
 }
 

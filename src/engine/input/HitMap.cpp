@@ -10,26 +10,26 @@ namespace Engine {
 namespace {
 
 /// A canvas or a collider.
-struct Source {
+struct Target {
     SortKey key;
     const Canvas* canvas = nullptr;
     const Collider* collider = nullptr;
 };
 
-std::vector<Source> SourcesBackToFront(const Camera* camera) {
-    std::vector<Source> sources;
+std::vector<Target> TargetsBackToFront(const Camera* camera) {
+    std::vector<Target> targets;
     Collider::All().ForEach([&](const Collider& collider) {
         if (camera && camera->Sees(collider.Owner())) {
-            sources.push_back({.key = SortKey::Of(collider.Owner()), .collider = &collider});
+            targets.push_back({.key = SortKey::Of(collider.Owner()), .collider = &collider});
         }
     });
     Canvas::All().ForEach([&](const Canvas& canvas) {
         if (canvas.IsDrawn() && (camera ? canvas.IsSeenBy(*camera) : canvas.IsOverlay())) {
-            sources.push_back({.key = SortKey::Of(canvas), .canvas = &canvas});
+            targets.push_back({.key = SortKey::Of(canvas), .canvas = &canvas});
         }
     });
-    std::ranges::stable_sort(sources, std::less{}, &Source::key);
-    return sources;
+    std::ranges::stable_sort(targets, std::less{}, &Target::key);
+    return targets;
 }
 
 } // namespace
@@ -59,12 +59,12 @@ List<Ref<Object>> HitMap::AllAt(Vec2 point) const {
 
 void HitMap::AddView(const Camera* camera) {
     const Affine view = camera ? camera->WorldToScreen() : Affine{};
-    for (const Source& source : SourcesBackToFront(camera)) {
-        if (const Collider* collider = source.collider) {
+    for (const Target& target : TargetsBackToFront(camera)) {
+        if (const Collider* collider = target.collider) {
             Add(collider->Owner(), view, collider->WorldBounds(),
                 [collider](Vec2 point) { return collider->Covers(point); });
         } else {
-            AddCanvas(*source.canvas, view);
+            AddCanvas(*target.canvas, view);
         }
     }
 }

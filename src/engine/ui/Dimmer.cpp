@@ -47,7 +47,7 @@ void Dimmer::Draw(const Painter& painter) {
     const float radius = Radius();
     std::vector<MeshPoint> points;
     float cornerDegrees = 0;
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         const Vec2 center = core.At(corner);
         for (int step = 0; step <= stepsPerCorner; ++step) {
             const float angle = glm::radians(cornerDegrees + 90.0F * static_cast<float>(step) / stepsPerCorner);

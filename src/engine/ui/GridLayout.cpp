@@ -23,7 +23,7 @@ void GridLayout::Arrange() {
     const std::vector<Object*> items = Items();
     const int across = ColumnsFor(static_cast<int>(items.size()));
     const Vec2 start = Indent(Room() - ContentSize(items));
-    for (int index = 0; Object* item : items) {
+    for (int index = 0; Object * item : items) {
         const auto [row, column] = std::div(index++, across);
         Place(*item, start + Vec2(column, row) * (cellSize + spacing), cellSize);
     }
