@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "dialogue/Register.h"
 #include "engine/Register.h"
 #include "framework/save/Register.h"
 
@@ -8,6 +9,7 @@ namespace Zandoro {
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Kestrune::ZovodUzevodivo::RegisterSaveTypes();
+    Kestrune::Storyflow::RegisterDialogueTypes();
 }
 
 } // namespace Zandoro

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kestrune::Storyflow {
+
+void RegisterDialogueTypes();
+
+} // namespace Kestrune::Storyflow

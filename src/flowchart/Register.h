@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Flow {
+
+void RegisterFlowchartTypes();
+
+} // namespace Flow
