@@ -46,9 +46,11 @@ function(zandoro_library name)
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
+add_library(sanitizer-defaults OBJECT tools/SanitizerDefaults.cpp)
+
 function(zandoro_executable name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE common)
+  target_link_libraries(${name} PRIVATE common sanitizer-defaults)
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 

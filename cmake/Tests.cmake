@@ -2,8 +2,7 @@
 
 function(zandoro_test name)
   add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=tests/leaks.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
 zandoro_precompile(precompiled-tests ${precompiled_headers} <gmock/gmock.h> <gtest/gtest.h>)
@@ -27,8 +26,8 @@ set_target_properties(test-support PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM prec
 
 # A few shards instead of a process for each case: starting one takes long under the sanitizers.
 function(zandoro_unit_tests name)
-  add_executable(${name} "${empty_source}" ${ARGN})
-  target_link_libraries(${name} PRIVATE test-support GTest::gmock_main)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE sanitizer-defaults test-support GTest::gmock_main)
   target_precompile_headers(${name} REUSE_FROM precompiled-tests)
   foreach(shard RANGE 3)
     zandoro_test(${name}/${shard} ${name} --gtest_brief=1)

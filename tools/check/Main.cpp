@@ -1,4 +1,5 @@
 #include "app/Register.h"
+#include "check/VariablesInCode.h"
 #include "engine/Application.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Checks.h"
@@ -37,7 +38,12 @@ int main(int argc, char** argv) {
     try {
         Zandoro::RegisterAllTypes();
         const Application application(folders);
-        if (const Problems problems = Checks::Run(); !problems.IsEmpty()) {
+        Problems problems = Checks::Run();
+        // Other content than the shipped one need not serve all of the code.
+        if (problems.IsEmpty() && program.count("--content") == 0) {
+            Check::FindWrongVariablesInCode(BuildPaths::SourceRoot() / "src", problems);
+        }
+        if (!problems.IsEmpty()) {
             throw ContentError(problems);
         }
         if (listsUnused) {

@@ -35,6 +35,13 @@ std::string TestKind(std::string_view index) {
                        EnumName(kind));
 }
 
+/// Declarations that other assets bring can clash only once the store starts.
+void TestStart(Problems&) {
+    if (SaveManager::GetSaveFileDefinition()) {
+        SaveManager::Initialize();
+    }
+}
+
 template <TypeData... kinds>
 void AddKindTests() {
     (Checks::AddNameKind(VariableBaseProperty::Of(kinds), TestKind<kinds>), ...);
@@ -46,6 +53,7 @@ void RegisterSaveTypes() {
     Register<SaveController, OldSave, SaveManagerInitializator>();
     Assets::AddTag("var", ReadVarTag);
     Checks::AddNameKind(VariableBaseProperty::anyKind, TestDeclared);
+    Checks::AddRule(TestStart);
     using enum TypeData;
     AddKindTests<Int, Float, String, Bool, DateTime, Double, Null>();
 }
