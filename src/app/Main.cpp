@@ -1,11 +1,14 @@
 #include "app/Register.h"
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Problems.h"
 #include "engine/desktop/GameWindow.h"
+#include "engine/desktop/OpenAlDevice.h"
+#include "engine/desktop/PangoTypesetter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +34,8 @@ void Play(const Options& options) {
     }
     Zandoro::RegisterAllTypes();
     Application application({options.contentFolder});
+    Typesetter::Install(MakePangoTypesetter());
+    Audio::Install(std::make_unique<OpenAlDevice>());
     GameWindow window(application, "Zandoro");
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());

@@ -2,7 +2,9 @@
 
 #include "dialogue/Register.h"
 #include "engine/Register.h"
+#include "framework/Register.h"
 #include "framework/save/Register.h"
+#include "tyrm/Register.h"
 
 namespace Zandoro {
 
@@ -10,6 +12,8 @@ void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Kestrune::ZovodUzevodivo::RegisterSaveTypes();
     Kestrune::Storyflow::RegisterDialogueTypes();
+    Tyrm_Framework::RegisterTyrmTypes();
+    RegisterFrameworkTypes();
 }
 
 } // namespace Zandoro

@@ -3,6 +3,7 @@
 #include "engine/Register.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
@@ -73,6 +74,7 @@ void Application::Frame(double seconds, const std::function<void()>& draw) {
     world.RunLateFrame();
     Animator::PoseChanged();
     Layout::RefreshAll();
+    Audio::Update();
     if (draw) {
         draw();
     }
@@ -87,12 +89,14 @@ void Application::Minimize() {
         Save();
         World::Current().TellPause(true);
         state->pausing.Raise(true);
+        Audio::SetPaused(true);
         Save();
     }
 }
 
 void Application::Restore() {
     if (std::exchange(minimized, false)) {
+        Audio::SetPaused(false);
         state->pausing.Raise(false);
         World::Current().TellPause(false);
         World::Current().TellFocus(true);

@@ -1,8 +1,10 @@
 #include "engine/Register.h"
 
 #include "engine/animation/Register.h"
+#include "engine/audio/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Register.h"
 #include "engine/ui/Register.h"
 
 namespace Engine {
@@ -12,6 +14,8 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterInterfaceTypes();
     RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterTextTypes();
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 class AudioDevice {
 public:
     /// One playing of one clip.
-    using Voice = std::uint64_t;
+    using VoiceId = std::uint64_t;
 
     struct Settings {
         float gain = 1;
@@ -25,9 +25,9 @@ public:
     /// Reads the samples ahead of their first use.
     virtual void Prepare(const Wave& wave) = 0;
     /// A voice that does not loop ends by itself; calls for one that has ended do nothing.
-    virtual void Start(Voice voice, const Wave& wave, double fromSeconds, Settings settings) = 0;
-    virtual void Change(Voice voice, Settings settings) = 0;
-    virtual void Stop(Voice voice) = 0;
+    virtual void Start(VoiceId voice, const Wave& wave, double fromSeconds, Settings settings) = 0;
+    virtual void Change(VoiceId voice, Settings settings) = 0;
+    virtual void Stop(VoiceId voice) = 0;
     virtual void SetPaused(bool paused) = 0;
 };
 

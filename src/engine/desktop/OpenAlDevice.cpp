@@ -72,7 +72,7 @@ public:
         return entry->second;
     }
 
-    void Start(Voice voice, const Wave& wave, double fromSeconds, Settings settings) {
+    void Start(VoiceId voice, const Wave& wave, double fromSeconds, Settings settings) {
         const ALuint buffer = Buffer(wave);
         if (buffer == AL_NONE) {
             return;
@@ -91,14 +91,14 @@ public:
         alSourcePlay(source);
     }
 
-    void Change(Voice voice, Settings settings) {
+    void Change(VoiceId voice, Settings settings) {
         if (const auto found = sources.find(voice); found != sources.end()) {
             alSourcef(found->second, AL_GAIN, settings.gain);
             alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
         }
     }
 
-    void Stop(Voice voice) {
+    void Stop(VoiceId voice) {
         if (const auto ended = sources.extract(voice)) {
             alDeleteSources(1, &ended.mapped());
         }
@@ -152,7 +152,7 @@ private:
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::filesystem::path, ALuint> buffers;
-    std::map<Voice, ALuint> sources;
+    std::map<VoiceId, ALuint> sources;
 };
 
 OpenAlDevice::OpenAlDevice(Output output)
@@ -164,7 +164,7 @@ void OpenAlDevice::Prepare(const Wave& wave) {
     Post([wave](Session& session) { session.Buffer(wave); });
 }
 
-void OpenAlDevice::Start(Voice voice, const Wave& wave, double fromSeconds, Settings settings) {
+void OpenAlDevice::Start(VoiceId voice, const Wave& wave, double fromSeconds, Settings settings) {
     const auto tooLate = std::chrono::steady_clock::now() + longestDelay;
     Post([=](Session& session) {
         if (settings.loop || session.IsLoopback() || std::chrono::steady_clock::now() < tooLate) {
@@ -173,11 +173,11 @@ void OpenAlDevice::Start(Voice voice, const Wave& wave, double fromSeconds, Sett
     });
 }
 
-void OpenAlDevice::Change(Voice voice, Settings settings) {
+void OpenAlDevice::Change(VoiceId voice, Settings settings) {
     Post([=](Session& session) { session.Change(voice, settings); });
 }
 
-void OpenAlDevice::Stop(Voice voice) {
+void OpenAlDevice::Stop(VoiceId voice) {
     Post([=](Session& session) { session.Stop(voice); });
 }
 

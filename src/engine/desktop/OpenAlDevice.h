@@ -23,9 +23,9 @@ public:
     ~OpenAlDevice() override;
 
     void Prepare(const Wave& wave) override;
-    void Start(Voice voice, const Wave& wave, double fromSeconds, Settings settings) override;
-    void Change(Voice voice, Settings settings) override;
-    void Stop(Voice voice) override;
+    void Start(VoiceId voice, const Wave& wave, double fromSeconds, Settings settings) override;
+    void Change(VoiceId voice, Settings settings) override;
+    void Stop(VoiceId voice) override;
     void SetPaused(bool paused) override;
 
     /// Mixes the next seconds of a loopback output and waits for them: stereo, interleaved.

@@ -73,7 +73,7 @@ Counted<PangoContext> OpenContext() {
     pango_context_set_round_glyph_positions(context.get(), FALSE);
     pango_context_set_language(context.get(), pango_language_from_string("en"));
     // The first font costs far more than the later ones.
-    const Counted<PangoFont> first(pango_context_load_font(context.get(), Describe({"Quicksand"}).get()));
+    const Counted<PangoFont> first(pango_context_load_font(context.get(), Describe({}).get()));
     return context;
 }
 

@@ -12,9 +12,9 @@ namespace Engine {
 
 /// Names one of the installed fonts. Characters that it lacks come from the others.
 struct Typeface {
-    std::string family;
+    std::string family = "Quicksand";
     /// From 100 (thin) to 900 (black). Characters from a lighter font are thickened to match.
-    int weight = 400;
+    int weight = 500;
 };
 
 /// One shape in one of the typesetter's fonts.

@@ -9,6 +9,7 @@
 #include "engine/ui/FitContent.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
@@ -19,7 +20,7 @@ namespace Engine {
 
 void RegisterInterfaceTypes() {
     Register<BoxCollider, CircleCollider>();
-    Register<Canvas, CanvasGroup, Clipper, Dimmer, Image>();
+    Register<Canvas, CanvasGroup, Clipper, Dimmer, Image, Label>();
     Register<Button, Scrollbar, ScrollView, Slider, Toggle>();
     Register<ColumnLayout, FitContent, GridLayout, LayoutItem, RowLayout>();
 }

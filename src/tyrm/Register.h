@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tyrm_Framework {
+
+void RegisterTyrmTypes();
+
+} // namespace Tyrm_Framework
