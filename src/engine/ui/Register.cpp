@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipper.h"
 #include "engine/ui/Dimmer.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FitContent.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -21,7 +23,7 @@ namespace Engine {
 void RegisterInterfaceTypes() {
     Register<BoxCollider, CircleCollider>();
     Register<Canvas, CanvasGroup, Clipper, Dimmer, Image, Label>();
-    Register<Button, Scrollbar, ScrollView, Slider, Toggle>();
+    Register<Button, Dropdown, Scrollbar, ScrollView, Slider, TextInput, Toggle>();
     Register<ColumnLayout, FitContent, GridLayout, LayoutItem, RowLayout>();
 }
 
