@@ -1,0 +1,148 @@
+#include "play/Session.h"
+
+#include "app/Register.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/desktop/Backends.h"
+#include "engine/desktop/ImageFiles.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "play/Words.h"
+
+#include <cmath>
+
+namespace Play {
+
+using namespace Engine;
+
+Session::Session(Options chosen)
+    : options(std::move(chosen)), record(options.printsLog), clock(options.now, options.utcOffset) {
+    Clock::Install(&clock);
+    Zandoro::RegisterAllTypes();
+    BeginRun();
+}
+
+void Session::BeginRun() {
+    std::vector folders{options.content};
+    folders.insert(folders.end(), options.overlays.begin(), options.overlays.end());
+    application.emplace(folders);
+    hasQuit = false;
+    missedSeconds = 0;
+
+    // Each run gets a sequence of its own, as it would from a real device.
+    Random::Seed(RandomStream(options.seed).Bits() + runs++);
+    Screen::SetSize(options.size);
+    //BACKENDS
+    Audio::ClipStarted().Add(&listener, [this](const SoundClip& clip) { record.Add(Record::Kind::Sound, clip.AssetName()); });
+
+    Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
+    Preferences::Open(Files::DataFolder());
+}
+
+void Session::Start() {
+    application->Start();
+    ThrowOnFault();
+}
+
+void Session::Quit() {
+    if (!std::exchange(hasQuit, true)) {
+        application->Shutdown();
+    }
+    ThrowOnFault();
+}
+
+void Session::Restart(double seconds) {
+    Quit();
+    StartAgain(seconds);
+}
+
+void Session::Kill(double seconds) {
+    Preferences::Abandon();
+    StartAgain(seconds);
+}
+
+void Session::StartAgain(double seconds) {
+    application.reset();
+    Pass(seconds);
+    BeginRun();
+    Start();
+}
+
+void Session::Away(double seconds) {
+    Input::ReleaseAll();
+    application->Minimize();
+    Pass(seconds);
+    missedSeconds += seconds;
+    application->Restore();
+    ThrowOnFault();
+}
+
+void Session::Pass(double seconds) {
+    // From the total, so that the rounding of single frames does not add up.
+    const TimeSpan before = TimeSpan::FromSeconds(secondsPassed);
+    secondsPassed += seconds;
+    record.SetTime(secondsPassed);
+    clock.Advance(TimeSpan::FromSeconds(secondsPassed) - before);
+}
+
+void Session::Frame() {
+    if (hasQuit) {
+        throw ScriptError("the game has quit");
+    }
+    constexpr double frameSeconds = 1.0 / framesPerSecond;
+    Pass(frameSeconds);
+    ++frames;
+    application->Frame(frameSeconds + std::exchange(missedSeconds, 0));
+    if (Application::IsQuitRequested()) {
+        Quit();
+    }
+    ThrowOnFault();
+}
+
+void Session::Wait(double seconds) {
+    for (auto left = std::llround(seconds * framesPerSecond); left > 0; --left) {
+        Frame();
+    }
+}
+
+void Session::Tap(Vec2 point) {
+    Drag(point, point, 0);
+}
+
+void Session::Drag(Vec2 from, Vec2 to, double seconds) {
+    Input::PressPointer(from);
+    Frame();
+    const auto steps = std::max(std::llround(seconds * framesPerSecond), from == to ? 0LL : 1LL);
+    for (long long step = 1; step <= steps; ++step) {
+        Input::MovePointer(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        Frame();
+    }
+    Input::ReleasePointer(to);
+    Frame();
+}
+
+void Session::Press(Key key) {
+    Input::PressKey(key);
+    Frame();
+    Input::ReleaseKey(key);
+    if (!hasQuit) {
+        Frame();
+    }
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
+    if (!Files::Replace(file, EncodePng(Rendering::CaptureScreen()))) {
+        throw ScriptError("cannot write " + file.string());
+    }
+}
+
+void Session::ThrowOnFault() const {
+    if (record.HasFault()) {
+        throw ScriptError("fault: " + record.Entries(Record::Kind::Fault).front().name);
+    }
+}
+
+} // namespace Play
