@@ -1,15 +1,17 @@
 #include "play/Session.h"
 
 #include "app/Register.h"
+#include "engine/assets/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
-#include "engine/core/Settings.h"
-#include "engine/desktop/Backends.h"
 #include "engine/desktop/ImageFiles.h"
+#include "engine/desktop/PangoTypesetter.h"
+#include "engine/desktop/SdlDevice.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "framework/save/SaveManager.h"
 #include "play/Words.h"
 
 #include <cmath>
@@ -35,7 +37,11 @@ void Session::BeginRun() {
     // Each run gets a sequence of its own, as it would from a real device.
     Random::Seed(RandomStream(options.seed).Bits() + runs++);
     Screen::SetSize(options.size);
-    //BACKENDS
+    DrawOffscreen();
+    Typesetter::Install(MakePangoTypesetter());
+    for (const std::string& setting : options.settings) {
+        Settings::Apply(setting);
+    }
     Audio::ClipStarted().Add(&listener, [this](const SoundClip& clip) { record.Add(Record::Kind::Sound, clip.AssetName()); });
 
     Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
@@ -43,6 +49,7 @@ void Session::BeginRun() {
 }
 
 void Session::Start() {
+    Kestrune::ZovodUzevodivo::SaveManager::Initialize();
     application->Start();
     ThrowOnFault();
 }
@@ -134,9 +141,7 @@ void Session::Press(Key key) {
 }
 
 void Session::Screenshot(const std::filesystem::path& file) {
-    if (!Files::Replace(file, EncodePng(Rendering::CaptureScreen()))) {
-        throw ScriptError("cannot write " + file.string());
-    }
+    ImageFiles::SavePng(Rendering::CaptureScreen(), file);
 }
 
 void Session::ThrowOnFault() const {

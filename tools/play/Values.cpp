@@ -4,6 +4,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/input/Probe.h"
 #include "engine/ui/Label.h"
+#include "framework/save/SaveManager.h"
 #include "play/Target.h"
 
 namespace Play {
@@ -11,6 +12,16 @@ namespace Play {
 using namespace Engine;
 
 namespace {
+
+using Kestrune::ZovodUzevodivo::SaveManager;
+using Kestrune::ZovodUzevodivo::VariableBase;
+
+VariableBase& Variable(const std::string& address) {
+    if (VariableBase* variable = SaveManager::GetPersistentVariableBase(address)) {
+        return *variable;
+    }
+    throw ScriptError("there is no save variable " + address);
+}
 
 std::optional<std::string> FieldOf(const Target& target, const std::string& field) {
     const Ref<Object> match = target.First();
@@ -41,6 +52,9 @@ void SetPreference(const std::string& key, const std::string& value) {
 } // namespace
 
 Value ReadValue(Words& words) {
+    if (words.Take("var")) {
+        return [address = words.Next("a variable")] { return Variable(address).Value(); };
+    }
     if (words.Take("pref")) {
         return [key = words.Next("a key")] { return Preferences::GetAsText(key).value_or(""); };
     }
@@ -57,6 +71,10 @@ Value ReadValue(Words& words) {
 }
 
 std::function<void()> ReadAssignment(Words& words) {
+    if (words.Take("var")) {
+        const std::string address = words.Next("a variable");
+        return [address, value = words.Rest()] { Variable(address).SetValueText(value); };
+    }
     if (words.Take("pref")) {
         const std::string key = words.Next("a key");
         return [key, value = words.Rest()] { SetPreference(key, value); };
