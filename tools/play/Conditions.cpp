@@ -115,7 +115,8 @@ Condition ReadCondition(Words& words, const Session& session) {
         return InOrder(record, Text::Split(words.Rest(), ','));
     }
     if (word == "log") {
-        return Any(record, Kind::Log, [text = words.Rest()](const auto& line) { return Text::Contains(line.name, text); });
+        return Any(record, Kind::Log,
+                   [text = words.Rest()](const auto& line) { return Text::Contains(line.name, text); });
     }
     if (word == "request") {
         return ReadRequest(words, record);

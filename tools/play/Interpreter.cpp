@@ -72,23 +72,12 @@ void Interpreter::RunLine(std::string_view line) {
         {"set", &Interpreter::Set},
     };
     static const std::map<std::string_view, Command> actions{
-        {"wait", &Interpreter::Wait},
-        {"until", &Interpreter::Until},
-        {"expect", &Interpreter::Expect},
-        {"tap", &Interpreter::Tap},
-        {"tap-at", &Interpreter::TapAt},
-        {"drag", &Interpreter::Drag},
-        {"key", &Interpreter::PressKey},
-        {"hold", &Interpreter::Hold},
-        {"release", &Interpreter::Release},
-        {"type", &Interpreter::Type},
-        {"away", &Interpreter::Away},
-        {"restart", &Interpreter::Restart},
-        {"kill", &Interpreter::Kill},
-        {"monkey", &Interpreter::RunMonkey},
-        {"screenshot", &Interpreter::Screenshot},
-        {"forget", &Interpreter::Forget},
-        {"print", &Interpreter::Print},
+        {"wait", &Interpreter::Wait},     {"until", &Interpreter::Until},      {"expect", &Interpreter::Expect},
+        {"tap", &Interpreter::Tap},       {"tap-at", &Interpreter::TapAt},     {"drag", &Interpreter::Drag},
+        {"key", &Interpreter::PressKey},  {"hold", &Interpreter::Hold},        {"release", &Interpreter::Release},
+        {"type", &Interpreter::Type},     {"away", &Interpreter::Away},        {"restart", &Interpreter::Restart},
+        {"kill", &Interpreter::Kill},     {"monkey", &Interpreter::RunMonkey}, {"screenshot", &Interpreter::Screenshot},
+        {"forget", &Interpreter::Forget}, {"print", &Interpreter::Print},
     };
 
     Words words(line);

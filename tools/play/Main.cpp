@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     program.add_option("script", file, "The script, or - for standard input")->required();
     CLI11_PARSE(program, argc, argv);
 
-    const auto script = file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : Engine::Files::Read(file);
+    const auto script =
+        file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : Engine::Files::Read(file);
     if (!script) {
         std::cerr << file << ": cannot be read\n";
         return 1;

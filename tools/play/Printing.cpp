@@ -28,7 +28,8 @@ void PrintTree(const Object& object, std::size_t depth, std::ostream& out) {
 
 void PrintEntries(const Record& record, Record::Kind kind, std::ostream& out) {
     for (const Record::Entry& entry : record.Entries(kind)) {
-        out << fmt::format("{:9.2f} {}{}{}\n", entry.seconds, entry.name, entry.detail.empty() ? "" : " ", entry.detail);
+        out << fmt::format("{:9.2f} {}{}{}\n", entry.seconds, entry.name, entry.detail.empty() ? "" : " ",
+                           entry.detail);
     }
 }
 

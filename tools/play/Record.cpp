@@ -32,7 +32,8 @@ void Record::Add(Kind kind, std::string name, std::string detail) {
 std::vector<Record::Entry> Record::Entries(Kind kind) const {
     const std::scoped_lock lock(mutex);
     std::vector<Entry> chosen;
-    std::ranges::copy_if(entries, std::back_inserter(chosen), [kind](const Entry& entry) { return entry.kind == kind; });
+    std::ranges::copy_if(entries, std::back_inserter(chosen),
+                         [kind](const Entry& entry) { return entry.kind == kind; });
     return chosen;
 }
 

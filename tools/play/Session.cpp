@@ -42,7 +42,8 @@ void Session::BeginRun() {
     for (const std::string& setting : options.settings) {
         Settings::Apply(setting);
     }
-    Audio::ClipStarted().Add(&listener, [this](const SoundClip& clip) { record.Add(Record::Kind::Sound, clip.AssetName()); });
+    Audio::ClipStarted().Add(&listener,
+                             [this](const SoundClip& clip) { record.Add(Record::Kind::Sound, clip.AssetName()); });
 
     Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
     Preferences::Open(Files::DataFolder());

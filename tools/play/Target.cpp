@@ -132,7 +132,8 @@ bool Compare(std::string_view found, std::string_view operation, std::string_vie
         order = *x <=> *y;
     }
     const std::pair<std::string_view, bool> outcomes[] = {
-        {"==", order == 0}, {"!=", order != 0}, {"<", order < 0}, {"<=", order <= 0}, {">", order > 0}, {">=", order >= 0},
+        {"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
+        {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0},
     };
     for (const auto& [symbol, holds] : outcomes) {
         if (symbol == operation) {

@@ -1,0 +1,63 @@
+#include "play/Interpreter.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// What the script prints, followed by its failure.
+std::string Outcome(const std::string& script) {
+    std::ostringstream out;
+    const auto failure = Play::Interpreter({}, out).Run("option overlay tests/content/toy\n" + script, "test.play");
+    return out.str() + failure.value_or("");
+}
+
+TEST(PlayScripts, TapWhatTheyNameAndReadWhatIsShown) {
+    EXPECT_EQ(Outcome(R"(
+expect not shown Secret
+tap >SetActive
+until 1 text Toy/Secret == Found it
+expect count @Button == 2
+print field @Button[interactable=true]#2.name
+)"),
+              "Buried\n");
+}
+
+TEST(PlayScripts, ARestartKeepsTheSaveAndAKillOnlyWhatReachedTheDisk) {
+    EXPECT_EQ(Outcome(R"(
+set var Currency:Currency_0_coins 5
+restart
+set var Currency:Currency_0_coins 6
+wait 1
+kill
+print var Currency:Currency_0_coins
+set var Currency:Currency_0_coins 7
+wait 5
+kill
+print var Currency:Currency_0_coins
+)"),
+              "5\n7\n");
+}
+
+TEST(PlayScripts, FailWithTheLineAndWhatWasFound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"until 1 shown Secret", "expected shown Secret, but found no active match"},
+        {"expect var Currency:Currency_0_coins < 0", "but found \"0\""},
+        {"expect field Lid.nothing != 1", "but found no match"},
+        {"tap Buried", "is covered by /Toy/Lid"},
+        {"set var Currency:Gems 1", "there is no save variable Currency:Gems"},
+        {"expect not shown @Buton", "there is no class Buton"},
+        {"expect not text Secret = x", "\"=\" is no comparison"},
+        {"wait soon", "expected seconds"},
+        {"wait 1 2", "did not expect \"2\""},
+        {"dance", "there is no command dance"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT(Outcome(line), testing::AllOf(testing::StartsWith("test.play:2: "), HasSubstr(message)));
+    }
+}
+
+} // namespace
