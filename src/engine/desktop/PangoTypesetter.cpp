@@ -22,6 +22,12 @@ constexpr const char* fontConfiguration = R"(<?xml version="1.0"?>
   <dir>/usr/share/fonts/truetype/wqy</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">zandoro/fonts</cachedir>
+  <!-- This weight calls itself a family of its own. -->
+  <match target="pattern">
+    <test name="family"><string>Quicksand</string></test>
+    <test name="weight"><const>medium</const></test>
+    <edit name="family" mode="prepend" binding="strong"><string>Quicksand Medium</string></edit>
+  </match>
   <match target="pattern">
     <edit name="family" mode="append_last" binding="strong">
       <string>Quicksand</string>
