@@ -7,6 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr float smallestThumbShare = 0.15F;
+/// Content that was sized to fit may exceed the view by a rounding error.
+constexpr float wholeShare = 0.999F;
 
 } // namespace
 
@@ -25,7 +27,7 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
 }
 
 void Scrollbar::Modify(Inherited& inherited) const {
-    if (!view || ThumbShare() >= 1) {
+    if (!view || ThumbShare() >= wholeShare) {
         inherited.tint.a = 0;
         inherited.takesTaps = false;
     }
