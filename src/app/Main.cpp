@@ -1,6 +1,7 @@
 #include "app/Register.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/assets/Settings.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@ using namespace Engine;
 struct Options {
     std::filesystem::path dataFolder = Files::UserDataFolder();
     std::filesystem::path contentFolder = BuildPaths::SourceRoot() / "content";
+    std::vector<std::string> settings;
     bool log = false;
 };
 
@@ -36,6 +38,10 @@ void Play(const Options& options) {
     Application application({options.contentFolder});
     Typesetter::Install(MakePangoTypesetter());
     Audio::Install(std::make_unique<OpenAlDevice>());
+    Settings::ApplyUserFile();
+    for (const std::string& assignment : options.settings) {
+        Settings::Apply(assignment);
+    }
     GameWindow window(application, "Zandoro");
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());
@@ -57,6 +63,9 @@ int main(int argc, char** argv) try {
     commandLine.set_version_flag("--version", fmt::format("Zandoro {}", Application::Version()));
     commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "Play the content of this folder")->type_name("DIR");
+    commandLine.add_option("--set", options.settings, "Override a setting")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
     commandLine.add_flag("--log", options.log, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);
     Play(options);

@@ -25,8 +25,6 @@ constexpr int longestNapMilliseconds = 1000;
 
 GameWindow::GameWindow(Application& application, const std::string& title)
     : application(application), window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
-    // Where there is no vsync, the loop's own pace has to do.
-    SDL_RenderSetVSync(window->Renderer(), 1);
     Screen::SetSize(window->PixelSize());
     Rendering::SetBackend(std::make_unique<SdlDevice>(window), PaintSvg, Rendering::Preparation::Ahead);
 }

@@ -13,8 +13,8 @@ class SdlWindow;
 /// Shows a run in a desktop window, and drives it: events in, sixty frames a second out.
 class GameWindow {
 public:
-    /// Opens the window and makes it the place where the run draws; do this before any content is loaded. Throws, with
-    /// a message for the player, if there is no display or no OpenGL.
+    /// Makes this the place where the run draws; do so before any content is loaded. The window appears with the first
+    /// frame. Throws, with a message for the player, if there is no display.
     GameWindow(Application& application, const std::string& title);
 
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.

@@ -16,6 +16,7 @@ public:
     /// With no window given, it opens an offscreen one when it is first used.
     explicit SdlDevice(std::shared_ptr<SdlWindow> window = nullptr);
 
+    void WarmUp() override { Renderer(); }
     std::unique_ptr<Texture> CreateTexture(Pixels size) override;
     void Present(const FrameData& frame) override;
     Bitmap Capture(const FrameData& frame) override;

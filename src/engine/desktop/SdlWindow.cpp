@@ -64,28 +64,49 @@ SdlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlWindow::SdlWindow(Kind kind, const std::string& title) : video(kind) {
-    const bool visible = kind == Kind::Visible;
-    const Pixels size = visible ? OpeningSize() : smallestWindow;
-    // These are what the renderer asks for; with any others it would make the window a second time.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+SdlWindow::SdlWindow(Kind kind, std::string title)
+    : kind(kind), title(std::move(title)), video(kind),
+      openingSize(kind == Kind::Visible ? OpeningSize() : smallestWindow) {}
+
+SDL_Window* SdlWindow::Handle() {
     if (!window) {
-        ThrowSdlError("Cannot open a window with OpenGL");
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingSize.x,
+                                      openingSize.y,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window) {
+            ThrowSdlError("Cannot open a window with OpenGL");
+        }
+        SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
     }
-    SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    return window.get();
+}
+
+SDL_Renderer* SdlWindow::Renderer() {
     if (!renderer) {
-        ThrowSdlError("Cannot draw with OpenGL");
+        renderer.reset(SDL_CreateRenderer(Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        if (!renderer) {
+            ThrowSdlError("Cannot draw with OpenGL");
+        }
+        // Where there is no vsync, the frame loop's own pace has to do.
+        SDL_RenderSetVSync(renderer.get(), kind == Kind::Visible ? 1 : 0);
     }
+    return renderer.get();
+}
+
+Pixels SdlWindow::Size() const {
+    Pixels size = openingSize;
+    if (window) {
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    }
+    return size;
 }
 
 Pixels SdlWindow::PixelSize() const {
-    Pixels size;
-    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    Pixels size = openingSize;
+    if (window) {
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    }
     return size;
 }
 

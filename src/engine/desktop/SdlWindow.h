@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-/// SDL's video system with one window and its OpenGL renderer.
+/// SDL's video system with one window and its OpenGL renderer. Those two take long to make, so they wait until they are
+/// first asked for, when the first frame's art is already being painted on other threads.
 class SdlWindow {
 public:
     enum class Kind {
@@ -20,12 +21,16 @@ public:
         Offscreen,
     };
 
-    /// Throws, with a message for the player, if there is no display or no OpenGL.
-    SdlWindow(Kind kind, const std::string& title);
+    /// Throws, with a message for the player, if there is no display.
+    SdlWindow(Kind kind, std::string title);
 
-    SDL_Window* Handle() const { return window.get(); }
-    SDL_Renderer* Renderer() const { return renderer.get(); }
-    /// On a HiDPI screen this is more than the size that window events speak of.
+    /// These throw, likewise, if there is no OpenGL.
+    SDL_Window* Handle();
+    SDL_Renderer* Renderer();
+
+    /// The size that window events speak of.
+    Pixels Size() const;
+    /// On a HiDPI screen this is more, once the window is open.
     Pixels PixelSize() const;
 
 private:
@@ -36,7 +41,10 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    Kind kind;
+    std::string title;
     Video video;
+    Pixels openingSize;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
 };

@@ -46,6 +46,8 @@ public:
     static constexpr int maxTextureSide = 8192;
 
     virtual ~GraphicsDevice() = default;
+    /// Does now whatever slow start-up its first use would. Harmless to repeat.
+    virtual void WarmUp() = 0;
     virtual std::unique_ptr<Texture> CreateTexture(Pixels size) = 0;
     /// Shows the frame in the window.
     virtual void Present(const FrameData& frame) = 0;

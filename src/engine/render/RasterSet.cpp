@@ -11,6 +11,8 @@ namespace {
 constexpr std::array steps{0.125F, 0.25F, 0.5F, 0.7F, 1.0F, 1.5F, 2.0F, 3.0F, 4.0F, 6.0F};
 /// How far pixels may be enlarged before the next step is used; a button's or a popup's overshoot stays within it.
 constexpr float mostEnlargement = 1.15F;
+/// In design pixels. Most backdrops are looks that the player has not chosen, and each takes a lot of memory.
+constexpr float largestPreparedArea = designWidth * designHeight;
 
 float StepFor(float scale) {
     const auto* step = std::ranges::find_if(steps, [&](float each) { return scale <= each * mostEnlargement; });
@@ -23,7 +25,9 @@ RasterSet::RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part)
     : document(std::move(document)), part(std::move(part)) {}
 
 void RasterSet::Prepare(Rasterizer& rasterizer) {
-    rasterizer.Prepare(JobFor(1));
+    if (part.box.Size().x * part.box.Size().y <= largestPreparedArea) {
+        rasterizer.Prepare(JobFor(1));
+    }
 }
 
 const Raster* RasterSet::At(float density, Rasterizer& rasterizer, bool exact) {

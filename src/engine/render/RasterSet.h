@@ -13,7 +13,7 @@ class RasterSet {
 public:
     RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part);
 
-    /// Has the sprite painted at the screen's density when there is time.
+    /// Has the sprite painted at the screen's density when there is time, unless it is huge.
     void Prepare(Rasterizer& rasterizer);
     /// The pixels for `density` pixels to a design pixel. While those are being painted, another density stands in,
     /// unless `exact`. With nothing to give it returns none, and has required the job of the rasteriser.

@@ -76,6 +76,7 @@ FrameData Compose(Backend& backend, const Camera* camera, bool capturing) {
             backend.batcher.Begin(Screen::Size());
             DrawScreen(renderers, backend.batcher);
         }
+        backend.device->WarmUp();
     } while (backend.rasterizer.FinishRequired());
     const FrameData frame = backend.batcher.Finish();
     backend.drawCalls = static_cast<int>(frame.calls.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -8,7 +9,7 @@
 namespace Engine {
 
 /// Shows a sprite in the world, with its pivot on the object.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public Animatable {
 public:
     static void Describe(Type<SpriteRenderer>& type);
 
@@ -27,6 +28,7 @@ public:
     /// The upright rectangle that it covers; a point without a sprite.
     Rect WorldBounds() const;
 
+    Fields AnimatedFields() override { return {.color = &color, .sprite = &sprite}; }
     bool IsDrawn() const override { return sprite && color.a > 0; }
     void Draw(const Painter& painter) final;
 

@@ -1,0 +1,22 @@
+// The least that a program can do to show a frame in an OpenGL window.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
+        SDL_CreateWindowAndRenderer(1280, 720, SDL_WINDOW_OPENGL, &window, &renderer) != 0) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    std::fputs("The first frame is on screen\n", stderr);
+    SDL_Quit();
+    return EXIT_SUCCESS;
+}
