@@ -1,19 +1,21 @@
 #include "app/Register.h"
 #include "engine/Application.h"
-#include "engine/audio/Audio.h"
 #include "engine/assets/Settings.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
-#include "engine/core/Problems.h"
+#include "engine/core/Random.h"
 #include "engine/desktop/GameWindow.h"
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
+#include "framework/save/SaveManager.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -21,7 +23,7 @@ using namespace Engine;
 
 struct Options {
     std::filesystem::path dataFolder = Files::UserDataFolder();
-    std::filesystem::path contentFolder = BuildPaths::SourceRoot() / "content";
+    std::vector<std::filesystem::path> overlays;
     std::vector<std::string> settings;
     bool log = false;
 };
@@ -30,25 +32,42 @@ void PrintLogLine(Log::Level level, std::string_view text) {
     fmt::print(stderr, "{}: {}\n", Log::LevelName(level), text);
 }
 
+std::vector<std::filesystem::path> ContentFolders(const Options& options) {
+    std::vector<std::filesystem::path> folders = options.overlays;
+    folders.insert(folders.begin(), BuildPaths::SourceRoot() / "content");
+    return folders;
+}
+
+void ApplySettings(const Options& options) {
+    Settings::ApplyUserFile();
+    for (const std::string& assignment : options.settings) {
+        Settings::Apply(assignment);
+    }
+}
+
+void InstallBackEnds() {
+    Typesetter::Install(MakePangoTypesetter());
+    Audio::Install(std::make_unique<OpenAlDevice>());
+    std::random_device entropy;
+    Random::Seed(std::uniform_int_distribution<std::uint64_t>()(entropy));
+}
+
 void Play(const Options& options) {
     if (options.log) {
         Log::SetSink(PrintLogLine);
     }
     Zandoro::RegisterAllTypes();
-    Application application({options.contentFolder});
-    Typesetter::Install(MakePangoTypesetter());
-    Audio::Install(std::make_unique<OpenAlDevice>());
-    Settings::ApplyUserFile();
-    for (const std::string& assignment : options.settings) {
-        Settings::Apply(assignment);
-    }
+    Application application(ContentFolders(options));
+    ApplySettings(options);
     GameWindow window(application, "Zandoro");
+    InstallBackEnds();
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());
     try {
+        Zandoro::SaveManager::Initialize();
         application.Start();
         window.Run();
-    } catch (const ContentError&) {
+    } catch (const std::exception&) {
         // What a half-loaded game has changed must not reach the save.
         Preferences::Abandon();
         throw;
@@ -62,7 +81,7 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Zandoro: reopen a little rice-and-fish bar on the harbour.", "zandoro");
     commandLine.set_version_flag("--version", fmt::format("Zandoro {}", Application::Version()));
     commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder")->type_name("DIR");
-    commandLine.add_option("--content", options.contentFolder, "Play the content of this folder")->type_name("DIR");
+    commandLine.add_option("--overlay", options.overlays, "Lay these files over the content")->type_name("DIR");
     commandLine.add_option("--set", options.settings, "Override a setting")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

@@ -5,6 +5,8 @@
 #include "engine/desktop/SdlDevice.h"
 #include "engine/desktop/SdlWindow.h"
 #include "engine/desktop/SvgPainting.h"
+#include "engine/desktop/WindowInput.h"
+#include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 
@@ -27,6 +29,7 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     : application(application), window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
     Screen::SetSize(window->PixelSize());
     Rendering::SetBackend(std::make_unique<SdlDevice>(window), PaintSvg, Rendering::Preparation::Ahead);
+    Input::SetClipboard([] { return std::string(Owned<char, SDL_free>(SDL_GetClipboardText()).get()); });
 }
 
 void GameWindow::Run() {
@@ -68,13 +71,14 @@ void GameWindow::Handle(const SDL_Event& event) {
         Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(event.window.event);
+    } else {
+        ForwardInput(event, *window);
     }
 }
 
 void GameWindow::HandleWindowEvent(int kind) {
     switch (kind) {
     case SDL_WINDOWEVENT_MINIMIZED:
-        Log::Info("Minimised");
         application.Minimize();
         break;
     case SDL_WINDOWEVENT_RESTORED:

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Plays the real program, whose path is the argument, in a real window under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+zandoro=$1
+scratch=$(mktemp -d)
+log=$scratch/log
+server='' game=''
+trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
+
+readonly width=1280 height=720 green=00ff00 blue=0000ff
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "it never came true that: $*"
+        [[ -z $game ]] || kill -0 "$game" 2>/dev/null || fail 'the game has ended'
+        sleep 0.05
+    done
+}
+
+logged() { grep -q "$1" "$log"; }
+
+# Xvfb keeps the screen in a file that ends with the pixels, four bytes each.
+pixel_is() {
+    local screen=$scratch/Xvfb_screen0 word
+    word=$(od -An -tx4 -N4 -j$(($(stat -c%s "$screen") - 4 * (width * (height - $2) - $1))) "$screen")
+    [[ ${word: -6} == "$3" ]]
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+
+is_asleep() {
+    local before
+    before=$(cpu_ticks)
+    sleep 0.5
+    (($(cpu_ticks) == before))
+}
+
+start() {
+    : >"$log"
+    "$zandoro" --log --data-dir "$scratch/data" "$@" 2>"$log" &
+    game=$!
+    eventually logged 'The first frame is on screen'
+    window=$(xdotool search --name '^Zandoro$')
+}
+
+stop() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $? on SIGTERM"
+    game=''
+    if logged '^fault'; then
+        fail 'there was a fault'
+    fi
+}
+
+refuses() {
+    local message=$1 status=0
+    shift
+    timeout 60 "$zandoro" "$@" 2>"$log" || status=$?
+    ((status == 1)) && logged "$message" || fail "expected status 1 and '$message', got status $status"
+}
+
+refuses 'There is no display'
+
+Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
+server=$!
+eventually test -s "$scratch/display"
+export DISPLAY=":$(<"$scratch/display")"
+
+# The shipped game starts, keeps a second one out of its save, takes a click and quits.
+start
+log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
+click 640 500
+stop
+
+# Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit.
+start --overlay tests/content/window
+eventually pixel_is 240 160 $green
+click 240 160
+eventually pixel_is 240 160 $blue
+
+xdotool windowsize --sync "$window" 640 480
+eventually pixel_is 520 340 $green
+xdotool windowunmap "$window"
+eventually is_asleep
+xdotool windowmap "$window"
+eventually pixel_is 520 340 $green
+click 520 340
+eventually pixel_is 520 340 $blue
+
+xdotool windowunmap "$window"
+eventually is_asleep
+stop
+echo 'The window works.'
