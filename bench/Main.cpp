@@ -9,6 +9,7 @@
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)()> benchmarks{
         {"first_frame", Bench::FirstFrame},
+        {"sprites", Bench::Sprites},
     };
     std::vector<std::string> chosen;
     CLI::App commandLine("Prints the game's performance figures. It needs a display.", "zandoro-bench");
