@@ -25,6 +25,7 @@ const guchar* Bytes(std::string_view text) {
 std::string MapCharacters(std::string_view text, gunichar (*map)(gunichar)) {
     std::string result;
     while (!text.empty()) {
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with it.
         const gunichar character = g_utf8_get_char_validated(text.data(), std::ssize(text));
         if (g_unichar_validate(character)) {
             std::array<char, 6> encoded{};

@@ -73,6 +73,7 @@ private:
     static constexpr TimeSpan Scaled(double count, std::int64_t ticksEach) {
         const double exact = count * static_cast<double>(ticksEach);
         if (exact > 0) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is positive, and llround is not constexpr.
             return exact >= static_cast<double>(limit) ? Max() : TimeSpan(static_cast<std::int64_t>(exact + 0.5));
         }
         return exact < 0 ? -Scaled(-count, ticksEach) : TimeSpan();
