@@ -1,5 +1,7 @@
 #include "play/Interpreter.h"
 
+#include "framework/save/SaveManager.h"
+
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -28,6 +30,9 @@ print field @Button[interactable=true]#2.name
 
 TEST(PlayScripts, ARestartKeepsTheSaveAndAKillOnlyWhatReachedTheDisk) {
     EXPECT_EQ(Outcome(R"(
+set var Currency:Currency_0_coins 4
+kill
+expect var Currency:Currency_0_coins == 4
 set var Currency:Currency_0_coins 5
 restart
 set var Currency:Currency_0_coins 6
@@ -40,6 +45,16 @@ kill
 print var Currency:Currency_0_coins
 )"),
               "5\n7\n");
+}
+
+TEST(PlayScripts, FailOnAWriteThatTheStoreDropsAndOnAValueOfTheWrongKind) {
+    EXPECT_THAT(Outcome("set var Currency:Currency_0_coins lots"), HasSubstr("\"lots\" is no value of the kind Int"));
+
+    Play::Session session({});
+    Zandoro::SaveManager::SetPersistentVariable(Engine::Guid(), 1);
+    EXPECT_NO_THROW(session.ThrowOnFault());
+    Zandoro::SaveManager::SetPersistentVariable("Currency", "Gems", 1);
+    EXPECT_THROW(session.ThrowOnFault(), Play::ScriptError);
 }
 
 TEST(PlayScripts, FailWithTheLineAndWhatWasFound) {

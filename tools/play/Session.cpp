@@ -19,6 +19,7 @@
 namespace Play {
 
 using namespace Engine;
+using Kestrune::SaveManager;
 
 Session::Session(Options chosen)
     : options(std::move(chosen)), record(options.printsLog), clock(options.now, options.utcOffset) {
@@ -44,13 +45,23 @@ void Session::BeginRun() {
     }
     Audio::ClipStarted().Add(&listener,
                              [this](const SoundClip& clip) { record.Add(Record::Kind::Sound, clip.AssetName()); });
+    SaveManager::WriteDropped().Add(&listener, [](const std::string& address) {
+        // An empty address is a field that content left out on purpose.
+        if (!address.empty()) {
+            Log::Write(Log::Level::Fault,
+                       "a write to " + address + " was dropped: no such variable, or the wrong kind");
+        }
+    });
 
     Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
     Preferences::Open(Files::DataFolder());
 }
 
 void Session::Start() {
-    Kestrune::ZovodUzevodivo::SaveManager::Initialize();
+    SaveManager::Initialize();
+    // What the script has set up stands for an earlier session's save, so an early kill must not lose it.
+    SaveManager::Flush();
+    Preferences::Commit();
     application->Start();
     ThrowOnFault();
 }

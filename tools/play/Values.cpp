@@ -13,14 +13,20 @@ using namespace Engine;
 
 namespace {
 
-using Kestrune::ZovodUzevodivo::SaveManager;
-using Kestrune::ZovodUzevodivo::VariableBase;
+using namespace Kestrune::ZovodUzevodivo;
 
 VariableBase& Variable(const std::string& address) {
     if (VariableBase* variable = SaveManager::GetPersistentVariableBase(address)) {
         return *variable;
     }
     throw ScriptError("there is no save variable " + address);
+}
+
+void SetVariable(VariableBase& variable, const std::string& value) {
+    if (!PersistentTypeData::IsValueOf(variable.IdType(), value)) {
+        throw ScriptError(fmt::format("\"{}\" is no value of the kind {}", value, EnumName(variable.IdType())));
+    }
+    variable.SetValueText(value);
 }
 
 std::optional<std::string> FieldOf(const Target& target, const std::string& field) {
@@ -73,7 +79,7 @@ Value ReadValue(Words& words) {
 std::function<void()> ReadAssignment(Words& words) {
     if (words.Take("var")) {
         const std::string address = words.Next("a variable");
-        return [address, value = words.Rest()] { Variable(address).SetValueText(value); };
+        return [address, value = words.Rest()] { SetVariable(Variable(address), value); };
     }
     if (words.Take("pref")) {
         const std::string key = words.Next("a key");
