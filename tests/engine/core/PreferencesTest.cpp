@@ -131,25 +131,28 @@ TEST_F(PreferencesTest, AnyFailingOperationLeavesAWholeStateAndIsRetried) {
 }
 
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
-    ASSERT_TRUE(Save(1));
     std::minstd_rand random(1);
-    int latest = 1;
-    for (int round = 0; round < 40 || (latest == 1 && round < 1000); ++round) {
+    int latest = 0;
+    for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
+            // It stops after its first save, so that however slow the machine is, the kill finds it at work.
+            Save(++latest);
+            raise(SIGSTOP);
             while (Save(++latest)) {
             }
             _exit(1);
         }
+        waitpid(writer, nullptr, WUNTRACED);
+        kill(writer, SIGCONT);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 10'000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         KillAndStartAgain();
-        ASSERT_GE(WholeState(), latest);
+        ASSERT_GT(WholeState(), latest);
         latest = WholeState();
     }
-    EXPECT_GT(latest, 1);
     EXPECT_EQ(log, "");
 }
 
