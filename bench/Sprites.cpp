@@ -36,7 +36,7 @@ Vec2 SpritePlace(int index, std::int64_t frame) {
 }
 
 Vec2 LabelPlace(int index) {
-    return Vec2(50, 30) * static_cast<float>(index - (labelCount / 2));
+    return Vec2(50, 30) * (static_cast<float>(index) - (labelCount / 2.0F));
 }
 
 class Drifter final : public Component {

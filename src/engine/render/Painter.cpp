@@ -38,8 +38,8 @@ std::vector<Vec2> CutAlong(std::span<const Vec2> polygon, Vec2 point, float radi
     const Vec2 normal{-std::sin(radians), std::cos(radians)};
     std::vector<Vec2> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         const float fromSide = glm::dot(from - point, normal);
         const float toSide = glm::dot(to - point, normal);
         if (fromSide >= 0) {
