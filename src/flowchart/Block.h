@@ -24,6 +24,8 @@ public:
     void Execute();
     void Stop();
     bool IsExecuting() const { return executing; }
+    /// The command that it is waiting for, or null.
+    const Command* Awaited() const { return awaited; }
     /// How often it was started.
     int ExecutionCount() const { return executionCount; }
 

@@ -30,6 +30,12 @@ Engine::Callback<> Command::Continuation() {
             }};
 }
 
+void Command::GiveUp() const {
+    if (block->Awaited() == this) {
+        block->Stop();
+    }
+}
+
 Engine::RoutineHandle Command::StartRoutine(Engine::Routine routine) const {
     return GetFlowchart().StartRoutine(std::move(routine));
 }

@@ -15,6 +15,8 @@ class Command : public Engine::Described {
 public:
     /// The field that `CommandName: value` sets; empty when it has no such short form.
     virtual std::string_view ShortField() const { return {}; }
+    /// One line on what it does, for the tools.
+    virtual std::string GetSummary() const { return Description().Name(); }
     std::string Whereabouts() const override;
 
     Block& ParentBlock() const { return *block; }
@@ -24,6 +26,8 @@ public:
     void Continue();
     /// A callback that continues this very entry: it is ignored once the block was stopped or started afresh.
     Engine::Callback<> Continuation();
+    /// Stops the block if it is waiting for this command, whose wait will now never end.
+    void GiveUp() const;
 
 protected:
     /// By default it continues at once.

@@ -14,6 +14,7 @@ void Flowchart::Describe(Engine::Type<Flowchart>& type) {
     type.Field("script", &Flowchart::script)
         .Field("parentFlowchart", &Flowchart::parentFlowchart)
         .State("executing", &Flowchart::HasExecutingBlocks)
+        .State("awaiting", &Flowchart::Awaiting)
         .Method("ExecuteBlock", &Flowchart::ExecuteBlock)
         .Method("StopAllBlocks", &Flowchart::StopAllBlocks);
 }
@@ -32,6 +33,16 @@ void Flowchart::ExecuteBlock(const std::string& name) {
 
 bool Flowchart::HasExecutingBlocks() const {
     return std::ranges::any_of(script.blocks, &Block::IsExecuting);
+}
+
+std::vector<std::string> Flowchart::Awaiting() const {
+    std::vector<std::string> summaries;
+    for (const auto& block : script.blocks) {
+        if (const Command* command = block->Awaited()) {
+            summaries.push_back(command->GetSummary());
+        }
+    }
+    return summaries;
 }
 
 void Flowchart::StopAllBlocks() {

@@ -38,6 +38,8 @@ protected:
     void OnDeactivated() override { Flowchart::StopAllBlocks(); }
 
 private:
+    /// The summaries of the commands that its blocks are waiting for.
+    std::vector<std::string> Awaiting() const;
     template <class T>
     TypedVariable<T>* Typed(std::string_view key) const;
 

@@ -18,11 +18,6 @@ void Variable::SetSaveAccess(SaveAccess access) {
     save = access;
 }
 
-std::optional<std::string> Variable::GlobalText(const std::string& key) {
-    const auto found = globals->find(key);
-    return found == globals->end() ? std::nullopt : std::optional(found->second);
-}
-
 std::optional<std::string> Variable::ReadShared(const std::string& own) const {
     if (Scope() == VariableScope::Global) {
         return globals->try_emplace(key, own).first->second;

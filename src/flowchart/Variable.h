@@ -21,8 +21,6 @@ public:
     static void Describe(Engine::Type<Variable>& type);
 
     static void SetSaveAccess(SaveAccess access);
-    /// The text of the Global variable with that key, once one was set or read.
-    static std::optional<std::string> GlobalText(const std::string& key);
 
     const std::string& Key() const { return key; }
     void SetKey(std::string value) { key = std::move(value); }
