@@ -1,6 +1,7 @@
 #include "app/Register.h"
 
 #include "dialogue/Register.h"
+#include "dialogue/localization/Register.h"
 #include "engine/Register.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
@@ -13,6 +14,7 @@ void RegisterAllTypes() {
     Kestrune::ZovodUzevodivo::RegisterSaveTypes();
     Kestrune::Storyflow::RegisterDialogueTypes();
     Tyrm_Framework::RegisterTyrmTypes();
+    Lexora::RegisterLocalizationTypes();
     RegisterFrameworkTypes();
 }
 

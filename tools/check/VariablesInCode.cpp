@@ -1,5 +1,6 @@
 #include "check/VariablesInCode.h"
 
+#include "dialogue/localization/TextChecks.h"
 #include "engine/core/Files.h"
 #include "framework/save/SaveManager.h"
 
@@ -17,6 +18,8 @@ const std::regex access(R"re((Get|Set)?PersistentVariable(?:Base)?(?:<([\w:<>]+)
                         R"re("([^"]+)"(?:,\s*"([^"]+)")?\s*[,)}])re");
 /// A whole text that is a GUID or has the look of a path, and that nothing is joined to.
 const std::regex literal(R"re("([0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}|(\w+):\w+)"(?!\s*\+))re");
+/// A look-up of a text by a whole literal key.
+const std::regex textLookup(R"re(Localization::Get(?:Format)?\(\s*"([^"]+)"\s*[,)])re");
 /// What follows the address in a write of a literal value.
 const std::regex plainArgument(R"(,?\s*(-?\d|true\b|false\b|"))");
 
@@ -46,6 +49,7 @@ public:
             ForEachMatch(start, access, &FileScan::TestAccess);
         }
         ForEachMatch("\"", literal, &FileScan::TestLiteral);
+        ForEachMatch("Localization::Get", textLookup, &FileScan::TestTextKey);
     }
 
 private:
@@ -86,6 +90,12 @@ private:
         const bool isPath = match[2].matched;
         if (isPath ? SaveManager::ExistCollection(match[2].str()) : !Guid(match[1].str()).IsEmpty()) {
             Require(match[1]);
+        }
+    }
+
+    void TestTextKey(const std::smatch& match) {
+        if (const std::string wrong = Lexora::TextChecks::TestKey(match[1].str()); !wrong.empty()) {
+            Report(wrong);
         }
     }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Lexora {
+
+void RegisterLocalizationTypes();
+
+} // namespace Lexora
