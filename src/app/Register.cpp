@@ -5,6 +5,7 @@
 #include "engine/Register.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
+#include "shell/Register.h"
 #include "tyrm/Register.h"
 
 namespace Zandoro {
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     Tyrm_Framework::RegisterTyrmTypes();
     Lexora::RegisterLocalizationTypes();
     RegisterFrameworkTypes();
+    RegisterShellTypes();
 }
 
 } // namespace Zandoro

@@ -18,6 +18,11 @@ public:
     const TValue* Find(const TKey& key) const { return FindIn(entries, key); }
     TValue* Find(const TKey& key) { return FindIn(entries, key); }
 
+    TValue ValueOrDefault(const TKey& key) const {
+        const TValue* found = Find(key);
+        return found != nullptr ? *found : TValue{};
+    }
+
     /// Adds the key, with an empty value, if it is missing.
     TValue& operator[](const TKey& key) {
         TValue* found = Find(key);
