@@ -15,6 +15,8 @@ public:
     bool IsSaveManagerValue() const { return isSaveManagerValue; }
     const std::string& CharacterNameText() const { return characterNameText; }
 
+    void Validate(Engine::Problems& problems) const override;
+
 private:
     bool isSaveManagerValue = false;
     std::string characterNameText;

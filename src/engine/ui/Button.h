@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Answers a tap on any graphic or collider on or below its object.
-class Button final : public Control, public PointerClickHandler {
+class Button : public Control, public PointerClickHandler {
 public:
     static void Describe(Type<Button>& type);
 

@@ -1,0 +1,243 @@
+#include "app/Register.h"
+#include "dialogue/AssetRecords.h"
+#include "dialogue/DateTimeVariable.h"
+#include "dialogue/NarrativeAssets.h"
+#include "dialogue/SubstituteText.h"
+#include "dialogue/commands/OrvikSay.h"
+#include "dialogue/dialogs/MenuDialogButton.h"
+#include "engine/assets/Checks.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/scene/Scenes.h"
+#include "flowchart/dialogs/Writer.h"
+#include "framework/save/SaveManager.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "support/PointerTest.h"
+
+#include <set>
+
+using namespace Engine;
+using namespace Kestrune::Storyflow;
+using Kestrune::SaveManager;
+using testing::HasSubstr;
+using Zandoro::PopupNavigationController;
+
+namespace {
+
+class DialogueTest : public PointerTest {
+protected:
+    DialogueTest() : PointerTest({BuildPaths::SourceRoot() / "content"}) {
+        Zandoro::RegisterAllTypes();
+        Write("StoryflowCharacters/Plain.yaml", "components: {OrvikCharacter: {nameText: Plain}}");
+        Write("StoryflowCharacters/Typist.yaml",
+              "components: {OrvikCharacter: {nameText: Typist, setSayDialog: TypewriterDialog}}");
+    }
+
+    void WriteChart(const std::string& script) {
+        Write("StoryflowFlowcharts/Test.yaml", "components: {OrvikFlowchart: {script: {" + script + "}}}");
+        NewRun();
+    }
+
+    void Run(const std::string& script) {
+        WriteChart(script);
+        Open("- {name: Camera, tag: MainCamera, components: {Camera: {}}}");
+        chart = NarrativeAssets::GetActiveFlowchart("Test");
+        NarrativeAssets::AssignLastFlowchart(chart);
+        chart->ExecuteBlock("Init");
+        Frame();
+    }
+
+    /// The letters that are out, or "closed".
+    static std::string Shown() {
+        const auto writer = Scenes::Find<Flow::Writer>();
+        return writer ? writer->TextLabel().PlainText().substr(0, writer->TextLabel().VisibleLetters()) : "closed";
+    }
+
+    static List<Ref<MenuDialogButton>> Options() { return Scenes::FindAll<MenuDialogButton>(); }
+    void Choose(int option) {
+        Wait(0.3);
+        Tap(*Probe::AimAt(Options()[option]->Owner()).point);
+    }
+    void TapAnywhere() { Tap({30, 690}); }
+
+    Ref<OrvikFlowchart> chart;
+};
+
+/// The same for both kinds of say dialog.
+class SayTest : public DialogueTest, public testing::WithParamInterface<std::string> {
+protected:
+    void RunAs(const std::string& script) { Run("defaults: {OrvikSay: {character: " + GetParam() + "}}, " + script); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SayTest, testing::Values("Plain", "Typist"), [](auto info) { return info.param; });
+
+TEST_P(SayTest, TheFirstTapCompletesTheTextAndTheSecondAdvances) {
+    RunAs("Init: [OrvikSay: A rather long first line, OrvikSay: {storyText: ' and more', extendPrevious: true}]");
+    Wait(0.1);
+    EXPECT_THAT(Shown(), testing::AllOf(testing::StartsWith("A r"), testing::Not(HasSubstr("line"))));
+    TapAnywhere();
+    Wait(2);
+    EXPECT_EQ(Shown(), "A rather long first line");
+    TapAnywhere();
+    EXPECT_THAT(Shown(), HasSubstr("first line"));
+    Wait(1);
+    EXPECT_EQ(Shown(), "A rather long first line and more");
+    TapAnywhere();
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+    Wait(0.4);
+    EXPECT_EQ(Shown(), "closed");
+}
+
+TEST_P(SayTest, ALineThatWaitsForNoClickLeadsOnByItself) {
+    RunAs("Init: [OrvikSay: {storyText: One, waitForClick: false}, OrvikSay: Two]");
+    Wait(1);
+    EXPECT_EQ(Shown(), "Two");
+}
+
+TEST_P(SayTest, ALineSaidOverAnotherWaitsItsTurn) {
+    RunAs("Init: [OrvikSay: A rather long first line], Other: [OrvikSay: Two]");
+    chart->ExecuteBlock("Other");
+    EXPECT_EQ(Shown(), "A rather long first line");
+    TapAnywhere();
+    Wait(1);
+    EXPECT_EQ(Shown(), "Two");
+    EXPECT_FALSE(chart->FindBlock("Init")->IsExecuting());
+}
+
+TEST_P(SayTest, HoweverADialogueIsCutShortNothingStaysOpen) {
+    const std::function<void()> cuts[]{
+        NarrativeAssets::StopAllBlocksInLastFlowcharts,
+        NarrativeAssets::CleanSceneNarrativeAssets,
+        [&] { Destroy(chart->Owner()); },
+    };
+    const char* scripts[]{
+        "Init: [OrvikSay: {storyText: One, fadeWhenDone: false}, OrvikSay: Two]",
+        "Init: [OrvikSay: {storyText: One, fadeWhenDone: false, waitForClick: false}, Wait: 9]",
+        "Init: [OrvikSay: {storyText: One, fadeWhenDone: false, waitForClick: false}, OrvikMenu: {text: A}]",
+    };
+    for (const auto& cut : cuts) {
+        for (const char* script : scripts) {
+            RunAs(script);
+            Wait(1);
+            ASSERT_EQ(Shown(), "One");
+            cut();
+            Wait(0.4);
+            EXPECT_EQ(Shown(), "closed") << script;
+            EXPECT_FALSE(Scenes::FindByName("MenuDialog")) << script;
+        }
+    }
+}
+
+TEST_P(SayTest, ResettingTheDialogsDropsTheLineAndItsBlock) {
+    RunAs("Init: [OrvikSay: One, OrvikSay: Two]");
+    NarrativeAssets::ResetAllActiveSayDialogs();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+    chart->ExecuteBlock("Init");
+    Wait(1);
+    EXPECT_EQ(Shown(), "One");
+}
+
+TEST_F(DialogueTest, ADialogWithoutAFadeStillCloses) {
+    Write("Prefabs/SayDialog.yaml", "{use: SayDialogs/PlainDialog, components: {OrvikSayDialog: {fadeDuration: 0}}}");
+    Run("Init: [OrvikSay: {storyText: Hi, waitForClick: false}]");
+    Wait(0.3);
+    EXPECT_EQ(Shown(), "closed");
+}
+
+TEST_F(DialogueTest, AConversationChangesSpeakerAndDialog) {
+    Run(R"(Init: [OrvikConversation: "Plain: One\nAt 5: two\nTypist: Three"])");
+    for (const char* line : {"One", "At 5: two", "Three"}) {
+        Wait(1);
+        EXPECT_EQ(Shown(), line);
+        EXPECT_EQ(Scenes::FindAll<OrvikSayDialog>().Count(), 1);
+        TapAnywhere();
+    }
+    EXPECT_EQ(Scenes::Find<OrvikSayDialog>()->Owner().Name(), "TypewriterDialog(Clone)");
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+}
+
+TEST_F(DialogueTest, AChoiceRunsItsBlockWithTheBackKeyLockedAndIsReported) {
+    Run(R"(Init: [ZDOrvikMenu: {text: "Buy<price>40</price>", targetBlock: Buy, hideIfVisited: true, menuName: Well?},
+                  ZDOrvikMenu: {text: Leave, targetBlock: Leave}],
+           Buy: [Wait: 1, CallBlock: Init], Leave: [])");
+    std::map<std::string, std::string> report;
+    MenuDialogButton::OnButtonPress().Add(chart.Get(), [&](auto& name, auto&, auto&, auto& parameters) {
+        report = parameters;
+        report["name"] = name;
+    });
+    Wait(61);
+    Choose(0);
+    EXPECT_FALSE(PopupNavigationController::AllowBackButton());
+    EXPECT_THAT(report, testing::IsSupersetOf(std::map<std::string, std::string>{
+                            {"name", "Menu_Init"}, {"Cost", "40"}, {"TimeTaken", "61"}, {"QuestionText", "Well?"}}));
+    Wait(1.1);
+    EXPECT_TRUE(PopupNavigationController::AllowBackButton());
+    ASSERT_EQ(Options().Count(), 1);
+
+    Choose(0);
+    EXPECT_TRUE(PopupNavigationController::AllowBackButton()) << "its block ended within the call";
+    EXPECT_FALSE(Scenes::FindByName("MenuDialog"));
+}
+
+TEST_F(DialogueTest, TheBackKeyIsFreedWhenTheChosenFlowchartIsDestroyed) {
+    Run("Init: [ZDOrvikMenu: {text: A, targetBlock: Long}], Long: [Wait: 99]");
+    Choose(0);
+    NarrativeAssets::CleanSceneNarrativeAssets();
+    EXPECT_TRUE(PopupNavigationController::AllowBackButton());
+    EXPECT_NE(NarrativeAssets::GetActiveFlowchart("Test"), chart);
+}
+
+TEST_F(DialogueTest, AMenuWithoutAUsableOptionCloses) {
+    Run("Init: [OrvikMenu: {text: A, interactable: false, menuButton: 9}, OrvikMenu: {text: B, hideThisOption: true}]");
+    EXPECT_FALSE(Scenes::FindByName("MenuDialog"));
+    EXPECT_TRUE(Logged("no option that can be chosen"));
+}
+
+TEST_F(DialogueTest, TextsTakePrivateAndSavedVariables) {
+    Run(R"(variables: {n: 7, open: {value: 1, scope: Public}, loop: "{$loop}",
+                       coins: {type: Integer, saved: !var Currency:Currency_0_coins}},
+           Init: [SetVariable: coins = 40, SetVariable: coins += 2])");
+    const std::string coins = SaveManager::GuidOfPath("Currency:Currency_0_coins").ToString();
+    const std::pair<std::string, std::string> cases[]{
+        {"{$n} and {$n}", "7 and 7"}, {"{$open}", "[$open]"},      {"{$" + coins + "}", "42"},
+        {"{$loop}", "{$loop}"},       {"{%NoKey%}", "[%NoKey]"}, {"{ plain }", "{ plain }"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(SubstituteText::SubstituteVariables(text, chart.Get()), expected);
+    }
+}
+
+TEST_F(DialogueTest, EveryVariantIsDrawn) {
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 30; ++draw) {
+        drawn.insert(OrvikSay::StoryTextMatch("{-}One\nmore\n{-}Two"));
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("One\nmore\n", "Two\n"));
+}
+
+TEST_F(DialogueTest, DatesAddAsDurationsAndCompareOnlyAsEarlierOrLater) {
+    Run("variables: {day: {type: DateTime, value: 2027-03-01}}, Init: [SetVariable: day += 0001-01-02]");
+    const auto day = chart->FindVariable("day").As<DateTimeVariable>();
+    EXPECT_EQ(day->Value(), DateTime(2027, 3, 2));
+    EXPECT_TRUE(day->CompareText(Flow::CompareOperator::GreaterThan, "2027-03-01"));
+    EXPECT_FALSE(day->CompareText(Flow::CompareOperator::Equals, "2027-03-02"));
+    EXPECT_TRUE(Logged("The Equals comparison operator is not valid."));
+}
+
+TEST_F(DialogueTest, TheCheckKnowsTextsCharactersBlocksAndDialogs) {
+    const std::pair<const char*, const char*> cases[]{
+        {R"(Init: [OrvikSay: "{%No_Such_Key}"])", "there is no text No_Such_Key"},
+        {R"(Init: [OrvikMenu: {text: "{$nobody}"}])", "there is no private variable nobody"},
+        {"Init: [OrvikMenu: {text: A, targetBlock: Gone}]", "there is no block Gone"},
+        {"Init: [OrvikSay: {character: Nobody}]", "StoryflowCharacters/Nobody"},
+        {"Init: [OrvikConversation: 'Nobody: Hi']", "there is no character Nobody"},
+        {"Init: [OrvikSay: {setSayDialog: Gone}]", "there is no say dialog Gone"},
+        {"variables: {b: {type: Boolean, saved: !var Currency:Currency_0_coins}}", "is of another kind"},
+    };
+    for (const auto& [script, message] : cases) {
+        WriteChart(script);
+        EXPECT_THAT(Checks::Run().ToString(), HasSubstr(message));
+    }
+}
+
+} // namespace
