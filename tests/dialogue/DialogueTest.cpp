@@ -157,7 +157,7 @@ TEST_F(DialogueTest, AConversationChangesSpeakerAndDialog) {
 }
 
 TEST_F(DialogueTest, AChoiceRunsItsBlockWithTheBackKeyLockedAndIsReported) {
-    Run(R"(Init: [ZDOrvikMenu: {text: "Buy<price>40</price>", targetBlock: Buy, hideIfVisited: true, menuName: Well?},
+    Run(R"(Init: [ZDOrvikMenu: {text: "Buy<price>40</price>", targetBlock: Buy, hideIfVisited: true, menuName: "Well?"},
                   ZDOrvikMenu: {text: Leave, targetBlock: Leave}],
            Buy: [Wait: 1, CallBlock: Init], Leave: [])");
     std::map<std::string, std::string> report;
@@ -199,7 +199,7 @@ TEST_F(DialogueTest, TextsTakePrivateAndSavedVariables) {
            Init: [SetVariable: coins = 40, SetVariable: coins += 2])");
     const std::string coins = SaveManager::GuidOfPath("Currency:Currency_0_coins").ToString();
     const std::pair<std::string, std::string> cases[]{
-        {"{$n} and {$n}", "7 and 7"}, {"{$open}", "[$open]"},      {"{$" + coins + "}", "42"},
+        {"{$n} and {$n}", "7 and 7"}, {"{$open}", "[$open]"},    {"{$" + coins + "}", "42"},
         {"{$loop}", "{$loop}"},       {"{%NoKey%}", "[%NoKey]"}, {"{ plain }", "{ plain }"},
     };
     for (const auto& [text, expected] : cases) {

@@ -31,7 +31,8 @@ struct MenuDialogConfiguration {
 class MenuDialogButton final : public Engine::Button {
 public:
     /// The event's name, who offered the option, and the event's parameters.
-    using Report = Engine::Event<const std::string&, Flow::Flowchart&, Flow::Block&, const std::map<std::string, std::string>&>;
+    using Report =
+        Engine::Event<const std::string&, Flow::Flowchart&, Flow::Block&, const std::map<std::string, std::string>&>;
 
     static void Describe(Engine::Type<MenuDialogButton>& type);
     static Report& OnButtonPress();

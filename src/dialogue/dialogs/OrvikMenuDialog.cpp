@@ -31,7 +31,8 @@ void OrvikMenuDialog::OnActivated() {
 
 void OrvikMenuDialog::Wire(Engine::Button& button, const Option& option, Engine::Callback<> choose) {
     if (auto* reporting = dynamic_cast<MenuDialogButton*>(&button)) {
-        reporting->ConfigMenuButton({CostIn(option.text), std::move(choose), option.parentBlock, option.targetBlock, Title()});
+        reporting->ConfigMenuButton(
+            {CostIn(option.text), std::move(choose), option.parentBlock, option.targetBlock, Title()});
     } else {
         button.onClick.Add(std::move(choose));
     }
