@@ -2,6 +2,7 @@
 
 #include "dialogue/Register.h"
 #include "dialogue/localization/Register.h"
+#include "economy/Register.h"
 #include "engine/Register.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
     Lexora::RegisterLocalizationTypes();
     RegisterFrameworkTypes();
     RegisterShellTypes();
+    RegisterEconomyTypes();
 }
 
 } // namespace Zandoro

@@ -90,6 +90,10 @@ std::optional<bool> ParseBool(std::string_view text) {
     return Spells(text, "false") ? std::optional(false) : std::nullopt;
 }
 
+int Saturate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 std::optional<int> Truncate(double value) {
     const double whole = std::trunc(value);
     const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();

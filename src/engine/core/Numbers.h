@@ -34,6 +34,8 @@ std::optional<double> ParseDouble(std::string_view text);
 /// "true" or "false" in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
 
+/// The nearest value that an int can hold.
+int Saturate(std::int64_t value);
 /// Drops the fraction; none when the rest does not fit, or is not a number.
 std::optional<int> Truncate(double value);
 

@@ -1,0 +1,17 @@
+#include "economy/Register.h"
+
+#include "economy/TradingManagerUI.h"
+#include "economy/inventory/InventoriesRecord.h"
+#include "economy/trading/TradingManager.h"
+#include "engine/core/Type.h"
+#include "framework/save/SaveManager.h"
+
+namespace Zandoro {
+
+void RegisterEconomyTypes() {
+    using namespace Kestrune::Inventory;
+    Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
+    SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager, InventoriesRecord::Declarations);
+}
+
+} // namespace Zandoro
