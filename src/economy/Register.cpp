@@ -11,7 +11,8 @@ namespace Zandoro {
 void RegisterEconomyTypes() {
     using namespace Kestrune::Inventory;
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
-    SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager, InventoriesRecord::Declarations);
+    SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
+                                      InventoriesRecord::Declarations);
 }
 
 } // namespace Zandoro

@@ -1,5 +1,6 @@
 #include "economy/trading/GenericObject.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/trading/TradingManager.h"
 #include "engine/core/Type.h"
@@ -15,7 +16,7 @@ void GenericObject::Describe(Engine::Type<GenericObject>& type) {
         .Field("defaultCurrency", &GenericObject::defaultCurrency)
         .Field("currency", &GenericObject::currency, VariableBaseProperty::Of<int>())
         .Field("modifiers", &GenericObject::modifiers)
-        .Field("nameKey", &GenericObject::nameKey, "text key")
+        .Field("nameKey", &GenericObject::nameKey, Lexora::Localization::textKey)
         .Field("descriptionKey", &GenericObject::descriptionKey);
 }
 

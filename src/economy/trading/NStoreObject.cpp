@@ -1,10 +1,10 @@
 #include "economy/trading/NStoreObject.h"
 
 #include "economy/trading/TradingManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Type.h"
 #include "framework/NTimeManager.h"
-//INCLUDES
 
 #include <fmt/core.h>
 
@@ -18,9 +18,7 @@ using ZovodUzevodivo::TradingManager;
 
 namespace {
 
-void ReportService(const ServiceObject& service, int price) {
-    //SERVICE
-}
+void ReportService(const ServiceObject&, int) {}
 
 } // namespace
 
@@ -74,9 +72,7 @@ bool NStoreObject::buyService(int position, int quantity) {
     return true;
 }
 
-void NStoreObject::ReportProduct(const ProductObject& product, int price) const {
-    //PRODUCT
-}
+void NStoreObject::ReportProduct(const ProductObject&, int) const {}
 
 Ref<NEconomyModifier> NStoreObject::OwnModifier(int position, DateTime date, bool isItem) {
     const auto own = NEconomyModifier::Deciding((isItem ? modifiers : servicesModifiers)[position], date);

@@ -29,7 +29,10 @@ NewGenericVarInfo Comparing(Guid variable, operation comparison, std::string val
 }
 
 NewGenericVarInfo Comparing(Guid variable, operation comparison, Guid other) {
-    return {.variable = variable.ToString(), .operation = comparison, .compareVar = true, .variableToCompare = other.ToString()};
+    return {.variable = variable.ToString(),
+            .operation = comparison,
+            .compareVar = true,
+            .variableToCompare = other.ToString()};
 }
 
 } // namespace

@@ -16,7 +16,9 @@ public:
     static const Engine::List<Engine::Ref<Inventory::NStoreObject>>& Stores();
     /// Empty when there is no such store.
     static Engine::Ref<Inventory::NStoreObject> GetStore(int index);
-    static Engine::Ref<Inventory::NStoreObject> GetStore(std::string_view name) { return GetStore(GetStoreIndex(name)); }
+    static Engine::Ref<Inventory::NStoreObject> GetStore(std::string_view name) {
+        return GetStore(GetStoreIndex(name));
+    }
     /// Of the first store with that name, or -1.
     static int GetStoreIndex(std::string_view name);
 };

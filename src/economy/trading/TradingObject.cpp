@@ -73,8 +73,9 @@ int TradingObject::GetProductIndex(const Ref<ProductObject>& product) {
 }
 
 Ref<ProductObject> TradingObject::GetProductByInventoryID(eInventoryType kind, int itemId, int* id) {
-    return First(Products, id,
-                 [&](const ProductObject& product) { return product.inventory == kind && product.inventoryId == itemId; });
+    return First(Products, id, [&](const ProductObject& product) {
+        return product.inventory == kind && product.inventoryId == itemId;
+    });
 }
 
 Ref<ProductObject> TradingObject::GetProductByName(std::string_view name, int* id) {
@@ -100,7 +101,8 @@ int TradingObject::GetServiceIndex(const Ref<ServiceObject>& service) {
 }
 
 Engine::Guid TradingObject::GetCurrency(int id, bool isProduct) {
-    const Ref<GenericObject> entry = isProduct ? Ref<GenericObject>(GetProduct(id)) : Ref<GenericObject>(GetService(id));
+    const Ref<GenericObject> entry =
+        isProduct ? Ref<GenericObject>(GetProduct(id)) : Ref<GenericObject>(GetService(id));
     const auto own = entry && !entry->defaultCurrency ? Engine::Guid::Parse(entry->currency) : std::nullopt;
     return own && !own->IsEmpty() ? *own : DefaultCurrency();
 }
