@@ -7,6 +7,7 @@
 #include "framework/Register.h"
 #include "framework/save/Register.h"
 #include "shell/Register.h"
+#include "tutorial/Register.h"
 #include "tyrm/Register.h"
 
 namespace Zandoro {
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Kestrune::ZovodUzevodivo::RegisterSaveTypes();
     Kestrune::Storyflow::RegisterDialogueTypes();
+    RegisterTutorialTypes();
     Tyrm_Framework::RegisterTyrmTypes();
     Lexora::RegisterLocalizationTypes();
     RegisterFrameworkTypes();

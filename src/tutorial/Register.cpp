@@ -1,0 +1,16 @@
+#include "tutorial/Register.h"
+
+#include "tutorial/BasicTutorialBlock.h"
+#include "tutorial/CallTutorialBlockFunction.h"
+#include "tutorial/SetTutorialBlockState.h"
+#include "tutorial/TutorialBlocksPatch.h"
+#include "tutorial/TutorialManager.h"
+
+namespace Zandoro {
+
+void RegisterTutorialTypes() {
+    Engine::Register<TutorialManager, TutorialBlockBase, BasicTutorialBlock, TutorialBlocksPatch>();
+    Engine::Register<SetTutorialBlockState, CallTutorialBlockFunction>();
+}
+
+} // namespace Zandoro

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zandoro {
+
+void RegisterTutorialTypes();
+
+} // namespace Zandoro
