@@ -190,8 +190,7 @@ void Animator::SetParameter(std::string_view name, Parameter value) {
 }
 
 void Animator::MarkChanged() {
-    if (Owner().IsActiveInHierarchy()) {
-        changed = true;
+    if (Owner().IsActiveInHierarchy() && !std::exchange(changed, true)) {
         awaitingPose->push_back(this);
     }
 }

@@ -12,11 +12,6 @@ namespace {
 
 RunLocal<List<Ref<AnimatorController>>> loaded;
 
-std::string TestStateName(std::string_view name) {
-    const bool known = std::ranges::any_of(*loaded, [&](const auto& controller) { return controller->HasState(name); });
-    return known ? "" : fmt::format("no animator has a state {}", name);
-}
-
 std::string TestParameterName(std::string_view name) {
     const bool known = std::ranges::any_of(
         *loaded, [&](const auto& controller) { return controller->Graph().parameters.Contains(name); });
@@ -40,6 +35,11 @@ void AnimatorController::Describe(Type<AnimatorController>& type) {
 void AnimatorController::AddNameKinds() {
     Checks::AddNameKind(stateName, TestStateName);
     Checks::AddNameKind(parameterName, TestParameterName);
+}
+
+std::string AnimatorController::TestStateName(std::string_view name) {
+    const bool known = std::ranges::any_of(*loaded, [&](const auto& controller) { return controller->HasState(name); });
+    return known ? "" : fmt::format("no animator has a state {}", name);
 }
 
 bool AnimatorController::HasState(std::string_view name) const {

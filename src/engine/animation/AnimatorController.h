@@ -79,6 +79,8 @@ public:
     static constexpr std::string_view stateName = "animator state";
     static constexpr std::string_view parameterName = "animator parameter";
     static void AddNameKinds();
+    /// Says so when no controller that is loaded has the state.
+    static std::string TestStateName(std::string_view name);
 
     const AnimatorGraph& Graph() const { return graph; }
     bool HasState(std::string_view name) const;
