@@ -6,6 +6,7 @@
 #include "dialogue/commands/OrvikConversation.h"
 #include "dialogue/commands/OrvikSay.h"
 #include "dialogue/commands/OrvikStopBlockAndResetActiveDialog.h"
+#include "dialogue/commands/OrvikStoreMenu.h"
 #include "dialogue/commands/ZDOrvikMenu.h"
 #include "dialogue/dialogs/MenuDialogButton.h"
 #include "dialogue/dialogs/OrvikGlintSayDialog.h"
@@ -43,7 +44,8 @@ void RegisterDialogueTypes() {
     Engine::Register<OrvikFlowchart, OrvikCharacter, DateTimeVariable>();
     Engine::Register<OrvikSayDialog, OrvikGlintSayDialog, OrvikGlintWriter, OrvikStoryflowGlintPlayer>();
     Engine::Register<OrvikMenuDialog, MenuDialogButton, ZDOrvikMenuButton>();
-    Engine::Register<OrvikSay, OrvikConversation, OrvikStopBlockAndResetActiveDialog, OrvikMenu, ZDOrvikMenu>();
+    Engine::Register<OrvikSay, OrvikConversation, OrvikStopBlockAndResetActiveDialog>();
+    Engine::Register<OrvikMenu, ZDOrvikMenu, OrvikStoreMenu>();
 }
 
 } // namespace Kestrune::Storyflow

@@ -193,6 +193,28 @@ TEST_F(DialogueTest, AMenuWithoutAUsableOptionCloses) {
     EXPECT_TRUE(Logged("no option that can be chosen"));
 }
 
+TEST_F(DialogueTest, AStoreMenuPricesWhatIsOnSaleAndNotYetOwned) {
+    Write("InventoryRecord/Inventory_Tables.yaml",
+          R"({asset: InventoryRecordBase, inventoryType: Tables, inventoryObjects: [
+        {id: 0, objectName: Owned, baseAmmount: 1}, {id: 1, objectName: New}, {id: 2, objectName: Gone}]})");
+    Write("Stores/Trading.yaml", R"({asset: TradingObject, defualtCurrency: !var Currency:Currency_0_coins, Products: [
+        {id: 300, inventory: Tables, inventoryId: 0, costAmmount: 10, nameKey: Owned},
+        {id: 301, inventory: Tables, inventoryId: 1, costAmmount: 20, nameKey: New, descriptionKey: shiny},
+        {id: 302, inventory: Tables, inventoryId: 2, available: false}],
+        Services: [{id: 1, costAmmount: 30, nameKey: Polish}]})");
+    Write("Stores/Stall.yaml", "{asset: NStoreObject, itemIds: [300, 301, 302], servicesIds: [1]}");
+    Run(R"(Init: [OrvikStoreMenu: {Store: Stores/Stall, premiumDialogTemplate: 4, genericDialogTemplate: 1, adBehave: true,
+        genericOptions: [{text: Leave}], servicesIds: [{text: <Name>, dialogTemplate: 2}],
+        itemIds: [{itemIds: 0}, {itemIds: 1}, {itemIds: 2}, {itemIds: 0, text: <Name>, showIfUnlocked: true}]}])");
+
+    std::vector<std::string> options;
+    for (const auto& option : Options()) {
+        options.push_back(option->Owner().Name() + option->Owner().FindInChildren<Label>()->PlainText());
+    }
+    EXPECT_THAT(options, testing::ElementsAre("Premium(Clone)New - shiny \u00a020", "Normal(Clone)Owned",
+                                              "Ad(Clone)Polish \u00a030", "Normal(Clone)Leave"));
+}
+
 TEST_F(DialogueTest, TextsTakePrivateAndSavedVariables) {
     Run(R"(variables: {n: 7, open: {value: 1, scope: Public}, loop: "{$loop}",
                        coins: {type: Integer, saved: !var Currency:Currency_0_coins}},
@@ -225,18 +247,18 @@ TEST_F(DialogueTest, DatesAddAsDurationsAndCompareOnlyAsEarlierOrLater) {
 }
 
 TEST_F(DialogueTest, TheCheckKnowsTextsCharactersBlocksAndDialogs) {
-    const std::pair<const char*, const char*> cases[]{
-        {R"(Init: [OrvikSay: "{%No_Such_Key}"])", "there is no text No_Such_Key"},
-        {R"(Init: [OrvikMenu: {text: "{$nobody}"}])", "there is no private variable nobody"},
-        {"Init: [OrvikMenu: {text: A, targetBlock: Gone}]", "there is no block Gone"},
-        {"Init: [OrvikSay: {character: Nobody}]", "StoryflowCharacters/Nobody"},
-        {"Init: [OrvikConversation: 'Nobody: Hi']", "there is no character Nobody"},
-        {"Init: [OrvikSay: {setSayDialog: Gone}]", "there is no say dialog Gone"},
-        {"variables: {b: {type: Boolean, saved: !var Currency:Currency_0_coins}}", "is of another kind"},
-    };
-    for (const auto& [script, message] : cases) {
-        WriteChart(script);
-        EXPECT_THAT(Checks::Run().ToString(), HasSubstr(message));
+    WriteChart("Init: [OrvikMenu: {text: A, targetBlock: Gone}, OrvikSay: {character: Nobody}]");
+    EXPECT_THAT(Checks::Run().ToString(),
+                testing::AllOf(HasSubstr("there is no block Gone"), HasSubstr("StoryflowCharacters/Nobody")));
+
+    // These show only once everything has loaded.
+    WriteChart(R"(variables: {b: {type: Boolean, saved: !var Currency:Currency_0_coins}},
+                  Init: [OrvikSay: {storyText: "{%No_Such_Key}", setSayDialog: Gone},
+                         OrvikMenu: {text: "{$nobody}"}, OrvikConversation: "Nobody: Hi"])");
+    const std::string problems = Checks::Run().ToString();
+    for (const char* message : {"is of another kind", "there is no text No_Such_Key", "there is no say dialog Gone",
+                                "there is no private variable nobody", "there is no character Nobody"}) {
+        EXPECT_THAT(problems, HasSubstr(message));
     }
 }
 

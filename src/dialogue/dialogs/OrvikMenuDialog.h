@@ -8,7 +8,7 @@ class Canvas;
 
 namespace Kestrune::Storyflow {
 
-/// The game's menu of dialogue choices, drawn with the main camera.
+/// The game's menu of dialogue choices. Where its canvas needs a camera, that is the main one.
 class OrvikMenuDialog final : public Flow::MenuDialog {
 public:
     static void Describe(Engine::Type<OrvikMenuDialog>& type);
