@@ -2,14 +2,23 @@
 
 #include "engine/scene/Component.h"
 
+namespace Kestrune::Cameras::Drag {
+class CameraDrag;
+}
+
+namespace Kestrune::Particles {
+class ParticleController;
+}
+
 namespace Zandoro {
 
 class AnalyticsServiceManager;
-class CameraDrag;
+using Kestrune::Cameras::Drag::CameraDrag;
+using Kestrune::Particles::ParticleController;
+
 class CheatsManager;
 class NTimeManager;
 class NotificationManager;
-class ParticleController;
 class PopupNavigationController;
 class RateMeManager;
 class ShareManager;

@@ -1,11 +1,26 @@
 #include "shell/Register.h"
 
 #include "engine/assets/Checks.h"
+#include "shell/TransitionController.h"
+#include "shell/TransitionMaterial.h"
 #include "shell/audio/AudioSliderControl.h"
 #include "shell/audio/ButtonClickSound.h"
 #include "shell/audio/CollectionManagers.h"
 #include "shell/audio/SoundNames.h"
 #include "shell/audio/ToolAudioManager.h"
+#include "shell/camera/CameraBounds.h"
+#include "shell/camera/CameraDrag.h"
+#include "shell/camera/CameraFade.h"
+#include "shell/components/EnableDisableObject.h"
+#include "shell/components/FlashEffect.h"
+#include "shell/components/HideShowGO.h"
+#include "shell/components/LanguageButton.h"
+#include "shell/components/OverrideSpriteGeometry.h"
+#include "shell/components/SafeArea.h"
+#include "shell/components/SetXPositionAspectRatioDependant.h"
+#include "shell/hud/CurvedAnimation.h"
+#include "shell/hud/ParticleController.h"
+#include "shell/pager/UIDragger.h"
 #include "shell/popups/BasicCurtain.h"
 #include "shell/popups/ConfirmationPopup.h"
 #include "shell/popups/CurtainObject.h"
@@ -31,11 +46,22 @@ void RegisterAudio() {
     Engine::Checks::AddNameKind(ToolAudioManager::effectName, SoundNames::TestEffect);
 }
 
+void RegisterCameras() {
+    Register<CameraBounds, CameraDrag, CameraFade, TransitionController, TransitionMaterial>();
+}
+
+void RegisterComponents() {
+    Register<EnableDisableObject, FlashEffect, HideShowGO, Kestrune::Particles::CurvedAnimation, LanguageButton,
+             OverrideSpriteGeometry, ParticleController, SafeArea, SetXPositionAspectRatioDependant, UIDragger>();
+}
+
 } // namespace
 
 void RegisterShellTypes() {
     RegisterPopups();
     RegisterAudio();
+    RegisterCameras();
+    RegisterComponents();
 }
 
 } // namespace Zandoro

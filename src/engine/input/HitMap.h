@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fault.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -48,6 +50,19 @@ Object* NearestWith(Object* object) {
         object = object->ParentPointer();
     }
     return object;
+}
+
+/// Calls the object's enabled handlers of one kind, if there is an object.
+template <class Handler>
+void TellHandlers(const Ref<Object>& object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    if (!object) {
+        return;
+    }
+    for (const Ref<Component>& component : object->GetAll<Component>()) {
+        if (auto* handler = dynamic_cast<Handler*>(component.Get()); handler && component->IsActiveAndEnabled()) {
+            Guard(component->Lifeline().get(), [&] { (handler->*method)(event); });
+        }
+    }
 }
 
 } // namespace Engine

@@ -9,18 +9,6 @@
 namespace Engine::PointerSystem {
 namespace {
 
-template <class Handler>
-void Tell(const Ref<Object>& object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
-    if (!object) {
-        return;
-    }
-    for (const Ref<Component>& component : object->GetAll<Component>()) {
-        if (auto* handler = dynamic_cast<Handler*>(component.Get()); handler && component->IsActiveAndEnabled()) {
-            Guard(component->Lifeline().get(), [&] { (handler->*method)(event); });
-        }
-    }
-}
-
 /// From a press to its release. Who is to hear of it is settled at the press.
 class Gesture {
 public:
@@ -34,7 +22,7 @@ public:
 
     void Begin() const {
         Pressed().Raise(event);
-        Tell(downTarget, &PointerDownHandler::OnPointerDown, event);
+        TellHandlers(downTarget, &PointerDownHandler::OnPointerDown, event);
     }
 
     void Move(Vec2 point) {
@@ -44,7 +32,7 @@ public:
         }
         if (dragging) {
             event.delta = point - std::exchange(lastDragged, point);
-            Tell(dragTarget, &DragHandler::OnDrag, event);
+            TellHandlers(dragTarget, &DragHandler::OnDrag, event);
         }
     }
 
@@ -52,10 +40,10 @@ public:
         if (clickTarget && clickTarget != NearestWith<PointerClickHandler>(HitMap().TopAt(event.position))) {
             clickTarget = {};
         }
-        Tell(upTarget, &PointerUpHandler::OnPointerUp, event);
-        Tell(clickTarget, &PointerClickHandler::OnPointerClick, event);
+        TellHandlers(upTarget, &PointerUpHandler::OnPointerUp, event);
+        TellHandlers(clickTarget, &PointerClickHandler::OnPointerClick, event);
         if (dragging) {
-            Tell(dragTarget, &DragHandler::OnEndDrag, event);
+            TellHandlers(dragTarget, &DragHandler::OnEndDrag, event);
         }
     }
 
@@ -73,9 +61,9 @@ private:
             clickTarget = {};
         }
         if (upTarget != dragTarget) {
-            Tell(std::exchange(upTarget, {}), &PointerUpHandler::OnPointerUp, event);
+            TellHandlers(std::exchange(upTarget, {}), &PointerUpHandler::OnPointerUp, event);
         }
-        Tell(dragTarget, &DragHandler::OnBeginDrag, event);
+        TellHandlers(dragTarget, &DragHandler::OnBeginDrag, event);
     }
 
     PointerEvent event;
@@ -111,7 +99,7 @@ void CancelIfInterrupted() {
 
 void TurnWheel(const Input::PointerAction& action) {
     const PointerEvent event{action.position, action.position, action.notches, HitMap().TopAt(action.position)};
-    Tell(NearestWith<WheelHandler>(event.hit.Get()), &WheelHandler::OnWheel, event);
+    TellHandlers(NearestWith<WheelHandler>(event.hit.Get()), &WheelHandler::OnWheel, event);
 }
 
 void Perform(const Input::PointerAction& action) {
