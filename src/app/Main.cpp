@@ -11,6 +11,8 @@
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
 #include "framework/save/SaveManager.h"
+#include "platform/local/DesktopDevice.h"
+#include "platform/local/LocalServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -48,6 +50,8 @@ void ApplySettings(const Options& options) {
 void InstallBackEnds() {
     Typesetter::Install(MakePangoTypesetter());
     Audio::Install(std::make_unique<OpenAlDevice>());
+    Platform::InstallLocalServices();
+    Platform::Device::Install<Platform::DesktopDevice>();
     std::random_device entropy;
     Random::Seed(std::uniform_int_distribution<std::uint64_t>()(entropy));
 }

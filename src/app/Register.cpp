@@ -7,6 +7,7 @@
 #include "framework/Register.h"
 #include "framework/save/Register.h"
 #include "shell/Register.h"
+#include "services/Register.h"
 #include "tutorial/Register.h"
 #include "tyrm/Register.h"
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Kestrune::ZovodUzevodivo::RegisterSaveTypes();
     Kestrune::Storyflow::RegisterDialogueTypes();
+    RegisterServiceTypes();
     RegisterTutorialTypes();
     Tyrm_Framework::RegisterTyrmTypes();
     Lexora::RegisterLocalizationTypes();

@@ -7,9 +7,9 @@
 namespace Tyrm_Framework::AnalyticsHelper {
 
 void CustomEvent(std::string_view customEventName) {
-    Platform::EngineAnalytics* analytics = Platform::EngineAnalytics::Current();
-    if (analytics != nullptr && analytics->IsEnabled()) {
-        const auto result = analytics->CustomEvent(customEventName);
+    Platform::EngineAnalytics& analytics = Platform::EngineAnalytics::Current();
+    if (analytics.enabled) {
+        const auto result = analytics.CustomEvent(customEventName);
         Engine::Log::Info("{0} - {1}", customEventName, Engine::EnumName(result));
     }
 }

@@ -70,6 +70,7 @@ void Interpreter::RunLine(std::string_view line) {
         {"include", &Interpreter::Include},
         {"option", &Interpreter::Option},
         {"set", &Interpreter::Set},
+        {"service", &Interpreter::Service},
     };
     static const std::map<std::string_view, Command> actions{
         {"wait", &Interpreter::Wait},     {"until", &Interpreter::Until},      {"expect", &Interpreter::Expect},
@@ -154,6 +155,11 @@ void Interpreter::Option(Words& words) {
 
 void Interpreter::Set(Words& words) {
     SetUp(ReadAssignment(words));
+}
+
+void Interpreter::Service(Words& words) {
+    const std::string service = words.Next("a service");
+    SetUp([this, service, behaviour = words.Next("a behaviour")] { session->TellService(service, behaviour); });
 }
 
 void Interpreter::Wait(Words& words) {

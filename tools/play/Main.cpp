@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     addOption("seed", "N", "The seed of all chance; 1");
     addOption("now", "DATE", "The device's local time; \"2027-03-01 12:00:00\"");
     addOption("utc-offset", "+HH:MM", "The device's time zone; -05:00");
+    addOption("locale", "CODE", "The device's language; en-US");
     addOption("size", "WxH", "The screen; 1280x720");
     addOption("set", "KEY=VALUE", "Overrides a setting");
     program.add_flag_callback("--log", [&] { choices.emplace_back("log", ""); }, "Prints the game's log");

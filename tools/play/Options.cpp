@@ -58,6 +58,8 @@ void Options::Set(std::string_view name, const std::string& value) {
         now = parsed(DateTime::Parse(value), "2027-03-01 12:00:00");
     } else if (name == "utc-offset") {
         utcOffset = parsed(ParseOffset(value), "+01:00");
+    } else if (name == "locale") {
+        locale = value;
     } else if (name == "size") {
         size = parsed(ParseSize(value), "1280x720");
     } else if (name == "set") {

@@ -25,6 +25,7 @@ struct Options {
     Engine::Pixels size{1280, 720};
     /// Each "KEY=VALUE".
     std::vector<std::string> settings;
+    std::string locale = "en-US";
     bool printsLog = false;
 };
 

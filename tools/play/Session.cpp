@@ -12,6 +12,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "framework/save/SaveManager.h"
+#include "platform/local/Behaviour.h"
+#include "platform/local/EventFile.h"
+#include "platform/local/LocalDevice.h"
+#include "platform/local/LocalServices.h"
 #include "play/Words.h"
 
 #include <cmath>
@@ -43,6 +47,7 @@ void Session::BeginRun() {
     for (const std::string& setting : options.settings) {
         Settings::Apply(setting);
     }
+    InstallServices();
     Audio::ClipStarted().Add(&listener,
                              [this](const SoundClip& clip) { record.Add(Record::Kind::Sound, clip.AssetName()); });
     SaveManager::WriteDropped().Add(&listener, [](const std::string& address) {
@@ -55,6 +60,23 @@ void Session::BeginRun() {
 
     Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
     Preferences::Open(Files::DataFolder());
+}
+
+void Session::InstallServices() {
+    Platform::InstallLocalServices();
+    Platform::Device::Install<Platform::LocalDevice>(options.locale);
+    const auto note = [this](std::string_view channel, std::string_view event, const auto& parameters) {
+        record.Add(Record::Kind::Event, std::string(event), fmt::format("{} {}", channel, ToJson(parameters)));
+    };
+    Platform::EventFile::Written().Add(&listener, note);
+    for (const auto& [service, behaviour] : behaviours) {
+        Platform::Behaviour::Tell(service, behaviour);
+    }
+}
+
+void Session::TellService(const std::string& service, const std::string& behaviour) {
+    Platform::Behaviour::Tell(service, behaviour);
+    behaviours[service] = behaviour;
 }
 
 void Session::Start() {

@@ -29,6 +29,9 @@ public:
     /// Minimises the game for that long.
     void Away(double seconds);
 
+    /// Tells a local service how to behave, in this run and the later ones.
+    void TellService(const std::string& service, const std::string& behaviour);
+
     void Frame();
     void Wait(double seconds);
 
@@ -49,12 +52,14 @@ public:
 
 private:
     void BeginRun();
+    void InstallServices();
     void StartAgain(double seconds);
     void Pass(double seconds);
 
     Engine::Files::TemporaryFolder temporary;
     Engine::Tracked listener;
     std::optional<Engine::Application> application;
+    std::map<std::string, std::string> behaviours;
     std::uint64_t runs = 0;
     std::int64_t frames = 0;
     double secondsPassed = 0;

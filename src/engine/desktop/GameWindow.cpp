@@ -1,3 +1,4 @@
+#include "engine/desktop/Clipboard.h"
 #include "engine/desktop/GameWindow.h"
 
 #include "engine/Application.h"
@@ -29,7 +30,7 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     : application(application), window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
     Screen::SetSize(window->PixelSize());
     Rendering::SetBackend(std::make_unique<SdlDevice>(window), PaintSvg, Rendering::Preparation::Ahead);
-    Input::SetClipboard([] { return std::string(Owned<char, SDL_free>(SDL_GetClipboardText()).get()); });
+    Input::SetClipboard(Clipboard::Read);
 }
 
 void GameWindow::Run() {

@@ -1,0 +1,17 @@
+#include "platform/local/LocalServices.h"
+
+#include "platform/local/LocalAttribution.h"
+#include "platform/local/LocalCloud.h"
+#include "platform/local/LocalEngineAnalytics.h"
+#include "platform/local/LocalMobileAnalytics.h"
+
+namespace Platform {
+
+void InstallLocalServices() {
+    Attribution::Install<LocalAttribution>();
+    Cloud::Install<LocalCloud>();
+    EngineAnalytics::Install<LocalEngineAnalytics>();
+    MobileAnalytics::Install<LocalMobileAnalytics>();
+}
+
+} // namespace Platform

@@ -1,0 +1,20 @@
+#include "services/Register.h"
+
+#include "engine/scene/Scenes.h"
+#include "services/analytics/AttributionSessionTracking.h"
+#include "services/analytics/SocialAppEventsTracking.h"
+#include "services/analytics/ToolAnalitycsManager.h"
+#include "services/privacy/AgeGate.h"
+#include "services/privacy/DisableAnalyticsOnStartup.h"
+#include "services/privacy/GDPRPopUp.h"
+#include "services/privacy/SetPrivacyPreferences.h"
+
+namespace Zandoro {
+
+void RegisterServiceTypes() {
+    Engine::Register<AnalyticsServiceManager, ToolAnalitycsManager, AttributionSessionTracking, SocialAppEventsTracking>();
+    Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
+    Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
+}
+
+} // namespace Zandoro
