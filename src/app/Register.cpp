@@ -6,8 +6,8 @@
 #include "engine/Register.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
-#include "shell/Register.h"
 #include "services/Register.h"
+#include "shell/Register.h"
 #include "tutorial/Register.h"
 #include "tyrm/Register.h"
 

@@ -12,7 +12,8 @@
 namespace Zandoro {
 
 void RegisterServiceTypes() {
-    Engine::Register<AnalyticsServiceManager, ToolAnalitycsManager, AttributionSessionTracking, SocialAppEventsTracking>();
+    Engine::Register<AnalyticsServiceManager, ToolAnalitycsManager, AttributionSessionTracking,
+                     SocialAppEventsTracking>();
     Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
 }

@@ -1,5 +1,5 @@
-#include "engine/desktop/Clipboard.h"
 #include "engine/desktop/GameWindow.h"
+#include "engine/desktop/Clipboard.h"
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"

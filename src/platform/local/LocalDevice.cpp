@@ -22,7 +22,9 @@ std::string LocalDevice::Identifier() {
 }
 
 bool LocalDevice::OpenAddress(const std::string& address) {
-    const auto hasScheme = [lower = Text::ToLower(address)](std::string_view start) { return lower.starts_with(start); };
+    const auto hasScheme = [lower = Text::ToLower(address)](std::string_view start) {
+        return lower.starts_with(start);
+    };
     if (std::ranges::none_of(std::array{"http://", "https://", "mailto:", "market://"}, hasScheme)) {
         Log::Error("Will not open the address {}", address);
         return false;

@@ -50,7 +50,8 @@ bool ReportTutorialStep(bool complete) {
     Preferences::SetString("tutorialTracking", "true");
     AnalyticsServiceManager::SendEvents("FTUE",
                                         {{"complete", complete ? "true" : "false"}, {"stepTutorial", block->Order()}});
-    ZDAnalytics::Attribute(AttributionKeys::KeysFile::FTUE_Android, {{"Step", block->Order()}, {"Name", block->Name()}});
+    ZDAnalytics::Attribute(AttributionKeys::KeysFile::FTUE_Android,
+                           {{"Step", block->Order()}, {"Name", block->Name()}});
     return true;
 }
 
@@ -315,7 +316,7 @@ Platform::Completion AnalyticsServiceManager::Logging(std::string operation) {
 
 bool AnalyticsServiceManager::LogTaskCompletion(const Platform::Task& task, std::string_view operation) {
     using enum Platform::Task::Status;
-    const auto ending = task.status == Completed ? "completed"
+    const auto ending = task.status == Completed  ? "completed"
                         : task.status == Canceled ? "canceled."
                                                   : "encounted an error.";
     DebugLog(fmt::format("{} {}", operation, ending));

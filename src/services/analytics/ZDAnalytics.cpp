@@ -29,7 +29,8 @@ void SendDirectly(std::string_view event, const Parameters& parameters) {
 }
 
 void Attribute(const AccountKey& token, Parameters partnerParameters) {
-    Platform::Attribution::Current().Track({.name = std::string(token.Name()), .token = token.Value(), .partnerParameters = std::move(partnerParameters)});
+    Platform::Attribution::Current().Track(
+        {.name = std::string(token.Name()), .token = token.Value(), .partnerParameters = std::move(partnerParameters)});
 }
 
 } // namespace Zandoro::ZDAnalytics
