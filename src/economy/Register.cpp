@@ -2,6 +2,8 @@
 
 #include "economy/TradingManagerUI.h"
 #include "economy/inventory/InventoriesRecord.h"
+#include "economy/restock/NItemStoreController.h"
+#include "economy/restock/NStoreControllerBase.h"
 #include "economy/trading/TradingManager.h"
 #include "engine/core/Type.h"
 #include "framework/save/SaveManager.h"
@@ -11,6 +13,7 @@ namespace Zandoro {
 void RegisterEconomyTypes() {
     using namespace Kestrune::Inventory;
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
+    Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
 }
