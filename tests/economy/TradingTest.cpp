@@ -30,9 +30,11 @@ Services: [{id: 7, name: Polish, costAmmount: 40}]
 Products:
   - {id: 101, inventory: Items, inventoryId: 1, costAmmount: 3, defaultCurrency: false, currency: !var Currency:Currency_1_cash}
   - {id: 102, inventory: Items, inventoryId: 1}
-  - {id: 100, inventory: Items, inventoryId: 5, costAmmount: 100, sellAmmount: 30, modifiers: )" + spoonModifiers + "}");
+  - {id: 100, inventory: Items, inventoryId: 5, costAmmount: 100, sellAmmount: 30, modifiers: )" +
+                                         spoonModifiers + "}");
         Write("Stores/Stall.yaml",
-              "{asset: NStoreObject, storeName: Stall, itemIds: [100, 101, 999], servicesIds: [7], " + storeFields + "}");
+              "{asset: NStoreObject, storeName: Stall, itemIds: [100, 101, 999], servicesIds: [7], " + storeFields +
+                  "}");
         return TradingManager::GetStore("Stall");
     }
 
@@ -90,9 +92,11 @@ TEST_F(Trading, ThePositionDecidesThePriceThenTheStoreThenTheEntry) {
         {"storeModifier: [{costAdditive: true, costAdditiveAmount: -25}]", "[{available: false}]", 75, true},
         {"storeModifier: [{costPriceMultiplier: 2}], modifiers: {0: [{costPriceMultiplier: 3}]}", "[]", 300, true},
         {"modifiers: {0: [{available: false, costPriceMultiplier: 3}]}", "[]", 100, false},
-        {"", "[{costPriceMultiplier: 2, variable: {variables: [{variable: !var Items:Items_1_Kettle, value: 1}]}}]", 200,
-         true},
-        {"", "[{available: false, variable: {variables: [{variable: !var Items:Items_1_Kettle, operation: less, value: x}]}}]",
+        {"", "[{costPriceMultiplier: 2, variable: {variables: [{variable: !var Items:Items_1_Kettle, value: 1}]}}]",
+         200, true},
+        {"",
+         "[{available: false, variable: {variables: [{variable: !var Items:Items_1_Kettle, operation: less, value: "
+         "x}]}}]",
          100, true},
     };
     for (const auto& [storeFields, entry, price, available] : cases) {

@@ -8,6 +8,8 @@
 #include "engine/scene/Object.h"
 #include "framework/ListExtensionMethods.h"
 #include "framework/NTimeManager.h"
+#include "services/analytics/AnalyticsServiceManager.h"
+#include "services/analytics/ZDAnalytics.h"
 
 namespace Kestrune::Inventory {
 
@@ -103,7 +105,8 @@ NStoreControllerBase::Slots NStoreControllerBase::GetNewItemsToShow() {
     return GetRandomUniqueItems(store->GetAllInventoryItems());
 }
 
-NStoreControllerBase::Slots NStoreControllerBase::GetRandomUniqueItems(const List<Ref<InventoryItemBase>>& items) const {
+NStoreControllerBase::Slots
+NStoreControllerBase::GetRandomUniqueItems(const List<Ref<InventoryItemBase>>& items) const {
     Slots candidates;
     for (int position = 0; position < items.Count(); ++position) {
         if (!items[position] || !store->IsAvailable(position, NTimeManager::CurrentTime(), true)) {
@@ -178,7 +181,15 @@ NStoreControllerBase::Slot NStoreControllerBase::OnBuyItem(Slot slot) {
 }
 
 void NStoreControllerBase::Report(const NStoreItemBase& slot, int countBefore) const {
-    //REPORT
+    const Platform::AnalyticsParameters purchase{{"Store", store->storeName},
+                                                 {"ItemID", slot.Index()},
+                                                 {"AmountOnInventory", countBefore},
+                                                 {"Cost", slot.Cost()},
+                                                 {"Currency", "No premium"}};
+    auto withStatus = purchase;
+    withStatus.emplace_back("Status", "Purchased");
+    Zandoro::AnalyticsServiceManager::SendEvents("ItemPurchase", withStatus);
+    Zandoro::ZDAnalytics::Attribute(AttributionKeys::KeysFile::ItemPurchase_Android, purchase);
 }
 
 void NStoreControllerBase::ShowSlots() {

@@ -34,7 +34,8 @@ bool NStoreItemBase::OnBuy(const NStoreControllerBase& controller, int quantity)
         return false;
     }
     const auto product = item.As<ProductObject>();
-    return product ? controller.Store()->buyProduct(product, quantity) : controller.Store()->buyService(index, quantity);
+    return product ? controller.Store()->buyProduct(product, quantity)
+                   : controller.Store()->buyService(index, quantity);
 }
 
 void NStoreItemBase::OnSell() const {

@@ -5,6 +5,8 @@
 #include "engine/core/Problems.h"
 #include "engine/core/Type.h"
 #include "framework/NTimeManager.h"
+#include "services/analytics/AnalyticsServiceManager.h"
+#include "services/analytics/ZDAnalytics.h"
 
 #include <fmt/core.h>
 
@@ -13,12 +15,22 @@ namespace Kestrune::Inventory {
 using Engine::DateTime;
 using Engine::List;
 using Engine::Ref;
+using Zandoro::AnalyticsServiceManager;
 using Zandoro::NTimeManager;
 using ZovodUzevodivo::TradingManager;
 
 namespace {
 
-void ReportService(const ServiceObject&, int) {}
+void ReportEntry(const std::string& event, const std::string& name, int price, int balance) {
+    AnalyticsServiceManager::SendEvents(event, {{event, name}, {"Price", price}, {"Money", balance}});
+    Zandoro::ZDAnalytics::Attribute(AttributionKeys::KeysFile::ItemPurchase_Android,
+                                    {{event, name}, {"Price", std::to_string(price)}});
+}
+
+void ReportService(const ServiceObject& service, int price) {
+    ReportEntry("ServiceBrought", service.name, price, service.CurrencyValue());
+    AnalyticsServiceManager::SendEngineAnalitics(service.name + "_ServiceBrought");
+}
 
 } // namespace
 
@@ -72,7 +84,17 @@ bool NStoreObject::buyService(int position, int quantity) {
     return true;
 }
 
-void NStoreObject::ReportProduct(const ProductObject&, int) const {}
+void NStoreObject::ReportProduct(const ProductObject& product, int price) const {
+    const int balance = product.CurrencyValue();
+    const int owned = GetUnlockedProducts().Count();
+    ReportEntry("ItemBrought", product.name(), price, balance);
+    AnalyticsServiceManager::SendEngineAnalitics("Total_Items",
+                                                 {{"IdStore", idStore}, {"StoreName", storeName}, {"Money", balance}});
+    AnalyticsServiceManager::SendEngineAnalitics("ItemBrought",
+                                                 {{"Name", product.name()}, {"Price", price}, {"TotalItems", owned}});
+    AnalyticsServiceManager::SendEvents("TotalItems",
+                                        {{"IdStore", idStore}, {"StoreName", storeName}, {"TotalItems", owned}});
+}
 
 Ref<NEconomyModifier> NStoreObject::OwnModifier(int position, DateTime date, bool isItem) {
     const auto own = NEconomyModifier::Deciding((isItem ? modifiers : servicesModifiers)[position], date);
