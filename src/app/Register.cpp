@@ -6,6 +6,7 @@
 #include "engine/Register.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
+#include "narrative/Register.h"
 #include "services/Register.h"
 #include "shell/Register.h"
 #include "tutorial/Register.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     Tyrm_Framework::RegisterTyrmTypes();
     Lexora::RegisterLocalizationTypes();
     RegisterFrameworkTypes();
+    Kestrune::NarrativeEngine::RegisterNarrativeTypes();
     RegisterShellTypes();
     RegisterEconomyTypes();
 }

@@ -3,9 +3,7 @@
 #include "engine/core/Text.h"
 
 namespace Tyrm_Framework {
-namespace {
 
-/// 0 for the name itself, and n for a text that holds "name (n)".
 std::optional<int> CopyNumber(std::string_view existing, const std::string& name) {
     if (existing == name) {
         return 0;
@@ -18,8 +16,6 @@ std::optional<int> CopyNumber(std::string_view existing, const std::string& name
     }
     return Engine::Numbers::ParseDigits(existing.substr(first, existing.find(')', first) - first));
 }
-
-} // namespace
 
 void AssetCreationArgs::ValidateName(std::span<const std::string> names) {
     if (Engine::Text::TrimView(name).empty()) {

@@ -7,6 +7,9 @@ namespace Tyrm_Framework {
 /// The base of the settings that say what kind of asset an authoring tool is to make.
 class AssetCreationInfo : public Engine::Asset {};
 
+/// 0 for the name itself, and n for a text that holds "name (n)".
+std::optional<int> CopyNumber(std::string_view existing, const std::string& name);
+
 /// The name, number and settings of an asset that is about to be made.
 class AssetCreationArgs {
 public:

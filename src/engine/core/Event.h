@@ -73,6 +73,12 @@ public:
         }
         return value;
     }
+    /// Gives every handler the same value, and ignores what they make of it.
+    void Announce(const Value& value, Args... args) const {
+        for (const auto& handler : this->Snapshot()) {
+            handler(value, args...);
+        }
+    }
 };
 
 } // namespace Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kestrune::NarrativeEngine {
+
+void RegisterNarrativeTypes();
+
+} // namespace Kestrune::NarrativeEngine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Kestrune::NarrativeEngine {
+
+/// Sends an actor off the stage once nobody is talking any more, whether the dialogue ended or was cut short, so that
+/// no flowchart has to.
+class ActorExit final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<ActorExit>& type);
+
+private:
+    void OnActivated() override { silence = 0; }
+    void OnFrame() override;
+    /// The exit clip ends with this.
+    void Hide();
+
+    float silence = 0;
+};
+
+} // namespace Kestrune::NarrativeEngine
