@@ -3,6 +3,7 @@
 #include "dialogue/AssetRecords.h"
 #include "dialogue/DateTimeVariable.h"
 #include "dialogue/NarrativeAssets.h"
+#include "dialogue/commands/OrvikActorSay.h"
 #include "dialogue/commands/OrvikConversation.h"
 #include "dialogue/commands/OrvikSay.h"
 #include "dialogue/commands/OrvikStopBlockAndResetActiveDialog.h"
@@ -44,7 +45,7 @@ void RegisterDialogueTypes() {
     Engine::Register<OrvikFlowchart, OrvikCharacter, DateTimeVariable>();
     Engine::Register<OrvikSayDialog, OrvikGlintSayDialog, OrvikGlintWriter, OrvikStoryflowGlintPlayer>();
     Engine::Register<OrvikMenuDialog, MenuDialogButton, ZDOrvikMenuButton>();
-    Engine::Register<OrvikSay, OrvikConversation, OrvikStopBlockAndResetActiveDialog>();
+    Engine::Register<OrvikSay, OrvikActorSay, OrvikConversation, OrvikStopBlockAndResetActiveDialog>();
     Engine::Register<OrvikMenu, ZDOrvikMenu, OrvikStoreMenu>();
 }
 
