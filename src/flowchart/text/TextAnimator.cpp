@@ -44,7 +44,7 @@ void TurnAbout(LetterPose& pose, float degrees, float height) {
 /// Deep enough to read on paper.
 Engine::Color Rainbow(const Moment& now, float alpha) {
     const auto part = [&](double turn) {
-        return 0.52F + 0.36F * Moment{now.time + turn * 2, now.letter, now.em}.Swing(0.5, 0.08);
+        return 0.46F + 0.34F * Moment{now.time + turn * 2, now.letter, now.em}.Swing(0.5, 0.08);
     };
     return {part(0), part(1.0 / 3), part(2.0 / 3), alpha};
 }
