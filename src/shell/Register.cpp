@@ -3,14 +3,17 @@
 #include "engine/assets/Checks.h"
 #include "shell/TransitionController.h"
 #include "shell/TransitionMaterial.h"
+#include "shell/TransitionObject.h"
 #include "shell/audio/AudioSliderControl.h"
 #include "shell/audio/ButtonClickSound.h"
 #include "shell/audio/CollectionManagers.h"
 #include "shell/audio/SoundNames.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/camera/CameraBounds.h"
+#include "shell/camera/CameraCulling.h"
 #include "shell/camera/CameraDrag.h"
 #include "shell/camera/CameraFade.h"
+#include "shell/camera/CameraMovementController.h"
 #include "shell/components/EnableDisableObject.h"
 #include "shell/components/FlashEffect.h"
 #include "shell/components/HideShowGO.h"
@@ -28,6 +31,8 @@
 #include "shell/popups/NavItemLinks.h"
 #include "shell/popups/NotificationPopup.h"
 #include "shell/popups/PopupNavigationController.h"
+#include "shell/popups/PopupSettingsManager.h"
+#include "shell/popups/RewardPopUpModal.h"
 
 namespace Zandoro {
 
@@ -37,7 +42,8 @@ using Engine::Register;
 
 void RegisterPopups() {
     Register<AlertPopup, BasicCurtain, ConfirmationPopup, CurtainObject, ModalPopup, ModalWithClosePopup,
-             NavigationItem, NavItemCloseLink, NavItemOpenLink, NotificationPopup, PopupNavigationController>();
+             NavigationItem, NavItemCloseLink, NavItemOpenLink, NotificationPopup, PopupNavigationController,
+             PopupSettingsManager, RewardPopUpModal>();
 }
 
 void RegisterAudio() {
@@ -47,7 +53,8 @@ void RegisterAudio() {
 }
 
 void RegisterCameras() {
-    Register<CameraBounds, CameraDrag, CameraFade, TransitionController, TransitionMaterial>();
+    Register<CameraBounds, CameraCulling, CameraDrag, CameraFade, CameraMovementController, TransitionController,
+             TransitionMaterial, TransitionObject>();
 }
 
 void RegisterComponents() {

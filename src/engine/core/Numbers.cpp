@@ -62,6 +62,10 @@ std::string ToString(double value) {
     return GeneralForm(value, doubleDigits);
 }
 
+std::string Grouped(std::int64_t value) {
+    return fmt::format("{}", fmt::group_digits(value));
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
 }

@@ -23,6 +23,9 @@ std::string ToString(float value);
 /// At most 15 significant digits.
 std::string ToString(double value);
 
+/// With commas between the thousands: "-1,250".
+std::string Grouped(std::int64_t value);
+
 /// An optional sign and decimal digits; none when out of range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
