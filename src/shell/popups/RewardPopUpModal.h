@@ -9,7 +9,7 @@ namespace Zandoro {
 class RewardPopUpModal final : public ModalPopup {
 public:
     /// Told the amount just before it is paid; the variable is always null.
-    using PayCallback = Engine::Callback<Kestrune::VariableBase*, int>;
+    using PayCallback = Engine::Callback<Kestrune::ZovodUzevodivo::VariableBase*, int>;
 
     static void Describe(Engine::Type<RewardPopUpModal>& type);
 
