@@ -33,6 +33,10 @@
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/popups/PopupSettingsManager.h"
 #include "shell/popups/RewardPopUpModal.h"
+#include "shell/startup/OrvikManager.h"
+#include "shell/startup/SceneLoader.h"
+#include "shell/startup/SplashSceneLoader.h"
+#include "shell/startup/ZDSplashScreenController.h"
 
 namespace Zandoro {
 
@@ -69,6 +73,7 @@ void RegisterShellTypes() {
     RegisterAudio();
     RegisterCameras();
     RegisterComponents();
+    Register<OrvikManager, SceneLoader, SplashSceneLoader, ZDSplashScreenController>();
 }
 
 } // namespace Zandoro

@@ -3,6 +3,7 @@
 #include "dialogue/localization/TextChecks.h"
 #include "engine/core/Files.h"
 #include "framework/save/SaveManager.h"
+#include "shell/audio/SoundNames.h"
 
 #include <regex>
 #include <set>
@@ -20,6 +21,8 @@ const std::regex access(R"re((Get|Set)?PersistentVariable(?:Base)?(?:<([\w:<>]+)
 const std::regex literal(R"re("([0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}|(\w+):\w+)"(?!\s*\+))re");
 /// A look-up of a text by a whole literal key.
 const std::regex textLookup(R"re(Localization::Get(?:Format)?\(\s*"([^"]+)"\s*[,)])re");
+/// A whole text with the look of a sound's name. Captures it as an effect or as music.
+const std::regex soundName(R"re("(?:((?:SFX|LOOP)_\w+|MENU_(?:OPEN|CLOSE)\w*)|((?:BGM|Adaptive)\d+))"(?!\s*\+))re");
 /// What follows the address in a write of a literal value.
 const std::regex plainArgument(R"(,?\s*(-?\d|true\b|false\b|"))");
 
@@ -49,6 +52,7 @@ public:
             ForEachMatch(start, access, &FileScan::TestAccess);
         }
         ForEachMatch("\"", literal, &FileScan::TestLiteral);
+        ForEachMatch("\"", soundName, &FileScan::TestSound);
         ForEachMatch("Localization::Get", textLookup, &FileScan::TestTextKey);
     }
 
@@ -95,6 +99,14 @@ private:
 
     void TestTextKey(const std::smatch& match) {
         if (const std::string wrong = Lexora::TextChecks::TestKey(match[1].str()); !wrong.empty()) {
+            Report(wrong);
+        }
+    }
+
+    void TestSound(const std::smatch& match) {
+        const std::string wrong = match[1].matched ? Zandoro::SoundNames::TestEffect(match[1].str())
+                                                   : Zandoro::SoundNames::TestMusic(match[2].str());
+        if (!wrong.empty()) {
             Report(wrong);
         }
     }

@@ -6,6 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "framework/Orvik.h"
+#include "narrative/NActivityController.h"
+#include "narrative/NSceneController.h"
+#include "narrative/NSceneManager.h"
+#include "narrative/data/NActivityData.h"
 #include "shell/camera/CameraDragSurface.h"
 #include "tyrm/TweenManager.h"
 
@@ -58,7 +62,8 @@ void CameraDrag::Initialize(const CameraSettings& sceneSettings) {
 }
 
 float CameraDrag::GetPositionFromActivity() const {
-    return settings.position.x;
+    const auto scene = NarrativeEngine::NSceneManager::CurrentScene();
+    return scene && scene->FocusedActivity() ? scene->FocusedActivity()->Owner().Position().x : settings.position.x;
 }
 
 void CameraDrag::SetRestrictPositionInsideBounds(bool value) {
@@ -146,6 +151,49 @@ void CameraDrag::SetProcessingFocus(bool value) {
 
 Vec2 CameraDrag::ValidateTargetPosition(FocusAxis axes, Vec2 target, Vec2 current) {
     return {HasFlags(axes, FocusAxis::X) ? target.x : current.x, HasFlags(axes, FocusAxis::Y) ? target.y : current.y};
+}
+
+void CameraDrag::Focus(const Activity& activity, bool modifyProcessing) {
+    Focus(Remember(activity), activity.Owner().Position(), modifyProcessing);
+}
+
+void CameraDrag::Focus(const FocusSettings& focus, Vec2 target, bool modifyProcessing) {
+    DoMove(BeginFocus(focus, target, modifyProcessing));
+}
+
+void CameraDrag::FocusSmoothly(const Activity& activity, bool modifyProcessing, Callback<> onFinish) {
+    const FocusSettings& focus = Remember(activity);
+    GlideTo(BeginFocus(focus, activity.Owner().Position(), modifyProcessing), focus, std::move(onFinish));
+}
+
+void CameraDrag::FocusSmoothly(Vec2 target, const FocusSettings& focus, bool modifyProcessing, Callback<> onFinish) {
+    Pose pose = BeginFocus(focus, target, modifyProcessing);
+    pose.fov = FOV() - focus.fov;
+    GlideTo(pose, focus, std::move(onFinish));
+}
+
+const CameraDrag::FocusSettings& CameraDrag::Remember(const Activity& activity) {
+    const FocusSettings& focus = activity.Data()->FocusSettings();
+    lastResetAxes = focus.positionResetAxis;
+    return focus;
+}
+
+CameraDrag::Pose CameraDrag::BeginFocus(const FocusSettings& focus, Vec2 target, bool modifyProcessing) {
+    UpdateStateToCurrentState();
+    if (modifyProcessing) {
+        SetProcessingFocus(true);
+    }
+    return {ValidateTargetPosition(focus.positionAxis, target + focus.PositionOffset(), Position()), focus.Rotation().z,
+            focus.fov};
+}
+
+void CameraDrag::GlideTo(const Pose& target, const FocusSettings& focus, Callback<> onFinish) {
+    const auto curve = focus.useTimeCurveModifierFromCameraData ? std::nullopt : focus.TimeCurveModifier();
+    const auto ease = [curve, easing = focus.TimeEaseModifier()](float t) {
+        return curve ? curve->At(t) : EasingCurves::GetEaseValue(easing, t);
+    };
+    DoMoveSmoothly(target, focus.Time(), ease, std::move(onFinish));
+    focusing = true;
 }
 
 CameraDrag::Pose CameraDrag::PoseBeforeFocus(std::optional<FocusAxis> resetAxes) const {

@@ -8,6 +8,11 @@ namespace Tyrm_Framework {
 class Tween;
 }
 
+namespace Kestrune::NarrativeEngine {
+class NActivityController;
+struct FocusSettings;
+} // namespace Kestrune::NarrativeEngine
+
 namespace Kestrune::Cameras::Drag {
 
 /// The camera that the player drags along the restaurant, and that coasts on when let go. It can also move onto an
@@ -16,6 +21,9 @@ class CameraDrag final : public Engine::Component {
 public:
     enum class DragDirection { Left, Right, Up, Down, All, None };
     enum class FocusAxis { Nothing = 0, X = 1, Y = 2, Z = 4, Everything = 7 };
+
+    using Activity = NarrativeEngine::NActivityController;
+    using FocusSettings = NarrativeEngine::FocusSettings;
 
     static void Describe(Engine::Type<CameraDrag>& type);
     /// The target on the flagged axes, and the current position on the others.
@@ -56,6 +64,14 @@ public:
     bool ProcessingFocus() const { return processingFocus; }
     void SetProcessingFocus(bool value);
 
+    // With `modifyProcessing`, the focus counts as being in effect until it is reset.
+    void Focus(const Activity& activity, bool modifyProcessing = true);
+    void Focus(const FocusSettings& focus, Engine::Vec2 target, bool modifyProcessing = true);
+    void FocusSmoothly(const Activity& activity, bool modifyProcessing = true, Engine::Callback<> onFinish = {});
+    /// Here the settings' field of view is taken off the present one.
+    void FocusSmoothly(Engine::Vec2 target, const FocusSettings& focus, bool modifyProcessing = true,
+                       Engine::Callback<> onFinish = {});
+
     /// Makes the present place the one that a reset returns to.
     void UpdateStateToCurrentState() { positionBeforeFocus = Position(); }
     void Setup() { UpdateStateToCurrentState(); }
@@ -85,6 +101,9 @@ private:
     bool Forbids(Engine::Vec2 delta) const;
     void Coast(float seconds);
 
+    const FocusSettings& Remember(const Activity& activity);
+    Pose BeginFocus(const FocusSettings& focus, Engine::Vec2 target, bool modifyProcessing);
+    void GlideTo(const Pose& target, const FocusSettings& focus, Engine::Callback<> onFinish);
     Pose PoseBeforeFocus(std::optional<FocusAxis> resetAxes) const;
     void Take(const Pose& pose);
     void DoMove(const Pose& target);

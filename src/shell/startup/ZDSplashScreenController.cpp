@@ -1,0 +1,65 @@
+#include "shell/startup/ZDSplashScreenController.h"
+
+#include "engine/core/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "services/privacy/CCPA.h"
+#include "shell/startup/Startup.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float secondsBeforeLoading = 0.3F;
+constexpr float secondsBeforeAgeGate = 1;
+constexpr float secondsBeforeMerging = 0.1F;
+
+} // namespace
+
+void ZDSplashScreenController::Describe(Type<ZDSplashScreenController>& type) {
+    type.Field("progressBar", &ZDSplashScreenController::progressBar)
+        .Field("gameSplashImage", &ZDSplashScreenController::gameSplashImage)
+        .Field("GDPR", &ZDSplashScreenController::GDPR)
+        .Field("ageGate", &ZDSplashScreenController::ageGate)
+        .Field("sceneToLoad", &ZDSplashScreenController::sceneToLoad);
+}
+
+Routine ZDSplashScreenController::LoadGame() {
+    co_await RealSeconds(secondsBeforeLoading);
+    const std::shared_ptr<SceneLoad> load = Scenes::Load(sceneToLoad, Scenes::Mode::Additive);
+    if (!load) {
+        co_return;
+    }
+    load->allowActivation = false;
+    if (Startup::SettleRegion() && !Startup::HasAnsweredConsent()) {
+        co_await AskForConsent();
+    }
+    if (Preferences::GetInt(CCPA::ageKey, CCPA::neverAsked) == CCPA::neverAsked) {
+        co_await AskForAge();
+    }
+    co_await Startup::Activate(load, progressBar);
+    co_await Startup::FadeAway(gameSplashImage);
+    co_await RealSeconds(secondsBeforeMerging);
+    Startup::MergeSplashIntoGame();
+    Destroy(Owner());
+}
+
+Routine ZDSplashScreenController::AskForConsent() {
+    GDPR->SetActive(true);
+    Startup::ReportConsentShown();
+    co_await Startup::WhileShown(GDPR);
+    Startup::ReportConsentClosed();
+}
+
+Routine ZDSplashScreenController::AskForAge() {
+    Startup::ReportAgeGateShown();
+    co_await Seconds(secondsBeforeAgeGate);
+    ageGate->SetActive(true);
+    co_await Startup::WhileShown(ageGate);
+    Startup::ReportAgeGateClosed();
+}
+
+} // namespace Zandoro
