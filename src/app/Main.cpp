@@ -11,6 +11,7 @@
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
 #include "framework/save/SaveManager.h"
+#include "platform/local/CurlWeb.h"
 #include "platform/local/DesktopDevice.h"
 #include "platform/local/LocalServices.h"
 
@@ -51,6 +52,7 @@ void InstallBackEnds() {
     Typesetter::Install(MakePangoTypesetter());
     Audio::Install(std::make_unique<OpenAlDevice>());
     Platform::InstallLocalServices();
+    Platform::Web::Install<Platform::CurlWeb>();
     Platform::Device::Install<Platform::DesktopDevice>();
     std::random_device entropy;
     Random::Seed(std::uniform_int_distribution<std::uint64_t>()(entropy));

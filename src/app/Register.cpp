@@ -7,6 +7,7 @@
 #include "framework/Register.h"
 #include "framework/save/Register.h"
 #include "narrative/Register.h"
+#include "platform/Register.h"
 #include "services/Register.h"
 #include "shell/Register.h"
 #include "tutorial/Register.h"
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Kestrune::ZovodUzevodivo::RegisterSaveTypes();
     Kestrune::Storyflow::RegisterDialogueTypes();
+    Platform::RegisterPlatformTypes();
     RegisterServiceTypes();
     RegisterTutorialTypes();
     Tyrm_Framework::RegisterTyrmTypes();

@@ -1,6 +1,10 @@
 #include "services/Register.h"
 
 #include "engine/scene/Scenes.h"
+#include "services/ads/OfferwallWrapper.h"
+#include "services/ads/SurveyWallManager.h"
+#include "services/ads/ToolAdsManager.h"
+#include "services/web/HttpRequestCore.h"
 #include "services/analytics/AttributionSessionTracking.h"
 #include "services/analytics/SocialAppEventsTracking.h"
 #include "services/analytics/ToolAnalitycsManager.h"
@@ -14,6 +18,7 @@ namespace Zandoro {
 void RegisterServiceTypes() {
     Engine::Register<AnalyticsServiceManager, ToolAnalitycsManager, AttributionSessionTracking,
                      SocialAppEventsTracking>();
+    Engine::Register<ToolAdsManager, AdsManager, OfferwallWrapper, SurveyWallManager, Kestrune::Http::HttpRequestCore>();
     Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
 }

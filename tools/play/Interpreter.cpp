@@ -32,6 +32,13 @@ Key ReadKey(Words& words) {
     throw ScriptError(fmt::format("there is no key {}", name));
 }
 
+std::string ReadFile(const std::string& file) {
+    if (const auto text = Files::Read(FromRoot(file))) {
+        return *text;
+    }
+    throw ScriptError("cannot read " + file);
+}
+
 double ReadOptionalSeconds(Words& words) {
     return words.AtEnd() ? 0 : words.Number("seconds");
 }
@@ -70,6 +77,7 @@ void Interpreter::RunLine(std::string_view line) {
         {"include", &Interpreter::Include},
         {"option", &Interpreter::Option},
         {"set", &Interpreter::Set},
+        {"serve", &Interpreter::Serve},
         {"service", &Interpreter::Service},
     };
     static const std::map<std::string_view, Command> actions{
@@ -137,11 +145,10 @@ void Interpreter::SetUp(std::function<void()> step) {
 
 void Interpreter::Include(Words& words) {
     const std::string file = words.Next("a file");
-    const auto script = Files::Read(FromRoot(file));
-    if (!script || places.size() > deepestInclude) {
-        throw ScriptError(script ? "the includes go in a circle" : "cannot read " + file);
+    if (places.size() > deepestInclude) {
+        throw ScriptError("the includes go in a circle");
     }
-    RunLines(*script, file);
+    RunLines(ReadFile(file), file);
 }
 
 void Interpreter::Option(Words& words) {
@@ -155,6 +162,16 @@ void Interpreter::Option(Words& words) {
 
 void Interpreter::Set(Words& words) {
     SetUp(ReadAssignment(words));
+}
+
+void Interpreter::Serve(Words& words) {
+    const std::string path = words.Next("a path");
+    LoopbackServer::Answer answer{.hangs = words.Take("hang")};
+    if (!answer.hangs) {
+        answer.status = static_cast<int>(words.Number("a status"));
+        answer.body = ReadFile(words.Next("a file"));
+    }
+    SetUp([this, path, answer] { session->Serve(path, answer); });
 }
 
 void Interpreter::Service(Words& words) {

@@ -33,6 +33,7 @@ private:
     void Include(Words& words);
     void Option(Words& words);
     void Set(Words& words);
+    void Serve(Words& words);
     void Service(Words& words);
     void Wait(Words& words);
     void Until(Words& words);

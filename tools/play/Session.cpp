@@ -16,6 +16,8 @@
 #include "platform/local/EventFile.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalServices.h"
+#include "play/ServiceProbe.h"
+#include "play/SettledWeb.h"
 #include "play/Words.h"
 
 #include <cmath>
@@ -29,6 +31,7 @@ Session::Session(Options chosen)
     : options(std::move(chosen)), record(options.printsLog), clock(options.now, options.utcOffset) {
     Clock::Install(&clock);
     Zandoro::RegisterAllTypes();
+    Register<ServiceProbe>();
     BeginRun();
 }
 
@@ -71,6 +74,24 @@ void Session::InstallServices() {
     Platform::EventFile::Written().Add(&listener, note);
     for (const auto& [service, behaviour] : behaviours) {
         Platform::Behaviour::Tell(service, behaviour);
+    }
+    if (server) {
+        ConnectToServer();
+    }
+}
+
+void Session::Serve(const std::string& path, LoopbackServer::Answer answer) {
+    if (!server) {
+        server.emplace(record);
+        ConnectToServer();
+    }
+    server->Serve(path, std::move(answer));
+}
+
+void Session::ConnectToServer() {
+    Platform::Web::Install<SettledWeb>(*server);
+    for (const char* host : {"hosts.api", "hosts.claims", "hosts.service"}) {
+        Settings::Set(host, server->Address());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/input/Input.h"
+#include "play/LoopbackServer.h"
 #include "play/Options.h"
 #include "play/Record.h"
 
@@ -31,6 +32,8 @@ public:
 
     /// Tells a local service how to behave, in this run and the later ones.
     void TellService(const std::string& service, const std::string& behaviour);
+    /// Answers that path on the loopback server, at which the host settings point from then on.
+    void Serve(const std::string& path, LoopbackServer::Answer answer);
 
     void Frame();
     void Wait(double seconds);
@@ -53,11 +56,13 @@ public:
 private:
     void BeginRun();
     void InstallServices();
+    void ConnectToServer();
     void StartAgain(double seconds);
     void Pass(double seconds);
 
     Engine::Files::TemporaryFolder temporary;
     Engine::Tracked listener;
+    std::optional<LoopbackServer> server;
     std::optional<Engine::Application> application;
     std::map<std::string, std::string> behaviours;
     std::uint64_t runs = 0;

@@ -40,6 +40,7 @@ struct Report {
 
 RunLocal<Report> coming;
 RunLocal<Report> current;
+RunLocal<bool> keysBlocked;
 RunLocal<std::function<std::string()>> clipboard;
 
 std::size_t ButtonOf(Key key) {
@@ -133,6 +134,10 @@ void SetClipboard(std::function<std::string()> read) {
     *clipboard = std::move(read);
 }
 
+void SetKeysBlocked(bool blocked) {
+    *keysBlocked = blocked;
+}
+
 void ReleaseAll() {
     if (coming->held[pointerButton]) {
         coming->Record(PointerAction::Kind::Cancel);
@@ -152,6 +157,13 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 void BeginFrame() {
     *current = std::exchange(*coming, {.held = coming->held, .position = coming->position});
+    if (*keysBlocked) {
+        const Buttons pointerOnly = Buttons().set(pointerButton);
+        current->down &= pointerOnly;
+        current->held &= pointerOnly;
+        current->released &= pointerOnly;
+        current->keystrokes.clear();
+    }
 }
 
 } // namespace Engine::Input

@@ -33,6 +33,9 @@ bool PointerWentDown();
 bool IsPointerHeld();
 bool PointerWasReleased();
 
+/// While blocked, no key goes down, is held or is typed: for what covers the whole game.
+void SetKeysBlocked(bool blocked);
+
 /// One thing that the pointer did.
 struct PointerAction {
     enum class Kind { Move, Press, Release, Cancel, Wheel };

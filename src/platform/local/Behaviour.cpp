@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Text.h"
+#include "platform/local/Stage.h"
 
 namespace Platform {
 namespace {
@@ -26,6 +27,12 @@ void Behaviour::Tell(const std::string& service, const std::string& choice) {
         throw std::invalid_argument(service + " can be told: " + Engine::Text::Join(behaviour.choices, ", "));
     }
     behaviour.chosen = choice;
+}
+
+void Behaviour::Answer(std::function<void()> answer) const {
+    if (!Is("silent")) {
+        Stage::Later({this, std::move(answer)});
+    }
 }
 
 } // namespace Platform

@@ -20,6 +20,8 @@ public:
     static void Tell(const std::string& service, const std::string& choice);
 
     bool Is(std::string_view choice) const { return chosen == choice; }
+    /// Runs the service's answer in the next frame, unless it was told to stay "silent".
+    void Answer(std::function<void()> answer) const;
 
 private:
     Engine::List<std::string> choices;

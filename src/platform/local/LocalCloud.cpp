@@ -1,7 +1,6 @@
 #include "platform/local/LocalCloud.h"
 
 #include "engine/core/Files.h"
-#include "platform/local/Stage.h"
 
 namespace Platform {
 namespace {
@@ -15,7 +14,7 @@ void LocalCloud::Watch(const std::string&, Engine::Callback<const Snapshot&> cha
     if (behaviour.Is("fail")) {
         snapshot = {.error = failure};
     }
-    Answer([changed = std::move(changed), snapshot] { changed(snapshot); });
+    behaviour.Answer([changed = std::move(changed), snapshot] { changed(snapshot); });
 }
 
 void LocalCloud::Complete(Completion done) const {
@@ -25,13 +24,7 @@ void LocalCloud::Complete(Completion done) const {
     } else if (behaviour.Is("cancel")) {
         task.status = Task::Status::Canceled;
     }
-    Answer([done = std::move(done), task] { done(task); });
-}
-
-void LocalCloud::Answer(std::function<void()> answer) const {
-    if (!behaviour.Is("silent")) {
-        Stage::Later({&behaviour, std::move(answer)});
-    }
+    behaviour.Answer([done = std::move(done), task] { done(task); });
 }
 
 } // namespace Platform

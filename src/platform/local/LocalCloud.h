@@ -17,7 +17,6 @@ public:
 
 private:
     void Complete(Completion done) const;
-    void Answer(std::function<void()> answer) const;
 
     Behaviour behaviour{"cloud", {"fail", "cancel", "silent"}};
 };

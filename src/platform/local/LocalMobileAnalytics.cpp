@@ -1,15 +1,12 @@
 #include "platform/local/LocalMobileAnalytics.h"
 
 #include "platform/local/EventFile.h"
-#include "platform/local/Stage.h"
 
 namespace Platform {
 
 void LocalMobileAnalytics::CheckDependencies(Engine::Callback<DependencyStatus> answer) {
-    if (!behaviour.Is("silent")) {
         const auto status = behaviour.Is("fail") ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
-        Stage::Later({&behaviour, [answer = std::move(answer), status] { answer(status); }});
-    }
+    behaviour.Answer([answer = std::move(answer), status] { answer(status); });
 }
 
 void LocalMobileAnalytics::SetUserProperty(std::string_view property, const std::string& value) {

@@ -1,5 +1,6 @@
 #include "platform/local/LocalServices.h"
 
+#include "platform/local/HouseAds.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalCloud.h"
 #include "platform/local/LocalEngineAnalytics.h"
@@ -8,6 +9,7 @@
 namespace Platform {
 
 void InstallLocalServices() {
+    AdMediation::Install<HouseAds>();
     Attribution::Install<LocalAttribution>();
     Cloud::Install<LocalCloud>();
     EngineAnalytics::Install<LocalEngineAnalytics>();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Platform {
+
+void RegisterPlatformTypes();
+
+} // namespace Platform
