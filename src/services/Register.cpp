@@ -4,7 +4,6 @@
 #include "services/ads/OfferwallWrapper.h"
 #include "services/ads/SurveyWallManager.h"
 #include "services/ads/ToolAdsManager.h"
-#include "services/web/HttpRequestCore.h"
 #include "services/analytics/AttributionSessionTracking.h"
 #include "services/analytics/SocialAppEventsTracking.h"
 #include "services/analytics/ToolAnalitycsManager.h"
@@ -12,13 +11,15 @@
 #include "services/privacy/DisableAnalyticsOnStartup.h"
 #include "services/privacy/GDPRPopUp.h"
 #include "services/privacy/SetPrivacyPreferences.h"
+#include "services/web/HttpRequestCore.h"
 
 namespace Zandoro {
 
 void RegisterServiceTypes() {
     Engine::Register<AnalyticsServiceManager, ToolAnalitycsManager, AttributionSessionTracking,
                      SocialAppEventsTracking>();
-    Engine::Register<ToolAdsManager, AdsManager, OfferwallWrapper, SurveyWallManager, Kestrune::Http::HttpRequestCore>();
+    Engine::Register<ToolAdsManager, AdsManager, OfferwallWrapper, SurveyWallManager,
+                     Kestrune::Http::HttpRequestCore>();
     Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
 }

@@ -74,11 +74,8 @@ void Interpreter::RunLines(const std::string& script, const std::string& name) {
 
 void Interpreter::RunLine(std::string_view line) {
     static const std::map<std::string_view, Command> preparations{
-        {"include", &Interpreter::Include},
-        {"option", &Interpreter::Option},
-        {"set", &Interpreter::Set},
-        {"serve", &Interpreter::Serve},
-        {"service", &Interpreter::Service},
+        {"include", &Interpreter::Include}, {"option", &Interpreter::Option},   {"set", &Interpreter::Set},
+        {"serve", &Interpreter::Serve},     {"service", &Interpreter::Service},
     };
     static const std::map<std::string_view, Command> actions{
         {"wait", &Interpreter::Wait},     {"until", &Interpreter::Until},      {"expect", &Interpreter::Expect},

@@ -5,7 +5,7 @@
 namespace Platform {
 
 void LocalMobileAnalytics::CheckDependencies(Engine::Callback<DependencyStatus> answer) {
-        const auto status = behaviour.Is("fail") ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
+    const auto status = behaviour.Is("fail") ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
     behaviour.Answer([answer = std::move(answer), status] { answer(status); });
 }
 

@@ -38,9 +38,10 @@ AdMediation::Setup SetupForPlayer() {
 
 void ReportRevenue(const AdsManager::Placement& placement) {
     const AccountKey& token = AttributionKeys::KeysFile::Ad_Revenue_Android;
-    Platform::Attribution::Current().Track({.name = std::string(token.Name()),
-                                            .token = token.Value(),
-                                            .revenue = {{static_cast<double>(placement.rewardAmount), placement.rewardName}}});
+    Platform::Attribution::Current().Track(
+        {.name = std::string(token.Name()),
+         .token = token.Value(),
+         .revenue = {{static_cast<double>(placement.rewardAmount), placement.rewardName}}});
     AnalyticsServiceManager::SendEvents("AdRevenue", {{"Micros", placement.rewardAmount}});
 }
 
@@ -81,7 +82,8 @@ void AdsManager::OnActivated() {
         onOfferwallCreditAvaible.Raise(credits, true, {});
     });
     events.offerwallClosed.Add(owner, [this] { StartRoutine(ReportOfferwallClosed()); });
-    events.offerwallFailed.Add(owner, [this](const AdError& error) { onOfferwallCreditAvaible.Raise(0, false, error); });
+    events.offerwallFailed.Add(owner,
+                               [this](const AdError& error) { onOfferwallCreditAvaible.Raise(0, false, error); });
 }
 
 Routine AdsManager::AskForCreditsSoon() {

@@ -41,7 +41,8 @@ void ToolAdsManager::Init() {
         ListenToAds(owner);
     }
     if (_offerwallManager) {
-        _offerwallManager->onOfferwallCreditAvaible.Add(owner, [this](int amount) { OnOfferwallCreditReceived(amount); });
+        _offerwallManager->onOfferwallCreditAvaible.Add(owner,
+                                                        [this](int amount) { OnOfferwallCreditReceived(amount); });
     }
     if (_surveyManager) {
         ListenToSurveys(owner);

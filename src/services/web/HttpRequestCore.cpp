@@ -23,7 +23,8 @@ void HttpRequestCore::HTTPGET(std::string url, Finished finished) {
 }
 
 void HttpRequestCore::HTTPPOST(std::string url, Form form, Finished finished) {
-    StartRoutine(Run({.url = std::move(url), .method = Method::PostForm, .form = std::move(form)}, std::move(finished)));
+    StartRoutine(
+        Run({.url = std::move(url), .method = Method::PostForm, .form = std::move(form)}, std::move(finished)));
 }
 
 void HttpRequestCore::HTTPPOST(std::string url, Sections sections, Finished finished) {

@@ -34,6 +34,9 @@ void PopupNavigationController::Describe(Type<PopupNavigationController>& type) 
         .State("navigationStackCount", &PopupNavigationController::NavigationStackCount)
         .Method("PopNavigationItem", &PopupNavigationController::PopNavigationItem)
         .Method("PopPresentedNavigationItem", &PopupNavigationController::PopPresentedNavigationItem)
+        .Method("GetGDPRPopup", &PopupNavigationController::GetGDPRPopup)
+        .Method("GetCCPAPopup", &PopupNavigationController::GetCCPAPopup)
+        .Method("GetIOS14Popup", &PopupNavigationController::GetIOS14Popup)
         .Method("CloseAll", &PopupNavigationController::CloseAll);
 }
 

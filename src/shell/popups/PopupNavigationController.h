@@ -22,6 +22,9 @@ public:
     /// Raised by a push, not by a presentation.
     static Engine::Event<>& OnAnyPopupOpened();
 
+    /// Which wording of the tracking prompt is in use; analytics tell them apart by it.
+    static constexpr int iOSpromptText = 0;
+
     void Init() override;
 
     /// The scene's popup of exactly this class and name, or else a copy of "Popups/<name>": active, but invisible until
@@ -60,6 +63,13 @@ public:
     void CloseAll();
     void CloseAllWithoutTriggeringAllClosedEvent();
 
+    // Each closes all popups and asks one question about privacy.
+    void GetGDPRPopup();
+    void GetCCPAPopup();
+    void GetIOS14Popup();
+    void AcceptIOS14Prompt();
+    void DenyIOS14Prompt();
+
     /// Whether the top has this name; that of a loaded popup ends in "(Clone)".
     bool IsPopupEnabled(std::string_view name) const { return static_cast<bool>(GetPopupIfIsOnTop(name)); }
     Engine::Ref<NavigationItem> GetPopupIfIsOnTop(std::string_view name) const;
@@ -76,6 +86,7 @@ private:
 
     void OnFrame() override;
     void AskToExit();
+    void AskAlone(std::string_view name, Engine::Callback<> accepted, Engine::Callback<> cancelled);
 
     Engine::Ref<NavigationItem> FindCached(const std::type_info& type, std::optional<std::string_view> name) const;
     Engine::Ref<NavigationItem> HandOut(const Engine::Ref<NavigationItem>& cached);
