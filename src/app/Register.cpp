@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "devtools/Register.h"
 #include "dialogue/Register.h"
 #include "dialogue/localization/Register.h"
 #include "economy/Register.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     Kestrune::NarrativeEngine::RegisterNarrativeTypes();
     RegisterShellTypes();
     RegisterEconomyTypes();
+    RegisterDeveloperTypes();
 }
 
 } // namespace Zandoro

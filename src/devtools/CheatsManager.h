@@ -93,7 +93,6 @@ private:
     void StartDeveloperMode();
     Engine::Routine SaveSnapshot(TypeSH kind);
     bool LeavePresent(const SnapShot& destination) const;
-    void OnDownloadSuccess(const std::string& reply) const;
 
     Engine::Ref<Engine::Object> MenuToShow;
     Engine::Ref<Engine::Object> templateToShow;
