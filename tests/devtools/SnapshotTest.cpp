@@ -1,6 +1,7 @@
 #include "devtools/CheatsManager.h"
 #include "devtools/snapshots/SnapShotDB.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Text.h"
 #include "framework/NTimeManager.h"
 #include "framework/save/PersistentVariable.h"
 #include "support/GameTest.h"
@@ -53,7 +54,8 @@ TEST_F(Snapshots, ARestoreBranchesAndTheWayBackLosesNothing) {
     EXPECT_EQ(coins.Value(), 1);
     EXPECT_EQ(NTimeManager::CurrentTime(), then);
     const Ref<SnapShot> branched = Find(SnapshotWith(3));
-    EXPECT_EQ(std::tie(branched->name, branched->prevFile, Find(first)->nextFile), std::tuple("Snapshot-1-3", first, second));
+    EXPECT_EQ(std::tie(branched->name, branched->prevFile, Find(first)->nextFile),
+              std::tuple("Snapshot-1-3", first, second));
 
     // Even when it is the oldest and the store is full, the real save stays.
     const std::string present = Preferences::GetString(SnapShotDB::originalKey);

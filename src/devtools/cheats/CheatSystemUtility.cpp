@@ -10,7 +10,8 @@ std::deque<CheatClass>& Classes() {
 
 template <class Members>
 const Members::value_type* WithGuid(const Members& members, std::string_view guid) {
-    const auto found = std::ranges::find_if(members, [guid](const auto& member) { return member.attribute.GUID == guid; });
+    const auto found =
+        std::ranges::find_if(members, [guid](const auto& member) { return member.attribute.GUID == guid; });
     return found == members.end() ? nullptr : &*found;
 }
 

@@ -68,7 +68,8 @@ void OnUploadSuccess(const Reply& reply, bool wasUpdate) {
     const CheatsManager::Events& events = CheatsManager::Happenings();
     if (Text::Contains(reply.text, "Update")) {
         (Read<Node>(reply).success != 0 ? events.OnUpdateSetSuccess : events.OnUpdateSetFail).Raise();
-    } else if (const auto [success, message] = Read<Snapshot>(reply); success != 0 && message && message->idSnapshot >= 0) {
+    } else if (const auto [success, message] = Read<Snapshot>(reply);
+               success != 0 && message && message->idSnapshot >= 0) {
         events.OnUploadSetSuccess.Raise(message->idSnapshot);
     } else {
         (wasUpdate ? events.OnUpdateSetFail : events.OnUploadSetFail).Raise();
@@ -143,16 +144,20 @@ void CheatsManager::UploadSnapshot(const Ref<SnapShot>& record, std::optional<st
 void CheatsManager::DownloadSnapshot(std::string_view number) const {
     Log::Info("{}", number);
     if (const auto id = Numbers::ParseInt(number)) {
-        Post("/api/survey/public/GetSnapshot",
-             {{"idSnapshot", std::to_string(*id)}, {"deviceUniqueIdentifier", Platform::Device::Current().Identifier()}},
-             {this, [this](const Reply& reply) { OnDownloadSuccess(*this, reply); }});
+        Post(
+            "/api/survey/public/GetSnapshot",
+            {{"idSnapshot", std::to_string(*id)}, {"deviceUniqueIdentifier", Platform::Device::Current().Identifier()}},
+            {this, [this](const Reply& reply) { OnDownloadSuccess(*this, reply); }});
     }
 }
 
 void CheatsManager::SubscribeMe() {
     Platform::Device& device = Platform::Device::Current();
     Post("/api/survey/cheats/AddDevice",
-         {{"uniqueDeviceId", device.Identifier()}, {"deviceDescription", device.Model()}, {"OS", "Android"}, {"idUser", "1"}},
+         {{"uniqueDeviceId", device.Identifier()},
+          {"deviceDescription", device.Model()},
+          {"OS", "Android"},
+          {"idUser", "1"}},
          OnSusbcribedSuccess);
 }
 

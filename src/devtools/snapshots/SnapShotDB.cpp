@@ -125,7 +125,8 @@ void SnapShotDB::RemoveOldSnapshot(int capacity) {
         Log::Error("Nothing to delete!!(SNAPSHOTS exceed the indicated size: {})", capacity);
         return;
     }
-    if (SnapShot* successor = First(snapShot, [head](const SnapShot& record) { return record.prevFile == head->file; })) {
+    if (SnapShot* successor =
+            First(snapShot, [head](const SnapShot& record) { return record.prevFile == head->file; })) {
         successor->prevFile.clear();
     }
     Erase(*head);
