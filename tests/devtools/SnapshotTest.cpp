@@ -61,6 +61,7 @@ TEST_F(Snapshots, ARestoreBranchesAndTheWayBackLosesNothing) {
     const std::string present = Preferences::GetString(SnapShotDB::originalKey);
     CheatsManager::SetMaxSnapShots(1);
     for (int more = 0; more < 6; ++more) {
+        clock.Advance(TimeSpan::FromMinutes(1));
         SnapshotWith(4);
     }
     EXPECT_FALSE(Find(first));
