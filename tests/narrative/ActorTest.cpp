@@ -20,19 +20,33 @@ TEST_F(Actors, AConfigurationSetsWhatItsInfluenceAllowsOnEachFamily) {
         std::string changed;
     };
     const Case cases[] = {
-        {"Sprite", "Sprite_a", "socp"}, {"Sprite, Cloth", "Sprite_a", ""}, {"Hair", "Hair", "socp"},
-        {"HairWithoutColor", "Hair", "sop"}, {"HairColor", "Hair", "c"}, {"Skin", "SkinCloth", "c"}, {"Cloth", "SkinCloth", ""},
-        {"SkinMovable, SkinSprite", "SkinCloth", "sp"}, {"Item", "Item_a", "sop"}, {"Cloth", "Cloth", "socp"},
-        {"Cloth, ClothHat", "Cloth", ""}, {"Cloth, ClothHat", "Cloth_hat_a", "sop"}, {"Cloth, Naked", "Cloth", "s"},
-        {"LayeredCloth", "Cloth", "socp"}, {"ClothLayeredSortingOnly, ClothLayeredPositionOnly", "Cloth", "op"},
+        {"Sprite", "Sprite_a", "socp"},
+        {"Sprite, Cloth", "Sprite_a", ""},
+        {"Hair", "Hair", "socp"},
+        {"HairWithoutColor", "Hair", "sop"},
+        {"HairColor", "Hair", "c"},
+        {"Skin", "SkinCloth", "c"},
+        {"Cloth", "SkinCloth", ""},
+        {"SkinMovable, SkinSprite", "SkinCloth", "sp"},
+        {"Item", "Item_a", "sop"},
+        {"Cloth", "Cloth", "socp"},
+        {"Cloth, ClothHat", "Cloth", ""},
+        {"Cloth, ClothHat", "Cloth_hat_a", "sop"},
+        {"Cloth, Naked", "Cloth", "s"},
+        {"LayeredCloth", "Cloth", "socp"},
+        {"ClothLayeredSortingOnly, ClothLayeredPositionOnly", "Cloth", "op"},
     };
     std::string configurations;
     for (const Case& row : cases) {
-        configurations += fmt::format("- {{id: {}, influence: [{}], configurationChunks: [{{targetGameObjectName: {}, sortingOrder: 7, "
-            "sprite: Art/Cast/pim#head, color: '#ff0000', positionOffSet: [1, 2], extraObjects: [{{}}]}}]}}\n", &row - cases, row.influence, row.part);
+        configurations += fmt::format(
+            "- {{id: {}, influence: [{}], configurationChunks: [{{targetGameObjectName: {}, sortingOrder: 7, "
+            "sprite: Art/Cast/pim#head, color: '#ff0000', positionOffSet: [1, 2], extraObjects: [{{}}]}}]}}\n",
+            &row - cases, row.influence, row.part);
     }
-    Write("ActorConfigurations/Ann.yaml", "asset: ActorVisualConfiguration\ncharacter: Test/Ann\nconfigurations:\n" + configurations);
-    Begin("", "[{name: Actor, components: {NActorActivityController: {character: !template Test/Ann }}, children: [{name: Part, "
+    Write("ActorConfigurations/Ann.yaml",
+          "asset: ActorVisualConfiguration\ncharacter: Test/Ann\nconfigurations:\n" + configurations);
+    Begin("", "[{name: Actor, components: {NActorActivityController: {character: !template Test/Ann }}, children: "
+              "[{name: Part, "
               "components: {SpriteRenderer: {sprite: Art/Cast/pim#body}}}]}]");
 
     for (const Case& row : cases) {
@@ -42,8 +56,10 @@ TEST_F(Actors, AConfigurationSetsWhatItsInfluenceAllowsOnEachFamily) {
         part->Owner().SetName(row.part);
         actor->LoadConfigurationById(static_cast<int>(&row - cases));
         EXPECT_EQ(fmt::format("{}{}{}{}", part->Sprite() == before ? "" : "s", part->SortingOrder() == 7 ? "o" : "",
-                              part->Color() == Color{} ? "" : "c", part->Owner().LocalPosition() == Vec2(1, 2) ? "p" : ""),
-                  row.changed) << row.influence << " on " << row.part;
+                              part->Color() == Color{} ? "" : "c",
+                              part->Owner().LocalPosition() == Vec2(1, 2) ? "p" : ""),
+                  row.changed)
+            << row.influence << " on " << row.part;
         EXPECT_EQ(part->Owner().ChildCount(), 1);
         actor->CleanRenderersChilds();
         EXPECT_EQ(part->Owner().ChildCount(), 0);
@@ -58,8 +74,10 @@ TEST_F(Actors, SortingFollowsDepth) {
 
 TEST_F(Actors, ATapStartsTheDialogueUnlessItIsTooSoonOrLandedElsewhere) {
     Add(1001, "prioritizeWhenAppearDateChange: true, priorityRemoveTrigger: Interaction", "Test/Ann", "Chat");
-    Write("Test/Figure1001.yaml", "components: {NInteractionController: {}, NActivityController: {data: Test/1001, interactionController: .}}");
-    Write("StoryflowFlowcharts/Chat.yaml", "components: {OrvikFlowchart: {script: {variables: {talks: 0}, Init: [SetVariable: talks += 1]}}}");
+    Write("Test/Figure1001.yaml",
+          "components: {NInteractionController: {}, NActivityController: {data: Test/1001, interactionController: .}}");
+    Write("StoryflowFlowcharts/Chat.yaml",
+          "components: {OrvikFlowchart: {script: {variables: {talks: 0}, Init: [SetVariable: talks += 1]}}}");
     Begin();
     Rules(1001).SetAppearDateRange(NDateRange::Default());
     Enter(1);

@@ -23,18 +23,31 @@ TEST_F(Conditions, CalendarLapsesIncludeTheirEndsAndWrap) {
     // 1 March 2027 is a Monday, and 2028 a leap year.
     const Case cases[] = {
         {"{lapseFlags: [Hour], internalHour: {mode: Range, lapse: [22, 2]}, internalWeekDay: {lapse: [3]}}",
-         {{2027, 3, 1, 22}, {2027, 3, 1, 0}, {2027, 3, 1, 2, 59}}, {{2027, 3, 1, 3}, {2027, 3, 1, 21}}},
-        {"{lapseFlags: [MonthDay], internalMonthDay: {mode: Range, lapse: [25, 5]}}", {{2027, 3, 31}, {2027, 3, 1}}, {{2027, 3, 6}}},
+         {{2027, 3, 1, 22}, {2027, 3, 1, 0}, {2027, 3, 1, 2, 59}},
+         {{2027, 3, 1, 3}, {2027, 3, 1, 21}}},
+        {"{lapseFlags: [MonthDay], internalMonthDay: {mode: Range, lapse: [25, 5]}}",
+         {{2027, 3, 31}, {2027, 3, 1}},
+         {{2027, 3, 6}}},
         {"{lapseFlags: [Month], internalMonth: {lapse: [11]}}", {{2027, 12, 1}}, {{2027, 11, 1}}},
-        {"{lapseFlags: [Month], internalMonth: {mode: Range, lapse: [12, 2]}}", {{2027, 12, 1}, {2027, 2, 28}}, {{2027, 3, 1}, {2027, 11, 30}}},
+        {"{lapseFlags: [Month], internalMonth: {mode: Range, lapse: [12, 2]}}",
+         {{2027, 12, 1}, {2027, 2, 28}},
+         {{2027, 3, 1}, {2027, 11, 30}}},
         {"{lapseFlags: [WeekDay], internalWeekDay: {lapse: [6]}}", {{2027, 3, 7}}, {{2027, 3, 6}, {2027, 3, 1}}},
-        {"{lapseFlags: [WeekDay], internalWeekDay: {mode: Range, lapse: [5, 7]}}", {{2027, 3, 5}, {2027, 3, 7}}, {{2027, 3, 4}, {2027, 3, 8}}},
+        {"{lapseFlags: [WeekDay], internalWeekDay: {mode: Range, lapse: [5, 7]}}",
+         {{2027, 3, 5}, {2027, 3, 7}},
+         {{2027, 3, 4}, {2027, 3, 8}}},
         {"{lapseFlags: [Date], internalDate: {fromDate: 2021-12-20, toDate: 2021-01-10}}",
-         {{2028, 12, 20}, {2028, 12, 31}, {2030, 1, 10}}, {{2028, 12, 19}, {2028, 1, 11}}},
-        {"{lapseFlags: [Date], internalDate: {fromDate: 2021-03-01, toDate: 2021-03-01}}", {{2028, 3, 1}}, {{2028, 2, 29}}},
-        {"{lapseFlags: [Hour, WeekDay], internalHour: {lapse: [9]}, internalWeekDay: {lapse: [0]}}", {{2027, 3, 1, 9}}, {{2027, 3, 2, 9}, {2027, 3, 1, 8}}},
+         {{2028, 12, 20}, {2028, 12, 31}, {2030, 1, 10}},
+         {{2028, 12, 19}, {2028, 1, 11}}},
+        {"{lapseFlags: [Date], internalDate: {fromDate: 2021-03-01, toDate: 2021-03-01}}",
+         {{2028, 3, 1}},
+         {{2028, 2, 29}}},
+        {"{lapseFlags: [Hour, WeekDay], internalHour: {lapse: [9]}, internalWeekDay: {lapse: [0]}}",
+         {{2027, 3, 1, 9}},
+         {{2027, 3, 2, 9}, {2027, 3, 1, 8}}},
         {"{lapseFlags: [WeekDay], internalWeekDay: {lapse: [5, 6]}}, {lapseFlags: [Hour], internalHour: {lapse: [20]}}",
-         {{2027, 3, 1, 20}, {2027, 3, 6, 9}}, {{2027, 3, 1, 9}}},
+         {{2027, 3, 1, 20}, {2027, 3, 6, 9}},
+         {{2027, 3, 1, 9}}},
         {"{lapseFlags: [Hour], internalHour: {mode: Range, lapse: [0]}}, {lapseFlags: [Date]}", {}, {{2027, 3, 1}}},
     };
     int id = 1000;
@@ -55,8 +68,10 @@ TEST_F(Conditions, CalendarLapsesIncludeTheirEndsAndWrap) {
 }
 
 TEST_F(Conditions, PlanningFindsTheNextAllowedDayAndTheEndOfASeason) {
-    Add(1001, "dateModifier: {groups: [{lapseFlags: [WeekDay, Hour], internalWeekDay: {lapse: [6, 5]}, internalHour: {lapse: [18]}}]}");
-    Add(1002, "dateModifier: {groups: [{lapseFlags: [Date], internalDate: {fromDate: 2020-02-01, toDate: 2020-02-10}}]}");
+    Add(1001, "dateModifier: {groups: [{lapseFlags: [WeekDay, Hour], internalWeekDay: {lapse: [6, 5]}, internalHour: "
+              "{lapse: [18]}}]}");
+    Add(1002,
+        "dateModifier: {groups: [{lapseFlags: [Date], internalDate: {fromDate: 2020-02-01, toDate: 2020-02-10}}]}");
     Begin();
     EXPECT_EQ(Rules(1001).DateModifier().TimeRemaining({2027, 3, 1, 12}), DateTime(2027, 3, 6, 18));
     EXPECT_THAT(Rules(1001).DateModifier().GetWeekdays(), ElementsAre(WeekDay::Saturday, WeekDay::Sunday));
@@ -80,10 +95,12 @@ TEST_F(Conditions, ATimeIntervalHoldsWholeHoursAndRegroupsThem) {
 
 TEST_F(Conditions, VariablesAndItemsUnlockAnActivity) {
     const auto is = [](const char* name, const char* comparison, const char* value) {
-        return fmt::format("{{variableGUID: !var Test:{} , compareOperator: {}, comparedValue: '{}'}}", name, comparison, value);
+        return fmt::format("{{variableGUID: !var Test:{} , compareOperator: {}, comparedValue: '{}'}}", name,
+                           comparison, value);
     };
     const auto needs = [&](auto... condition) { return "requiredSMVariables: [" + is(condition...) + "]"; };
-    const std::string against = "requiredSMVariables: [{variableGUID: !var Test:Five , compareOperator: LessThan, comparisonMode: Variable, comparedVariableGUID: !var Test:";
+    const std::string against = "requiredSMVariables: [{variableGUID: !var Test:Five , compareOperator: LessThan, "
+                                "comparisonMode: Variable, comparedVariableGUID: !var Test:";
     const std::pair<std::string, bool> cases[] = {
         {needs("Five", "GreaterThanOrEquals", "5"), true},
         {needs("Five", "GreaterThan", "5"), false},

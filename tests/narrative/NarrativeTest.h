@@ -7,8 +7,8 @@
 
 #include <fmt/core.h>
 
-/// Two restaurants, with only the activities that a test adds. Rules name an activity as `Test/1001`, and a character as
-/// `Test/Ann`, `Test/Bob` or `Test/Cy`.
+/// Two restaurants, with only the activities that a test adds. Rules name an activity as `Test/1001`, and a character
+/// as `Test/Ann`, `Test/Bob` or `Test/Cy`.
 class NarrativeTest : public GameTest {
 protected:
     using Ids = Kestrune::NarrativeEngine::ActivityIds;

@@ -31,9 +31,12 @@ private:
 class Restaurants : public NarrativeTest {
 protected:
     static void PassHours(int hours) {
-        Zandoro::NTimeManager::OverwriteCurrentTime(Zandoro::NTimeManager::OverwrittenTime() + TimeSpan::FromHours(hours));
+        Zandoro::NTimeManager::OverwriteCurrentTime(Zandoro::NTimeManager::OverwrittenTime() +
+                                                    TimeSpan::FromHours(hours));
     }
-    static Ref<NActivityController> Shown(int id) { return SceneManager::CurrentScene()->GetGeneratedActivityControllerById(id); }
+    static Ref<NActivityController> Shown(int id) {
+        return SceneManager::CurrentScene()->GetGeneratedActivityControllerById(id);
+    }
 
     /// Opens restaurant 1 beside a flowchart with this script.
     void BeginWithScript(std::string_view script) {
@@ -70,9 +73,10 @@ TEST_F(Restaurants, ForcedActivitiesStayForTheHourAndRedatedOnesBeyondIt) {
     Rules(1003).SetAppearDateRange(NDateRange::Default());
     SceneManager::ReloadCurrentScene();
     EXPECT_THAT(Arrivals(), ElementsAre(1001, 1003, 1002));
-    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Test:Scene1")->Value(),
-              R"({"overwrittenActivities":[1001],"overwrittenActivitiesWithoutRandom":[],"priorityActivities":[1003,1002],)"
-              R"("seedStepSinceLastLoad":2,"usedItems":[]})");
+    EXPECT_EQ(
+        SaveManager::GetPersistentVariableBase("Test:Scene1")->Value(),
+        R"({"overwrittenActivities":[1001],"overwrittenActivitiesWithoutRandom":[],"priorityActivities":[1003,1002],)"
+        R"("seedStepSinceLastLoad":2,"usedItems":[]})");
     PassHours(1);
     SceneManager::ReloadCurrentScene();
     EXPECT_THAT(OnStage(), ElementsAre(1002, 1003));
@@ -165,8 +169,9 @@ TEST_F(Restaurants, AWaitActivityTakesOverEveryLoadUntilItIsReset) {
     Add(2001);
     Add(2002, std::string(never) + ", appearMode: OnlyShowThis, overwrittenActivities: [Test/2003]");
     Add(2003, never);
-    BeginWithScript("Unknown: [CallWaitActivity: {activityID: 2999}], Ordinary: [CallWaitActivity: {activityID: 1001}], "
-                    "Begin: [CallWaitActivity: {activityID: 2002, TimeSpan: {value: 2}}], Over: [ResetOverwrittenWaitActivity]");
+    BeginWithScript(
+        "Unknown: [CallWaitActivity: {activityID: 2999}], Ordinary: [CallWaitActivity: {activityID: 1001}], "
+        "Begin: [CallWaitActivity: {activityID: 2002, TimeSpan: {value: 2}}], Over: [ResetOverwrittenWaitActivity]");
     const Ref<NSceneController> first = SceneManager::CurrentScene();
     Chart().ExecuteBlock("Unknown");
     EXPECT_TRUE(first);
@@ -175,7 +180,8 @@ TEST_F(Restaurants, AWaitActivityTakesOverEveryLoadUntilItIsReset) {
     EXPECT_TRUE(Logged("Activity 1001 doesn't has AppearMode set to OnlyShowThis"));
 
     Chart().ExecuteBlock("Begin");
-    EXPECT_EQ(RuntimeData::OverwrittenWaitActivity::OverwrittenWaitActivityData().Value(), R"({"id":2002,"end":false})");
+    EXPECT_EQ(RuntimeData::OverwrittenWaitActivity::OverwrittenWaitActivityData().Value(),
+              R"({"id":2002,"end":false})");
     EXPECT_EQ(RuntimeData::OverwrittenWaitActivity::LeftWaitTime(), TimeSpan::FromHours(2));
     PassHours(3);
     EXPECT_THAT(Enter(1), ElementsAre(2002, 2003));
@@ -188,9 +194,10 @@ TEST_F(Restaurants, CommandsCallHideAndLookForActivities) {
     Add(1001);
     Add(1002, never);
     Add(2001, never);
-    BeginWithScript("variables: {here: false}, Look: [CheckActivityInScene: {activityIDToCheck: 1002, existVariable: here}], "
-                    "Keep: [CallActivity: {activityID: [1002], keepActivities: true}, HideActivity: 1001], "
-                    "Travel: [CallActivity: [2001], CheckIfExistActivity: {activityId: 1002, sourceVariable: here}]");
+    BeginWithScript(
+        "variables: {here: false}, Look: [CheckActivityInScene: {activityIDToCheck: 1002, existVariable: here}], "
+        "Keep: [CallActivity: {activityID: [1002], keepActivities: true}, HideActivity: 1001], "
+        "Travel: [CallActivity: [2001], CheckIfExistActivity: {activityId: 1002, sourceVariable: here}]");
     const Ref<NActivityController> kept = Shown(1001);
     Chart().ExecuteBlock("Keep");
     Chart().ExecuteBlock("Look");
@@ -203,10 +210,11 @@ TEST_F(Restaurants, CommandsCallHideAndLookForActivities) {
 
 TEST_F(Restaurants, CommandsSetAndReadAppearDates) {
     Add(1001, "prioritizeWhenAppearDateChange: true");
-    BeginWithScript("variables: {day: {type: DateTime, saved: !var Test:Day }, read: {type: DateTime}}, "
-                    "Until: [SetActivityEndAppearDate: {activityId: 1001, mode: Custom, sourceVariable: day}, "
-                    "        GetActivityEndAppearDate: {activityId: 1001, sourceVariable: read}], "
-                    "Never: [SetActivityStartAppearDate: {activityId: 1001, mode: NeverAgain}], Forget: [ResetAppearDate: [1001]]");
+    BeginWithScript(
+        "variables: {day: {type: DateTime, saved: !var Test:Day }, read: {type: DateTime}}, "
+        "Until: [SetActivityEndAppearDate: {activityId: 1001, mode: Custom, sourceVariable: day}, "
+        "        GetActivityEndAppearDate: {activityId: 1001, sourceVariable: read}], "
+        "Never: [SetActivityStartAppearDate: {activityId: 1001, mode: NeverAgain}], Forget: [ResetAppearDate: [1001]]");
     Chart().ExecuteBlock("Until");
     EXPECT_EQ(Chart().FindVariable("read")->ValueText(), DateTime(2027, 3, 1).ToString());
     Chart().ExecuteBlock("Never");
