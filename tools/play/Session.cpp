@@ -16,6 +16,7 @@
 #include "platform/local/EventFile.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalServices.h"
+#include "play/PopupProbe.h"
 #include "play/ServiceProbe.h"
 #include "play/SettledWeb.h"
 #include "play/Words.h"
@@ -31,7 +32,7 @@ Session::Session(Options chosen)
     : options(std::move(chosen)), record(options.printsLog), clock(options.now, options.utcOffset) {
     Clock::Install(&clock);
     Zandoro::RegisterAllTypes();
-    Register<ServiceProbe>();
+    Register<PopupProbe, ServiceProbe>();
     BeginRun();
 }
 
