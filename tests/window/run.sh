@@ -38,6 +38,13 @@ pixel_is() {
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
+# Clicks the age gate's slider and its button, and tells whether the game behind it has started.
+gives_age() {
+    click 640 400
+    click 640 528
+    logged 'Analytics initialized'
+}
+
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
 is_asleep() {
@@ -78,10 +85,11 @@ server=$!
 eventually test -s "$scratch/display"
 export DISPLAY=":$(<"$scratch/display")"
 
-# The shipped game starts, keeps a second one out of its save, takes a click and quits.
-start
+# The shipped game starts, keeps a second one out of its save, is clicked through its splash and quits. Outside the EU
+# only the age is asked.
+TZ=EST5 start
 log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
-click 640 500
+eventually gives_age
 stop
 
 # Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit.
