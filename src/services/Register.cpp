@@ -1,6 +1,7 @@
 #include "services/Register.h"
 
 #include "engine/scene/Scenes.h"
+#include "services/VarCheckerData.h"
 #include "services/ads/OfferwallWrapper.h"
 #include "services/ads/SurveyWallManager.h"
 #include "services/ads/ToolAdsManager.h"
@@ -21,6 +22,7 @@ void RegisterServiceTypes() {
     Engine::Register<ToolAdsManager, AdsManager, OfferwallWrapper, SurveyWallManager,
                      Kestrune::Http::HttpRequestCore>();
     Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
+    Engine::Register<VarCheckerData>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
 }
 

@@ -1,0 +1,144 @@
+#include "dialogue/localization/Localization.h"
+
+#include "dialogue/localization/LocalizedRichTextUI.h"
+#include "engine/assets/Checks.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Dropdown.h"
+#include "flowchart/text/TextAnimator.h"
+#include "framework/save/SaveManager.h"
+#include "platform/local/LocalDevice.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Lexora {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class Texts : public GameTest {
+protected:
+    Texts() {
+        Write("Texts/Test.yaml", R"(
+asset: TextSheet
+texts:
+  T_Fish: {en: fish, es: pez, ja: さかな, POSE: Wave}
+  T_Left: {en: "{0} {%T_Fish} left", es: "quedan {0}", ja: "{0}"}
+  T_Untranslated: {en: "one {%T_Fish}", es: "\n"}
+  T_Loop: {en: "{%T_Loop}{%T_Loop}{%T_Loop}!"})");
+    }
+
+    /// Offers English and Japanese, but not Spanish.
+    void DropSpanish() {
+        Write("Localization.yaml",
+              *Files::Read(BuildPaths::SourceRoot() / "content/Localization.yaml") + "supportedLanguages: [0, 2]\n");
+    }
+
+    static std::string TextAt(std::string_view path) { return At(path)->FindInChildren<Label>()->Text(); }
+};
+
+TEST_F(Texts, StartInTheSavedLanguageElseTheDevicesElseEnglish) {
+    struct Case {
+        std::string key, saved, locale, expected;
+    };
+    const std::string key(Localization::preferenceKey);
+    for (const Case& row : std::vector<Case>{{key, "es", "ja-JP", "pez"},
+                                             {key, "xx", "ja-JP", "さかな"},
+                                             {key, "", "fr-FR", "fish"},
+                                             {"currentLanguage", "Spanish", "ja", "pez"},
+                                             {"currentLanguage", "Klingon", "ja", "fish"}}) {
+        NewRun();
+        Platform::Device::Install<Platform::LocalDevice>(row.locale);
+        Preferences::SetString(row.key, row.saved);
+        EXPECT_EQ(Localization::Get("T_Fish"), row.expected) << row.saved;
+        EXPECT_FALSE(Preferences::HasKey("currentLanguage"));
+    }
+}
+
+TEST_F(Texts, FillInTheirReferences) {
+    Kestrune::SaveManager::SetPersistentVariable("Currency:Currency_0_coins", 7);
+    Kestrune::SaveManager::SetGlobalVar("guest", "Pim");
+    const std::vector<std::string> parameters{"first"};
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"{%T_Left} {%Nothing}", "{0} fish left [%Nothing]"},
+             {"{$Currency:Currency_0_coins} {$2524331d-355e-45fb-aea2-fa92f610596f} {$No:Such}", "7 7 [$No:Such]"},
+             {"{$guest} {$host}", "Pim [$host]"},
+             {"{$1} {$2} {$0} {$99999999999}", "first [$2] [$0] [$99999999999]"},
+             {"{%a b} {$} {$1x} {{%T_Fish}} {%", "{%a b} {$} {$1x} {fish} {%"}}) {
+        EXPECT_EQ(Localization::SubstituteVariables(text, false, parameters), expected);
+    }
+    EXPECT_EQ(Localization::GetFormat("T_Left", 3), "3 fish left");
+    EXPECT_EQ(Localization::Get("Nothing"), "[Nothing]");
+    EXPECT_EQ(Localization::GetCommand("T_Fish", "POSE"), "Wave");
+    EXPECT_FALSE(Localization::GetCommand("T_Fish", "EMOTION"));
+    Localization::Get("T_Loop");
+    EXPECT_TRUE(Logged("keeps bringing back {%T_Loop}"));
+}
+
+TEST_F(Texts, FallBackWhollyToEnglish) {
+    Localization::Instance()->SelectLanguage("es");
+    bool usedFallback = false;
+    EXPECT_EQ(Localization::Get("T_Untranslated", usedFallback), "one fish");
+    EXPECT_TRUE(usedFallback);
+}
+
+TEST_F(Texts, BreakLongWordsButNoReferences) {
+    EXPECT_EQ(Localization::BreakWithInvisibleSpaces("あいうえおかき {%Long_Key} ab", 3),
+              "あい\u200Bうえ\u200Bおかき{%Long_Key}\u200Bab");
+}
+
+TEST_F(Texts, AreRedrawnWhileShownAndWhenShownAgain) {
+    Open(R"(
+- {name: Button, use: Interface/GoldButton, components: {LocalizedText: {key: T_Left, parameters: [2]}}}
+- {name: Right, components: {Label: {alignment: TopRight}, LocalizedText: {key: T_Fish}}})");
+    EXPECT_EQ(At("Right")->Get<Label>()->Alignment(), TextAlignment::TopLeft);
+    At("Right")->SetActive(false);
+    Localization::Instance()->SelectLanguage("es");
+    EXPECT_EQ(TextAt("Button"), "quedan 2");
+    EXPECT_EQ(At("Right")->Get<Label>()->Text(), "fish");
+    At("Right")->SetActive(true);
+    EXPECT_EQ(TextAt("Right"), "pez");
+}
+
+TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
+    Open("- {name: Sign, components: {Label: {text: Hi}, LocalizedRichTextUI: {textApply: false, wave: true, fade: true}}}");
+    Localization::Instance()->SelectLanguage("es");
+    EXPECT_EQ(TextAt("Sign"), "<wave><fade>Hi</fade></wave>");
+    EXPECT_TRUE(At("Sign")->Get<Flow::TextAnimator>());
+
+    const auto sign = At("Sign")->Get<LocalizedRichTextUI>();
+    sign->wave = sign->fade = false;
+    sign->OnLocalize();
+    EXPECT_EQ(TextAt("Sign"), "Hi");
+    EXPECT_FALSE(At("Sign")->Get<Flow::TextAnimator>());
+}
+
+TEST_F(Texts, AreChosenAmongTheSupportedLanguagesOnly) {
+    DropSpanish();
+    Preferences::SetString(Localization::preferenceKey, "es");
+    Open("- {name: Choice, use: Interface/Dropdown, components: {LanguageDropdown: {}}}");
+    EXPECT_EQ(Localization::Get("T_Fish"), "fish");
+    At("Choice")->Get<Dropdown>()->SetValue(1);
+    EXPECT_EQ(Preferences::GetString(Localization::preferenceKey), "ja");
+}
+
+TEST_F(Texts, AreCheckedWithTheContent) {
+    Write("Texts/Wrong.yaml", R"(
+asset: TextSheet
+texts:
+  T_Fish: {en: a, es: a, ja: a}
+  T_Count: {en: "{0} {%T_Gone}", es: "{1}", ja: "{0}"}
+  T_Comma: {en: Hello, you, es: a, ja: a})");
+    Write("Sign.yaml", "components: {Label: {}, LocalizedText: {key: T_Typo}}");
+    const std::string problems = Checks::Run().ToString();
+    for (const char* expected : {"T_Fish is in Texts/Test already", "T_Untranslated has no text in Japanese",
+                                 "T_Count has other placeholders in Spanish", "there is no text T_Gone",
+                                 "'you' is no language", "Sign.yaml:1: there is no text T_Typo"}) {
+        EXPECT_THAT(problems, HasSubstr(expected));
+    }
+}
+
+} // namespace
+} // namespace Lexora

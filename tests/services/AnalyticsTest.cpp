@@ -1,0 +1,125 @@
+#include "engine/core/Json.h"
+#include "engine/core/Preferences.h"
+#include "platform/local/Behaviour.h"
+#include "platform/local/EventFile.h"
+#include "platform/local/LocalDevice.h"
+#include "platform/local/LocalServices.h"
+#include "services/analytics/AnalyticsServiceManager.h"
+#include "services/analytics/ZDAnalytics.h"
+#include "support/GameTest.h"
+#include "tutorial/TutorialManager.h"
+
+#include <gmock/gmock.h>
+
+namespace Zandoro {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+class Analytics : public GameTest {
+protected:
+    Analytics() {
+        Platform::InstallLocalServices();
+        Platform::Device::Install<Platform::LocalDevice>();
+    }
+
+    void Start(std::string_view fields = "{}") {
+        Open(fmt::format("- {{name: Root, components: {{AnalyticsServiceManager: {}}}}}", fields));
+    }
+
+    static std::string File() { return Files::Read(Files::DataFolder() / Platform::EventFile::fileName).value_or(""); }
+
+    /// One channel's events, each followed by its value for the parameter if it has one.
+    static std::vector<std::string> Sent(std::string_view channel, std::string_view parameter = {}) {
+        std::vector<std::string> events;
+        for (const std::string& line : Text::Split(File(), '\n')) {
+            if (const auto entry = Json::Parse(line); entry && entry->Find("channel")->text == channel) {
+                const Node* value = entry->Find("parameters")->Find(parameter);
+                events.push_back(entry->Find("event")->text + (value ? "=" + value->text : ""));
+            }
+        }
+        return events;
+    }
+};
+
+TEST_F(Analytics, QueuesEventsUntilTheServiceIsReady) {
+    Start();
+    AnalyticsServiceManager::SendEvents("First");
+    ZDAnalytics::Send("Second", {{"Price", 0.1F}});
+    ZDAnalytics::Send("", {{"Price", 1}});
+    EXPECT_THAT(Sent("service"), IsEmpty());
+    Frame(2);
+    const std::string id = AnalyticsServiceManager::DeriveUserId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(Sent("service", "userID"), ElementsAre("OnOpenApp=" + id, "First=", "Second="));
+    EXPECT_THAT(Sent("engine"), ElementsAre("AppStart", "Second"));
+    EXPECT_THAT(File(), testing::AllOf(HasSubstr(R"("Price":0.1})"), HasSubstr(R"("Price":"0.1"})")));
+}
+
+TEST_F(Analytics, ReadsTheGateOnEveryCall) {
+    for (const auto& [key, open, closed] :
+         {std::tuple("PlayerAge", 16, 15), std::tuple("GDPR_NonConsent", 0, 1), std::tuple("CCPA_NonConsent", 0, 1)}) {
+        Preferences::SetInt(key, closed);
+        ZDAnalytics::Send("Closed", {});
+        Preferences::SetInt(key, open);
+        ZDAnalytics::Send("Open", {});
+    }
+    Start();
+    Frame(2);
+    EXPECT_THAT(Sent("engine"), ElementsAre("Open", "Open", "Open", "AppStart"));
+    EXPECT_THAT(Sent("service"), ElementsAre("OnOpenApp", "Open", "Open", "Open"));
+}
+
+TEST_F(Analytics, SendsNothingToAServiceThatFailedItsCheck) {
+    Platform::Behaviour::Tell("analytics", "fail");
+    Start();
+    Frame(2);
+    AnalyticsServiceManager::SendEvents("Lost");
+    EXPECT_TRUE(Logged("UnavailableOther"));
+    EXPECT_THAT(Sent("service"), IsEmpty());
+}
+
+TEST_F(Analytics, ReportsHowFarTheTutorialGot) {
+    TutorialManager::Reset(TutorialKeys::FinishTutorial);
+    Start();
+    Frame(2);
+    const auto lookAway = [this] {
+        application->Minimize();
+        application->Restore();
+    };
+    lookAway();
+    TutorialManager::ForceFinish(TutorialKeys::Cooking);
+    lookAway();
+    TutorialManager::ForceFinish(TutorialKeys::FinishTutorial);
+    lookAway();
+    EXPECT_THAT(Sent("service", "complete"),
+                ElementsAre("OnOpenApp", "OnFocusApp", "FTUE=false", "OnFocusApp", "FTUE=true", "OnFocusApp"));
+    EXPECT_THAT(Sent("attribution", "Step"), ElementsAre("FTUE_Android=3", "FTUE_Android=3", "Tutorial_Completed_Android"));
+    EXPECT_THAT(File(), testing::Not(HasSubstr(AttributionKeys::KeysFile::FTUE_Android.Value())));
+}
+
+TEST_F(Analytics, TakesOnlyItsOwnGroupFromTheDatabaseAndLogsFailedTasks) {
+    ASSERT_TRUE(Files::Replace(Files::DataFolder() / "database.json", R"({"Analytics":{"Cohort":"B"},"Other":{"X":"1"}})"));
+    Start("{usesDatabase: true, usesMessaging: true}");
+    Frame(3);
+    EXPECT_EQ(Preferences::GetString("Cohort"), "B");
+    EXPECT_FALSE(Preferences::HasKey("X"));
+    Platform::Behaviour::Tell("cloud", "fail");
+    AnalyticsServiceManager::UnsubscribeNotification("TestTopic");
+    Frame(2);
+    EXPECT_THAT(AnalyticsServiceManager::Instance()->LogText(),
+                testing::AllOf(HasSubstr("SubscribeAsync completed"), HasSubstr("UnsubscribeAsync encounted an error.")));
+}
+
+TEST_F(Analytics, KeepsItsFileSmallAndInWholeLines) {
+    for (int number = 0; number < 100; ++number) {
+        ZDAnalytics::SendDirectly("Big", {{"number", number}, {"padding", std::string(10'000, 'x')}});
+    }
+    EXPECT_LE(File().size(), Platform::EventFile::largestSize);
+    EXPECT_EQ(std::ssize(Sent("engine")), std::ranges::count(File(), '\n'));
+    EXPECT_EQ(Sent("engine", "number").back(), "Big=99");
+}
+
+} // namespace
+} // namespace Zandoro
