@@ -30,7 +30,9 @@ public:
     /// The namespace's place in the template, or -1.
     int SystemCollectionIndex(std::string_view name) const { return Collections.IndexOf(name); }
     bool IsSystemCollection(std::string_view name) const { return SystemCollectionIndex(name) >= 0; }
-    bool IsSystemVar(std::string_view space, std::string_view name) const { return DefaultValue(space, name).has_value(); }
+    bool IsSystemVar(std::string_view space, std::string_view name) const {
+        return DefaultValue(space, name).has_value();
+    }
     std::optional<std::string> DefaultValue(std::string_view space, std::string_view name) const;
     std::optional<std::string> GetStativVar(std::string_view space, std::string_view name) const;
 

@@ -103,7 +103,8 @@ TEST_F(Texts, AreRedrawnWhileShownAndWhenShownAgain) {
 }
 
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
-    Open("- {name: Sign, components: {Label: {text: Hi}, LocalizedRichTextUI: {textApply: false, wave: true, fade: true}}}");
+    Open("- {name: Sign, components: {Label: {text: Hi}, LocalizedRichTextUI: {textApply: false, wave: true, fade: "
+         "true}}}");
     Localization::Instance()->SelectLanguage("es");
     EXPECT_EQ(TextAt("Sign"), "<wave><fade>Hi</fade></wave>");
     EXPECT_TRUE(At("Sign")->Get<Flow::TextAnimator>());

@@ -111,7 +111,8 @@ TEST_F(Ads, PayAnOfferwallCreditThroughTheirListener) {
     Start();
     VariableBase* cash = SaveManager::GetPersistentVariableBase("Currency:Currency_1_cash");
     const int before = cash->GetValue<int>();
-    ads->onOfferwallCreditAvaible.Add(&listener, [&](const ToolAdsManager::Payment& pay, int amount) { pay(cash, amount); });
+    ads->onOfferwallCreditAvaible.Add(&listener,
+                                      [&](const ToolAdsManager::Payment& pay, int amount) { pay(cash, amount); });
     ads->OnOfferwallCreditReceived(-5);
     ads->OnOfferwallCreditReceived(40);
     EXPECT_EQ(cash->GetValue<int>(), before + 40);
@@ -120,7 +121,9 @@ TEST_F(Ads, PayAnOfferwallCreditThroughTheirListener) {
 TEST_F(Ads, ShowTheHouseCardAsAnInterstitialOnceItIsLoaded) {
     AdMediation::Install<Platform::HouseAds>();
     Start();
-    const auto note = [this](const char* what) { return Callback<>{&listener, [=, this] { heard.emplace_back(what); }}; };
+    const auto note = [this](const char* what) {
+        return Callback<>{&listener, [=, this] { heard.emplace_back(what); }};
+    };
     ads->LoadInterstitial(note("loaded"), note("shown"),
                           {&listener, [this](bool closed) { heard.emplace_back(closed ? "closed" : "failed"); }});
     Frame(2);

@@ -95,12 +95,14 @@ TEST_F(Analytics, ReportsHowFarTheTutorialGot) {
     lookAway();
     EXPECT_THAT(Sent("service", "complete"),
                 ElementsAre("OnOpenApp", "OnFocusApp", "FTUE=false", "OnFocusApp", "FTUE=true", "OnFocusApp"));
-    EXPECT_THAT(Sent("attribution", "Step"), ElementsAre("FTUE_Android=3", "FTUE_Android=3", "Tutorial_Completed_Android"));
+    EXPECT_THAT(Sent("attribution", "Step"),
+                ElementsAre("FTUE_Android=3", "FTUE_Android=3", "Tutorial_Completed_Android"));
     EXPECT_THAT(File(), testing::Not(HasSubstr(AttributionKeys::KeysFile::FTUE_Android.Value())));
 }
 
 TEST_F(Analytics, TakesOnlyItsOwnGroupFromTheDatabaseAndLogsFailedTasks) {
-    ASSERT_TRUE(Files::Replace(Files::DataFolder() / "database.json", R"({"Analytics":{"Cohort":"B"},"Other":{"X":"1"}})"));
+    ASSERT_TRUE(
+        Files::Replace(Files::DataFolder() / "database.json", R"({"Analytics":{"Cohort":"B"},"Other":{"X":"1"}})"));
     Start("{usesDatabase: true, usesMessaging: true}");
     Frame(3);
     EXPECT_EQ(Preferences::GetString("Cohort"), "B");
@@ -108,8 +110,9 @@ TEST_F(Analytics, TakesOnlyItsOwnGroupFromTheDatabaseAndLogsFailedTasks) {
     Platform::Behaviour::Tell("cloud", "fail");
     AnalyticsServiceManager::UnsubscribeNotification("TestTopic");
     Frame(2);
-    EXPECT_THAT(AnalyticsServiceManager::Instance()->LogText(),
-                testing::AllOf(HasSubstr("SubscribeAsync completed"), HasSubstr("UnsubscribeAsync encounted an error.")));
+    EXPECT_THAT(
+        AnalyticsServiceManager::Instance()->LogText(),
+        testing::AllOf(HasSubstr("SubscribeAsync completed"), HasSubstr("UnsubscribeAsync encounted an error.")));
 }
 
 TEST_F(Analytics, KeepsItsFileSmallAndInWholeLines) {

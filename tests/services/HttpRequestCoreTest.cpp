@@ -23,6 +23,9 @@ protected:
         Open("- {name: Web, components: {HttpRequestCore: {}}}");
     }
 
+    /// The record has taken over the log.
+    ~WebRequests() override { EXPECT_FALSE(record.HasFault()); }
+
     HttpRequestCore::Finished Keep() {
         reply.reset();
         return {&listener, [this](const Reply& finished) { reply = finished; }};
@@ -30,7 +33,8 @@ protected:
 
     /// Frames without game time, so that nothing times out.
     void RunUntil(const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + 20s; !done() && std::chrono::steady_clock::now() < end;) {
+        for (const auto end = std::chrono::steady_clock::now() + 20s;
+             !done() && std::chrono::steady_clock::now() < end;) {
             application->Frame(0);
             std::this_thread::sleep_for(1ms);
         }
