@@ -3,6 +3,17 @@
 #include "devtools/CheatsManager.h"
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "devtools/cheats/ZovoduzevodivoCheats.h"
+#include "devtools/popup/CheatsController.h"
+#include "devtools/popup/DateTimePicker.h"
+#include "devtools/popup/GodModeMethodsCheatsUISection.h"
+#include "devtools/popup/GodModeVarsCheatsUISection.h"
+#include "devtools/popup/MethodUIElement.h"
+#include "devtools/popup/ParameterUIElement.h"
+#include "devtools/popup/SnapshotCheatsUISection.h"
+#include "devtools/popup/SnapshotUIElement.h"
+#include "devtools/popup/TimeDebug.h"
+#include "devtools/popup/VariableUIElement.h"
+#include "devtools/popup/WarningLogic.h"
 #include "engine/scene/Object.h"
 
 namespace Zandoro {
@@ -11,6 +22,7 @@ void RegisterDeveloperTypes() {
     using namespace ZovodUzevodivo::Cheats;
     CheatSystemUtility::Register(ZovoduzevodivoCheats::Definition());
     Engine::Register<CheatsManager>();
+    Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement, GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection, SnapshotUIElement, WarningLogic>();
 }
 
 } // namespace Zandoro

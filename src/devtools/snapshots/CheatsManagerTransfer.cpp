@@ -64,12 +64,18 @@ void Post(std::string_view path, Form form, HttpRequestCore::Finished finished) 
     }
 }
 
-void OnUploadSuccess(const Reply& reply, bool wasUpdate) {
+void OnUploadSuccess(const Reply& reply, const Ref<SnapShot>& record, bool wasUpdate) {
     const CheatsManager::Events& events = CheatsManager::Happenings();
     if (Text::Contains(reply.text, "Update")) {
         (Read<Node>(reply).success != 0 ? events.OnUpdateSetSuccess : events.OnUpdateSetFail).Raise();
     } else if (const auto [success, message] = Read<Snapshot>(reply);
                success != 0 && message && message->idSnapshot >= 0) {
+        // Here and not in the popup, which may have closed by now.
+        if (record) {
+            record->idServer = message->idSnapshot;
+            record->important = true;
+            CheatsManager::SaveDB();
+        }
         events.OnUploadSetSuccess.Raise(message->idSnapshot);
     } else {
         (wasUpdate ? events.OnUpdateSetFail : events.OnUploadSetFail).Raise();
@@ -124,7 +130,7 @@ void CheatsManager::UploadSnapshot(const Ref<SnapShot>& record, std::optional<st
         save = record->GetJSON();
     }
     if (!save) {
-        OnUploadSuccess({.error = "The snapshot's file cannot be read"}, isUpdate);
+        OnUploadSuccess({.error = "The snapshot's file cannot be read"}, record, isUpdate);
         return;
     }
     Form form{{"json", *save},
@@ -138,7 +144,7 @@ void CheatsManager::UploadSnapshot(const Ref<SnapShot>& record, std::optional<st
         form.insert(form.begin(), {"idSnapshot", std::to_string(record->idServer)});
     }
     Post("/api/survey/public/AddSnapshot", std::move(form),
-         {this, [isUpdate](const Reply& reply) { OnUploadSuccess(reply, isUpdate); }});
+         {this, [record, isUpdate](const Reply& reply) { OnUploadSuccess(reply, record, isUpdate); }});
 }
 
 void CheatsManager::DownloadSnapshot(std::string_view number) const {
