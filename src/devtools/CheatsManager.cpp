@@ -51,6 +51,7 @@ void CheatsManager::Describe(Type<CheatsManager>& type) {
         .Field("timeToSnapshotDefault", &CheatsManager::timeToSnapshotDefault)
         .Field("MaxDefault", &CheatsManager::MaxDefault)
         .Field("idGame", &CheatsManager::idGame)
+        .Method("OpenCheatsMenu", &CheatsManager::OpenCheatsMenu)
         .Method("AnalizePublicSnapshotsFolder", &CheatsManager::AnalizePublicSnapshotsFolder)
         .Method("SubscribeMe", &CheatsManager::SubscribeMe);
 }

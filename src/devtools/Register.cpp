@@ -3,6 +3,7 @@
 #include "devtools/CheatsManager.h"
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "devtools/cheats/ZovoduzevodivoCheats.h"
+#include "devtools/panels/TestCheatsDefinition.h"
 #include "devtools/popup/CheatsController.h"
 #include "devtools/popup/DateTimePicker.h"
 #include "devtools/popup/GodModeMethodsCheatsUISection.h"
@@ -21,8 +22,11 @@ namespace Zandoro {
 void RegisterDeveloperTypes() {
     using namespace ZovodUzevodivo::Cheats;
     CheatSystemUtility::Register(ZovoduzevodivoCheats::Definition());
+    CheatSystemUtility::Register(TestCheatsDefinition::Definition());
     Engine::Register<CheatsManager>();
-    Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement, GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection, SnapshotUIElement, WarningLogic>();
+    Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement,
+                     GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
+                     SnapshotUIElement, WarningLogic>();
 }
 
 } // namespace Zandoro

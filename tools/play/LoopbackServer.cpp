@@ -13,6 +13,10 @@ constexpr std::size_t workers = 64;
 
 /// A form reads as it was filled in, not as it was escaped.
 std::string DetailOf(const httplib::Request& request) {
+    // From the body, since the parsed parameters have lost their order.
+    if (!request.params.empty() && !request.body.empty()) {
+        return Engine::Text::UnescapeUrl(Engine::Text::Replace(request.body, "+", " ")).value_or(request.body);
+    }
     std::vector<std::string> fields;
     for (const auto& [name, value] : request.params) {
         fields.push_back(name + "=" + value);

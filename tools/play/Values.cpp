@@ -5,6 +5,7 @@
 #include "engine/input/Probe.h"
 #include "engine/ui/Label.h"
 #include "framework/save/SaveManager.h"
+#include "platform/Device.h"
 #include "play/Target.h"
 
 namespace Play {
@@ -63,6 +64,9 @@ Value ReadValue(Words& words) {
     }
     if (words.Take("pref")) {
         return [key = words.Next("a key")] { return Preferences::GetAsText(key).value_or(""); };
+    }
+    if (words.Take("clipboard")) {
+        return [] { return Platform::Device::Current().Clipboard(); };
     }
     if (words.Take("field")) {
         return [named = Target::WithField(words.Next("TARGET.FIELD"))] { return FieldOf(named.first, named.second); };

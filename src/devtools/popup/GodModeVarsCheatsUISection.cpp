@@ -49,9 +49,9 @@ void GodModeVarsCheatsUISection::AddRows(const std::string& filter) {
         AddAllCollections();
         return;
     }
-    const auto variables = filter.empty()
-                               ? SaveManager::SaveScritableFile().Collections().GetCollection(collection)->GetListVariables()
-                               : Search(collection.empty() ? filter : collection + ":" + filter);
+    const auto variables =
+        filter.empty() ? SaveManager::SaveScritableFile().Collections().GetCollection(collection)->GetListVariables()
+                       : Search(collection.empty() ? filter : collection + ":" + filter);
     for (const auto* variable : variables) {
         Instantiate(variableTemplate, Content())->Initialize(*variable, collection.empty());
     }

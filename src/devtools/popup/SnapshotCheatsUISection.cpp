@@ -214,7 +214,8 @@ void SnapshotCheatsUISection::Compare() const {
     SaveManager::Flush();
     const auto first = selectedSnapshots.front()->GetJSON();
     const auto second = selectedSnapshots.HasIndex(1) ? selectedSnapshots[1]->GetJSON() : SaveManager::MakeBackup();
-    const auto differences = first && second ? ZovodUzevodivo::Cheats::snapComparison::Between(*first, *second) : std::nullopt;
+    const auto differences =
+        first && second ? ZovodUzevodivo::Cheats::snapComparison::Between(*first, *second) : std::nullopt;
     if (differences) {
         Platform::Device::Current().SetClipboard(Json::ToJson(*differences));
     }

@@ -19,8 +19,8 @@ namespace {
 
 // Cyan, red, black, green, magenta and yellow, each dark enough to read on paper.
 const std::map<TypeSH, std::pair<std::string, Color>> kindMarks{
-    {TypeSH::time, {"T", {0, 0.6F, 0.65F}}},     {TypeSH::trigger, {"E", {0.8F, 0.15F, 0.1F}}},
-    {TypeSH::demand, {"D", {0, 0, 0}}},          {TypeSH::online, {"O", {0.1F, 0.6F, 0.2F}}},
+    {TypeSH::time, {"T", {0, 0.6F, 0.65F}}},      {TypeSH::trigger, {"E", {0.8F, 0.15F, 0.1F}}},
+    {TypeSH::demand, {"D", {0, 0, 0}}},           {TypeSH::online, {"O", {0.1F, 0.6F, 0.2F}}},
     {TypeSH::backup, {"B", {0.75F, 0.1F, 0.7F}}},
 };
 constexpr Color restoredLast{0.85F, 0.6F, 0};
