@@ -7,16 +7,19 @@
 
 namespace Kestrune::Storyflow {
 
-void BackKeyGuard::HoldFor(Flow::Flowchart& flowchart) {
+void BackKeyGuard::HoldFor(Flow::Flowchart& flowchart, const Engine::Ref<Engine::Component>& holder) {
     if (flowchart.HasExecutingBlocks()) {
-        flowchart.Owner().GetOrAdd<BackKeyGuard>()->watched = flowchart;
+        const Engine::Ref<BackKeyGuard> guard = flowchart.Owner().GetOrAdd<BackKeyGuard>();
+        guard->watched = flowchart;
+        guard->holder = holder;
         Engine::Log::Info("Disable back button");
         Zandoro::PopupNavigationController::SetAllowBackButton(false);
     }
 }
 
 void BackKeyGuard::OnFrame() {
-    if (!watched || !watched->HasExecutingBlocks()) {
+    const bool holderIsGone = holder.WasSet() && !(holder && holder->Owner().IsActiveInHierarchy());
+    if (holderIsGone || !watched || !watched->HasExecutingBlocks()) {
         Release();
     }
 }

@@ -12,8 +12,9 @@ namespace Kestrune::Storyflow {
 /// however the dialogue ends.
 class BackKeyGuard final : public Engine::Component {
 public:
-    /// Call it after executing the block; a dialogue that is over by then locks nothing.
-    static void HoldFor(Flow::Flowchart& flowchart);
+    /// Call it after executing the block; a dialogue that is over by then locks nothing. With a `holder`, the
+    /// lock also ends when that is deactivated or destroyed.
+    static void HoldFor(Flow::Flowchart& flowchart, const Engine::Ref<Engine::Component>& holder = {});
 
 private:
     void OnFrame() override;
@@ -22,6 +23,7 @@ private:
 
     /// Empty while the key is free.
     Engine::Ref<Flow::Flowchart> watched;
+    Engine::Ref<Engine::Component> holder;
 };
 
 } // namespace Kestrune::Storyflow

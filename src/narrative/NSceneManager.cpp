@@ -37,6 +37,7 @@ struct Manager : Tracked {
     Relay<ActivityIds, int> onSceneLoadStart;
     Event<const Ref<NSceneController>&, const ActivityIds&> onSceneLoadEnd;
     Event<> onSceneIsReady;
+    Event<> onSceneUnloading;
 };
 
 RunLocal<Manager> manager;
@@ -72,6 +73,7 @@ void LeaveCurrentScene(const Change& change) {
     if (!change.isReload && change.id == manager->currentController->SceneData()->Id()) {
         Log::Warning("For load a scene with the same id of the current scene, use ReloadCurrentScene instead.");
     }
+    manager->onSceneUnloading.Raise();
     manager->currentController->Unload();
 }
 
@@ -287,6 +289,10 @@ Relay<ActivityIds, int>& NSceneManager::OnSceneLoadStart() {
 
 Event<const Ref<NSceneController>&, const ActivityIds&>& NSceneManager::OnSceneLoadEnd() {
     return manager->onSceneLoadEnd;
+}
+
+Event<>& NSceneManager::OnSceneUnloading() {
+    return manager->onSceneUnloading;
 }
 
 Event<>& NSceneManager::OnSceneIsReady() {

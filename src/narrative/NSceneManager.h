@@ -51,6 +51,8 @@ public:
     static SceneTable GetSameRegionScenes();
     static bool SceneObjectLockingAutomaticDiaries();
 
+    /// Just before the restaurant on stage is taken down, for a change or a reload.
+    static Engine::Event<>& OnSceneUnloading();
     /// Each handler gets the forced activities and the scene's id, and gives those that are to be forced.
     static Engine::Relay<ActivityIds, int>& OnSceneLoadStart();
     static Engine::Event<const Engine::Ref<NSceneController>&, const ActivityIds&>& OnSceneLoadEnd();

@@ -9,6 +9,7 @@ namespace Zandoro {
 namespace {
 
 Engine::RunLocal<ZDTutorialManager::HideHandEvent> hideTutorialHand;
+Engine::RunLocal<Engine::Ref<ZDTutorialManager>> instance;
 
 } // namespace
 
@@ -16,12 +17,17 @@ bool ZDTutorialManager::isTutorialFinished() {
     return SaveManager::GetPersistentVariable<bool>("Tutorial", "Finished_4070");
 }
 
-void ZDTutorialManager::CallHideHandEvent() {
-    if (isTutorialFinished()) {
-        return;
-    }
+bool ZDTutorialManager::IsIdleBlockActive() {
     const auto idleStep = Engine::Scenes::Find<IdleTutorialBlock>();
-    if (!idleStep || !idleStep->BlockActive()) {
+    return idleStep && idleStep->BlockActive();
+}
+
+Engine::Ref<ZDTutorialManager> ZDTutorialManager::Instance() {
+    return Engine::Scenes::FindCached(*instance);
+}
+
+void ZDTutorialManager::CallHideHandEvent() {
+    if (!IsFinishedOrIdle()) {
         hideTutorialHand->Raise();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace Zandoro {
+
+class FreePlayTutorialBlock;
 
 /// The first-time tutorial as the rest of the game sees it: the gate that keeps features shut until it is over, and
 /// the way to tell it that the player did what a hand pointed at.
@@ -11,8 +13,25 @@ public:
     using HideHandEvent = Engine::Event<>;
 
     static bool isTutorialFinished();
+    static bool IsIdleBlockActive();
+    /// During the last lesson, much of the game already acts as it does afterwards.
+    static bool IsFinishedOrIdle() { return isTutorialFinished() || IsIdleBlockActive(); }
+    /// Empty in a scene without the tutorial.
+    static Engine::Ref<ZDTutorialManager> Instance();
     static void CallHideHandEvent();
     static HideHandEvent& HideTutorialHand();
+
+    void FinishIdle() {}
+    void ShowCurrencyUI() const { UIElements[currencyElement]->SetActive(true); }
+    void ToggleRatingBar(bool shown) const { UIElements[ratingElement]->SetActive(shown); }
+
+    Engine::Ref<FreePlayTutorialBlock> freePlay;
+
+private:
+    static constexpr int currencyElement = 1;
+    static constexpr int ratingElement = 4;
+
+    Engine::List<Engine::Ref<Engine::Object>> UIElements;
 };
 
 } // namespace Zandoro

@@ -17,6 +17,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
         {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control},  {SDLK_BACKSPACE, Key::Backspace},
     };
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    }
     if (code >= SDLK_a && code <= SDLK_z) {
         return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     }

@@ -146,6 +146,9 @@ void ReleaseAll() {
 }
 
 std::optional<Key> KeyNamed(std::string_view name) {
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (name[0] - '0'));
+    }
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const Enumerator& key : Enumerators<Key>()) {
         if (std::ranges::equal(key.name, name, {}, lower, lower)) {

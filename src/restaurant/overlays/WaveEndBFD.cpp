@@ -1,0 +1,66 @@
+#include "restaurant/overlays/WaveEndBFD.h"
+
+#include "economy/CurrencyController.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "shell/audio/ToolAudioManager.h"
+#include "shell/hud/MainHudController.h"
+#include "shell/hud/ParticleController.h"
+#include "tutorial/ZDTutorialManager.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float plainSeconds = 4;
+constexpr float comboSeconds = 4.5F;
+constexpr int flyingCoins = 10;
+
+} // namespace
+
+void WaveEndBFD::Describe(Type<WaveEndBFD>& type) {
+    type.Field("bfd", &WaveEndBFD::bfd).Field("comboCircle", &WaveEndBFD::comboCircle).Field("counterText", &WaveEndBFD::counterText).Field("comboNeededForBFD", &WaveEndBFD::comboNeededForBFD).Method("SetMaxStreakCounter", &WaveEndBFD::SetMaxStreakCounter).Method("SetBFD", &WaveEndBFD::SetBFD).Method("SetBonusCoins", &WaveEndBFD::SetBonusCoins);
+}
+
+void WaveEndBFD::SetMaxStreakCounter(int maxStreak, int extraTips) {
+    combo = maxStreak;
+    coinsToAdd = extraTips;
+}
+
+void WaveEndBFD::SetBFD() {
+    if (!ZDTutorialManager::isTutorialFinished()) {
+        return;
+    }
+    // One that is still up starts again, which also takes its routine with it.
+    bfd->SetActive(false);
+    bfd->SetActive(true);
+    ToolAudioManager::PlayEffect("SFX_Reward");
+    const Ref<Animator> anim = bfd->Get<Animator>();
+    const bool showsCombo = combo >= comboNeededForBFD;
+    if (showsCombo) {
+        counterText->SetText(std::to_string(combo));
+        anim->SetTrigger("Combo");
+    }
+    anim->SetTrigger("Text");
+    StartRoutine(FinishBFD(showsCombo ? comboSeconds : plainSeconds));
+}
+
+Routine WaveEndBFD::FinishBFD(float waitSeconds) {
+    co_await Seconds(waitSeconds);
+    bfd->SetActive(false);
+    ZDGameManager::CustomerManager()->ReleaseStory();
+}
+
+void WaveEndBFD::SetBonusCoins() {
+    // The tips are those of one round: a round that reports none must not pay them again.
+    if (const int tips = std::exchange(coinsToAdd, 0); tips != 0) {
+        ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, tips, flyingCoins, ParticleController::transformWorldToCanvas(*comboCircle), true, "UI");
+    }
+}
+
+} // namespace Zandoro

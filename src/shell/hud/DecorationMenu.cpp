@@ -1,0 +1,43 @@
+#include "shell/hud/DecorationMenu.h"
+
+#include "economy/TradingManagerUI.h"
+#include "engine/scene/Object.h"
+#include "restaurant/ZDGameManager.h"
+#include "shell/hud/MainHudController.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "tutorial/ZDTutorialManager.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+void DecorationMenu::Describe(Type<DecorationMenu>& type) {
+    type.State("isDecorationModeOn", &DecorationMenu::isDecorationModeOn).Method("OnClickDecorationButton", &DecorationMenu::OnClickDecorationButton);
+}
+
+void DecorationMenu::OnActivated() {
+    TradingManagerUI::ChangeToEditorView().AddOnce(this, &DecorationMenu::ChangeToEditorView);
+}
+
+void DecorationMenu::OnDeactivated() {
+    TradingManagerUI::ChangeToEditorView().Remove(this, &DecorationMenu::ChangeToEditorView);
+}
+
+void DecorationMenu::OnClickDecorationButton() {
+    const Ref<MainHudController> hud = ZDGameManager::MainHud();
+    if (hud->IsDecorationCurtainActive()) {
+        return;
+    }
+    hud->CallParameter("Enter");
+    hud->SetMainButtonState(false);
+    hud->ShowCurrencyUI();
+    ZDTutorialManager::CallHideHandEvent();
+}
+
+void DecorationMenu::ChangeToEditorView() {
+    isDecorationModeOn = !isDecorationModeOn;
+    ZDGameManager::MainHud()->ShowChecklist(!isDecorationModeOn);
+    PopupNavigationController::SetAllowBackButton(!isDecorationModeOn);
+}
+
+} // namespace Zandoro

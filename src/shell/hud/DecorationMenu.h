@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Zandoro {
+
+/// The hammer button, which switches the restaurant between play and decoration mode behind a curtain.
+class DecorationMenu final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<DecorationMenu>& type);
+
+    void OnClickDecorationButton();
+    /// Called behind the closed curtain.
+    void ChangeToEditorView();
+
+    bool isDecorationModeOn = false;
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
+};
+
+} // namespace Zandoro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Animator;
+class Button;
+class Label;
+}
+
+namespace Zandoro {
+
+/// The banner that slides in at the top of the screen with a short message. It shows one at a time, and drops any that
+/// comes meanwhile.
+class PopupInfoController final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<PopupInfoController>& type);
+
+    /// Hidden unless a caller shows it.
+    const Engine::Ref<Engine::Button>& CloseButton() const { return closeButton; }
+
+    void ShowPopup(const std::string& key);
+    void SetText(const std::string& key) const;
+    void ClearText() const;
+    void HidePopup();
+    /// Started on the caller, it hides whatever message is up by then.
+    Engine::Routine WaitToClose(float seconds);
+
+private:
+    void SetShown(bool shown);
+
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::Label> message;
+    Engine::Ref<Engine::Button> closeButton;
+    bool isEnabled = false;
+};
+
+} // namespace Zandoro

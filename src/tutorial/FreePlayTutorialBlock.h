@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tutorial/TutorialBlockBase.h"
+
+namespace Zandoro {
+
+/// The lesson of the promote bar and the free wave.
+class FreePlayTutorialBlock final : public TutorialBlockBase {
+public:
+    /// The promote bar has been filled.
+    void ThrowLAdDialog() {}
+};
+
+} // namespace Zandoro
