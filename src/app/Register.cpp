@@ -9,6 +9,11 @@
 #include "framework/save/Register.h"
 #include "narrative/Register.h"
 #include "platform/Register.h"
+#include "restaurant/customers/Register.h"
+#include "restaurant/food/Register.h"
+#include "restaurant/kitchen/Register.h"
+#include "restaurant/staff/Register.h"
+#include "restaurant/tables/Register.h"
 #include "services/Register.h"
 #include "shell/Register.h"
 #include "tutorial/Register.h"
@@ -29,6 +34,11 @@ void RegisterAllTypes() {
     Kestrune::NarrativeEngine::RegisterNarrativeTypes();
     RegisterShellTypes();
     RegisterEconomyTypes();
+    RegisterCustomerTypes();
+    RegisterTableTypes();
+    RegisterFoodTypes();
+    RegisterKitchenTypes();
+    RegisterStaffTypes();
     RegisterDeveloperTypes();
 }
 

@@ -1,6 +1,9 @@
 #include "economy/Register.h"
 
 #include "economy/TradingManagerUI.h"
+#include "economy/decoration/ItemContent.h"
+#include "economy/decoration/MatchingSprite.h"
+#include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/restock/NItemStoreController.h"
 #include "economy/restock/NStoreControllerBase.h"
@@ -14,6 +17,7 @@ void RegisterEconomyTypes() {
     using namespace Kestrune::Inventory;
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
+    Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
 }

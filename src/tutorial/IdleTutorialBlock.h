@@ -8,9 +8,12 @@ namespace Zandoro {
 class IdleTutorialBlock final : public TutorialBlockBase {
 public:
     bool BlockActive() const { return blockActive; }
+    /// The player has taken an order by a tap.
+    void AddToCustomerCount() { customersServed += blockActive ? 1 : 0; }
 
 private:
     bool blockActive = false;
+    int customersServed = 0;
 };
 
 } // namespace Zandoro

@@ -3,6 +3,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveManager.h"
+#include "tutorial/GrabCoinsTutorialBlock.h"
 #include "tutorial/IdleTutorialBlock.h"
 
 namespace Zandoro {
@@ -10,6 +11,7 @@ namespace {
 
 Engine::RunLocal<ZDTutorialManager::HideHandEvent> hideTutorialHand;
 Engine::RunLocal<Engine::Ref<ZDTutorialManager>> instance;
+Engine::RunLocal<Engine::Event<>> tutorialCoins;
 
 } // namespace
 
@@ -18,12 +20,24 @@ bool ZDTutorialManager::isTutorialFinished() {
 }
 
 bool ZDTutorialManager::IsIdleBlockActive() {
-    const auto idleStep = Engine::Scenes::Find<IdleTutorialBlock>();
+    const auto idleStep = Idle();
     return idleStep && idleStep->BlockActive();
 }
 
 Engine::Ref<ZDTutorialManager> ZDTutorialManager::Instance() {
     return Engine::Scenes::FindCached(*instance);
+}
+
+Engine::Ref<IdleTutorialBlock> ZDTutorialManager::Idle() {
+    return Engine::Scenes::Find<IdleTutorialBlock>();
+}
+
+Engine::Ref<GrabCoinsTutorialBlock> ZDTutorialManager::GrabCoins() {
+    return Engine::Scenes::Find<GrabCoinsTutorialBlock>();
+}
+
+Engine::Event<>& ZDTutorialManager::TutorialCoins() {
+    return *tutorialCoins;
 }
 
 void ZDTutorialManager::CallHideHandEvent() {

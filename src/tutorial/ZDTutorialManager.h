@@ -5,6 +5,8 @@
 namespace Zandoro {
 
 class FreePlayTutorialBlock;
+class GrabCoinsTutorialBlock;
+class IdleTutorialBlock;
 
 /// The first-time tutorial as the rest of the game sees it: the gate that keeps features shut until it is over, and
 /// the way to tell it that the player did what a hand pointed at.
@@ -20,6 +22,12 @@ public:
     static Engine::Ref<ZDTutorialManager> Instance();
     static void CallHideHandEvent();
     static HideHandEvent& HideTutorialHand();
+    /// The player has picked up the first money of the coins step.
+    static Engine::Event<>& TutorialCoins();
+
+    // A step that is over, or not in the scene, is empty.
+    static Engine::Ref<IdleTutorialBlock> Idle();
+    static Engine::Ref<GrabCoinsTutorialBlock> GrabCoins();
 
     void FinishIdle() {}
     void ShowCurrencyUI() const { UIElements[currencyElement]->SetActive(true); }

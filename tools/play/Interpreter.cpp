@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Probe.h"
 #include "engine/render/Screen.h"
+#include "play/Autoplay.h"
 #include "play/Conditions.h"
 #include "play/Printing.h"
 #include "play/Target.h"
@@ -78,12 +79,24 @@ void Interpreter::RunLine(std::string_view line) {
         {"serve", &Interpreter::Serve},     {"service", &Interpreter::Service},
     };
     static const std::map<std::string_view, Command> actions{
-        {"wait", &Interpreter::Wait},     {"until", &Interpreter::Until},      {"expect", &Interpreter::Expect},
-        {"tap", &Interpreter::Tap},       {"tap-at", &Interpreter::TapAt},     {"drag", &Interpreter::Drag},
-        {"key", &Interpreter::PressKey},  {"hold", &Interpreter::Hold},        {"release", &Interpreter::Release},
-        {"type", &Interpreter::Type},     {"away", &Interpreter::Away},        {"restart", &Interpreter::Restart},
-        {"kill", &Interpreter::Kill},     {"monkey", &Interpreter::RunMonkey}, {"screenshot", &Interpreter::Screenshot},
-        {"forget", &Interpreter::Forget}, {"print", &Interpreter::Print},
+        {"wait", &Interpreter::Wait},
+        {"until", &Interpreter::Until},
+        {"expect", &Interpreter::Expect},
+        {"tap", &Interpreter::Tap},
+        {"tap-at", &Interpreter::TapAt},
+        {"drag", &Interpreter::Drag},
+        {"key", &Interpreter::PressKey},
+        {"hold", &Interpreter::Hold},
+        {"release", &Interpreter::Release},
+        {"type", &Interpreter::Type},
+        {"away", &Interpreter::Away},
+        {"restart", &Interpreter::Restart},
+        {"kill", &Interpreter::Kill},
+        {"monkey", &Interpreter::RunMonkey},
+        {"autoplay", &Interpreter::RunAutoplay},
+        {"screenshot", &Interpreter::Screenshot},
+        {"forget", &Interpreter::Forget},
+        {"print", &Interpreter::Print},
     };
 
     Words words(line);
@@ -253,6 +266,10 @@ void Interpreter::Restart(Words& words) {
 
 void Interpreter::Kill(Words& words) {
     session->Kill(ReadOptionalSeconds(words));
+}
+
+void Interpreter::RunAutoplay(Words& words) {
+    Autoplay(*session).Play(words.Number("seconds"), out);
 }
 
 void Interpreter::RunMonkey(Words& words) {

@@ -48,6 +48,7 @@ private:
     void Away(Words& words);
     void Restart(Words& words);
     void Kill(Words& words);
+    void RunAutoplay(Words& words);
     void RunMonkey(Words& words);
     void Screenshot(Words& words);
     void Forget(Words& words);

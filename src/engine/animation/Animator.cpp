@@ -105,6 +105,14 @@ float Animator::NormalizedTime(int layer) const {
     return playhead.state->length > 0 ? playhead.time / playhead.state->length : 1;
 }
 
+void Animator::OnBeforeCopy() {
+    // The copy would take the present pose for its resting one. This object is posed again before it is drawn.
+    if (!channels.empty()) {
+        std::ranges::for_each(channels, &Channel::Release);
+        MarkChanged();
+    }
+}
+
 void Animator::Reset() {
     for (Playhead& playhead : playheads) {
         playhead.begun = false;

@@ -87,6 +87,7 @@ private:
 
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnBeforeCopy() override;
 
     void Bind();
     Playhead* PlayheadWith(std::string_view state, int layer);

@@ -53,11 +53,15 @@ protected:
     /// At the end of the frame in which it was destroyed, if it was ever created. Not when the run ends.
     virtual void OnDestroyed() {}
 
+    /// Before its object is copied: the moment to take back what must not pass for authored data.
+    virtual void OnBeforeCopy() {}
+
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 
 private:
+    friend class Copying;
     friend class Object;
     friend class World;
 

@@ -22,6 +22,9 @@ public:
 
 private:
     std::unique_ptr<Object> CopyShape(const Object& original) {
+        for (const auto& component : original.components) {
+            component->OnBeforeCopy();
+        }
         auto copy = std::make_unique<Object>(original.name);
         copier.Pair(original, *copy);
         copy->SetOrigin(original.Origin());

@@ -1,0 +1,119 @@
+#include "restaurant/RestaurantManager.h"
+
+#include "dialogue/OrvikFlowchart.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Problems.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunLocal.h"
+#include "engine/scene/Scenes.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/customers/IdleManager.h"
+#include "restaurant/kitchen/OrdersInKitchen.h"
+#include "restaurant/tables/ScrapsManager.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+namespace {
+
+RunLocal<Ref<RestaurantManager>> current;
+RunLocal<Event<>> restaurantReady;
+RunLocal<Event<>> restaurantExit;
+
+} // namespace
+
+void RestaurantManager::Describe(Type<RestaurantManager>& type) {
+    type.Base<NSceneObject>()
+        .Field("spawns", &RestaurantManager::spawns)
+        .Field("spawnsInDoorway", &RestaurantManager::spawnsInDoorway)
+        .Field("entryPoint", &RestaurantManager::entryPoint)
+        .Field("waitPoint", &RestaurantManager::waitPoint)
+        .Field("scrapPoints", &RestaurantManager::scrapPoints)
+        .Field("employeesPoints", &RestaurantManager::employeesPoints)
+        .Field("employeesRestPoints", &RestaurantManager::employeesRestPoints)
+        .Field("employeesSitPoints", &RestaurantManager::employeesSitPoints)
+        .Field("handleA1", &RestaurantManager::handleA1)
+        .Field("handleA2", &RestaurantManager::handleA2)
+        .Field("pointA", &RestaurantManager::pointA)
+        .Field("handleB1", &RestaurantManager::handleB1)
+        .Field("handleB2", &RestaurantManager::handleB2)
+        .Field("pointB", &RestaurantManager::pointB)
+        .Field("kitchenPath", &RestaurantManager::kitchenPath)
+        .State("kitchen", &RestaurantManager::kitchen);
+}
+
+Ref<RestaurantManager> RestaurantManager::Current() {
+    return Scenes::FindCached(*current);
+}
+
+Event<>& RestaurantManager::OnRestaurantReady() {
+    return *restaurantReady;
+}
+
+Event<>& RestaurantManager::OnRestaurantExit() {
+    return *restaurantExit;
+}
+
+void RestaurantManager::OnCreated() {
+    NSceneObject::OnCreated();
+    availableEmployeePos = employeesPoints;
+    ZDGameManager::OnGoToKitchen().Add(this, &RestaurantManager::EnableKitchen);
+}
+
+void RestaurantManager::OnStarted() {
+    NSceneObject::OnStarted();
+    SetScrapPoints();
+    restaurantFlowcharts = Scenes::FindAll<Kestrune::Storyflow::OrvikFlowchart>();
+    restaurantReady->Raise();
+}
+
+void RestaurantManager::OnDeactivated() {
+    NSceneObject::OnDeactivated();
+    restaurantExit->Raise();
+}
+
+const RestaurantManager::Point& RestaurantManager::GetRandomSpawn() const {
+    return Random::Pick(spawns);
+}
+
+Vec2 RestaurantManager::SetEmployeeAtRndPos(Object& employee) {
+    const Vec2 place = availableEmployeePos.Take(Random::Range(0, availableEmployeePos.Count()))->Position();
+    employee.SetPosition(place);
+    employee.SetDepth(0);
+    return place;
+}
+
+bool RestaurantManager::IsAnyRestaurantFlowchartActive() const {
+    return std::ranges::any_of(restaurantFlowcharts,
+                               [](const auto& flowchart) { return flowchart && flowchart->HasExecutingBlocks(); });
+}
+
+void RestaurantManager::SetScrapPoints() const {
+    List<Vec2> places;
+    for (const Point& point : scrapPoints) {
+        places.push_back(point->Position());
+    }
+    ZDGameManager::IdleManager()->Scraps()->SetSpots(places);
+}
+
+void RestaurantManager::EnableKitchen() {
+    kitchen = Instantiate(Assets::Load<Object>(kitchenPath));
+    kitchenAnim = kitchen->Get<Animator>();
+    ZDGameManager::Instance()->GetCurrentKitchen(kitchen);
+    OrdersInKitchen::OnOrdersDone().AddOnce(this, &RestaurantManager::ExitKitchen);
+}
+
+void RestaurantManager::ExitKitchen() {
+    kitchenAnim->SetTrigger("Exit");
+    OrdersInKitchen::OnOrdersDone().Remove(this, &RestaurantManager::ExitKitchen);
+}
+
+void RestaurantManager::Validate(Problems& problems) const {
+    if (spawns.empty() || !entryPoint || !waitPoint) {
+        problems.Add(Origin(), "a restaurant needs a spawn, an entry point and a wait point");
+    }
+}
+
+} // namespace Zandoro

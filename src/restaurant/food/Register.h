@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zandoro {
+
+void RegisterFoodTypes();
+
+} // namespace Zandoro

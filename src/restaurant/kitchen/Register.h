@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zandoro {
+
+void RegisterKitchenTypes();
+
+} // namespace Zandoro

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zandoro {
+
+void RegisterStaffTypes();
+
+} // namespace Zandoro

@@ -1,0 +1,83 @@
+#include "play/Autoplay.h"
+
+#include "framework/NTimeManager.h"
+#include "play/Session.h"
+#include "play/Words.h"
+#include "play/habits/Habits.h"
+
+namespace Play {
+
+using namespace Engine;
+
+namespace {
+
+constexpr double secondsBetweenTurns = 0.3;
+constexpr double secondsOfPatience = 30;
+constexpr double secondsUntilStuck = 90;
+constexpr double shortestAbsence = 1;
+
+/// The most urgent first.
+// clang-format off
+constexpr std::array habits{
+    Habits::ClosePopups,
+    Habits::PickUpMoney,
+    Habits::TakeOrders,
+    Habits::TidyUp,
+    Habits::CallCustomers,
+};
+
+/// What it comes back for.
+constexpr std::array appointments{
+    Habits::NextWave,
+};
+// clang-format on
+
+/// It waits for a floor that is still busy, such as one on which a wave is just walking in; but not for ever.
+bool MayLeave(double secondsUnoccupied) {
+    if (secondsUnoccupied < secondsOfPatience) {
+        return false;
+    }
+    const std::string busy = Habits::BusyOnFloor();
+    if (!busy.empty() && secondsUnoccupied >= secondsUntilStuck) {
+        throw ScriptError(fmt::format("there has been nothing to do for {} s, yet {}", secondsUntilStuck, busy));
+    }
+    return busy.empty();
+}
+
+} // namespace
+
+void Autoplay::Play(double seconds, std::ostream& out) {
+    const double start = session.SecondsPlayed();
+    double lastBusy = start;
+    double secondsAway = 0;
+    while (session.SecondsPlayed() < start + seconds) {
+        if (TakeTurn()) {
+            lastBusy = session.SecondsPlayed();
+        } else if (MayLeave(session.SecondsPlayed() - lastBusy)) {
+            secondsAway += GoAway();
+            lastBusy = session.SecondsPlayed();
+        }
+        session.Wait(secondsBetweenTurns);
+    }
+    out << fmt::format("autoplay: {:.0f} s in the game, {:.0f} s away\n", session.SecondsPlayed() - start, secondsAway);
+}
+
+bool Autoplay::TakeTurn() {
+    Finger finger(session);
+    return std::ranges::any_of(habits, [&finger](Habit habit) { return habit(finger); });
+}
+
+double Autoplay::GoAway() {
+    std::optional<DateTime> first;
+    for (const Appointment appointment : appointments) {
+        if (const auto due = appointment(); due && (!first || *due < *first)) {
+            first = due;
+        }
+    }
+    const double wait = first ? (*first - Zandoro::NTimeManager::CurrentTime()).TotalSeconds() : 0;
+    const double seconds = std::max(std::ceil(wait), shortestAbsence);
+    session.Away(seconds);
+    return seconds;
+}
+
+} // namespace Play

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "play/habits/Finger.h"
+
+namespace Play {
+
+/// One thing that a sensible player does. It may read the game, but changes it only by taps; false when there was
+/// nothing of the kind to do. Autoplay.cpp lists the habits by urgency.
+using Habit = bool (*)(Finger& finger);
+/// When something that is worth coming back for falls due, by the game's clock.
+using Appointment = std::optional<Engine::DateTime> (*)();
+
+namespace Habits {
+
+// PopupHabits.cpp
+bool ClosePopups(Finger& finger);
+
+// FloorHabits.cpp
+bool PickUpMoney(Finger& finger);
+bool TakeOrders(Finger& finger);
+bool TidyUp(Finger& finger);
+bool CallCustomers(Finger& finger);
+std::optional<Engine::DateTime> NextWave();
+/// What keeps the floor from being at rest; empty when nothing does.
+std::string BusyOnFloor();
+
+} // namespace Habits
+} // namespace Play
