@@ -14,6 +14,7 @@
 #include "restaurant/kitchen/Register.h"
 #include "restaurant/staff/Register.h"
 #include "restaurant/tables/Register.h"
+#include "restaurant/RegisterHub.h"
 #include "services/Register.h"
 #include "shell/Register.h"
 #include "tutorial/Register.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     RegisterFoodTypes();
     RegisterKitchenTypes();
     RegisterStaffTypes();
+    RegisterHubTypes();
     RegisterDeveloperTypes();
 }
 

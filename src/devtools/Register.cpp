@@ -16,6 +16,7 @@
 #include "devtools/popup/VariableUIElement.h"
 #include "devtools/popup/WarningLogic.h"
 #include "engine/scene/Object.h"
+#include "devtools/ZDCheats.h"
 
 namespace Zandoro {
 
@@ -27,6 +28,7 @@ void RegisterDeveloperTypes() {
     Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement,
                      GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
                      SnapshotUIElement, WarningLogic>();
+    Engine::Register<ZDCheats>();
 }
 
 } // namespace Zandoro

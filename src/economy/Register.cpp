@@ -10,6 +10,23 @@
 #include "economy/trading/TradingManager.h"
 #include "engine/core/Type.h"
 #include "framework/save/SaveManager.h"
+#include "economy/CollectCurrency.h"
+#include "economy/CurrencyController.h"
+#include "economy/CurrencySprites.h"
+#include "economy/decoration/PopupRepairManager.h"
+#include "economy/screens/PopupClientsManager.h"
+#include "economy/screens/PopupEmployeeManager.h"
+#include "economy/screens/PopupIngredientsManager.h"
+#include "economy/screens/PopupRecipesManager.h"
+#include "economy/tasks/DailyRewardsManager.h"
+#include "economy/tasks/QuestConditionManager.h"
+#include "economy/tasks/QuestsPopup.h"
+#include "economy/tasks/ZDQuestManager.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/StoryUnlocks.h"
+#include "economy/unlocks/UnlockBFD.h"
+#include "economy/unlocks/UnlocksManager.h"
 
 namespace Zandoro {
 
@@ -20,6 +37,23 @@ void RegisterEconomyTypes() {
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
+    Engine::Register<CollectCurrency>();
+    Engine::Register<CurrencyController>();
+    Engine::Register<CurrencySprites>();
+    Engine::Register<PopupRepairManager>();
+    Engine::Register<PopupClientsManager>();
+    Engine::Register<PopupEmployeeManager>();
+    Engine::Register<PopupIngredientsManager>();
+    Engine::Register<PopupRecipesManager>();
+    Engine::Register<DailyRewardsManager>();
+    Engine::Register<QuestConditionManager>();
+    Engine::Register<QuestsPopup>();
+    Engine::Register<ZDQuestManager>();
+    Engine::Register<CharactersToUnlock>();
+    Engine::Register<MiscUnlocks>();
+    Engine::Register<StoryUnlocks>();
+    Engine::Register<UnlockBFD>();
+    Engine::Register<UnlocksManager>();
 }
 
 } // namespace Zandoro

@@ -5,6 +5,9 @@
 namespace Zandoro {
 
 /// Decides when to ask the player for a rating.
-class RateMeManager : public Engine::Component {};
+class RateMeManager : public Engine::Component {
+public:
+    void AskForNextReview() {}
+};
 
 } // namespace Zandoro

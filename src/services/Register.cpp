@@ -13,6 +13,9 @@
 #include "services/privacy/GDPRPopUp.h"
 #include "services/privacy/SetPrivacyPreferences.h"
 #include "services/web/HttpRequestCore.h"
+#include "services/ZDNotifications.h"
+#include "services/ads/AdButton.h"
+#include "services/ads/IAPAdAlertsController.h"
 
 namespace Zandoro {
 
@@ -24,6 +27,9 @@ void RegisterServiceTypes() {
     Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
     Engine::Register<VarCheckerData>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
+    Engine::Register<ZDNotifications>();
+    Engine::Register<AdButton>();
+    Engine::Register<IAPAdAlertsController>();
 }
 
 } // namespace Zandoro
