@@ -2,11 +2,12 @@
 
 #include "engine/core/Type.h"
 #include "restaurant/kitchen/OrdersManager.h"
+#include "restaurant/kitchen/SpeedCookingButton.h"
 
 namespace Zandoro {
 
 void RegisterKitchenTypes() {
-    Engine::Register<OrdersManager>();
+    Engine::Register<OrdersManager, SpeedCookingButton>();
 }
 
 } // namespace Zandoro

@@ -56,10 +56,9 @@ Routine WaveEndBFD::FinishBFD(float waitSeconds) {
     ZDGameManager::CustomerManager()->ReleaseStory();
 }
 
-void WaveEndBFD::SetBonusCoins() {
-    // The tips are those of one round: a round that reports none must not pay them again.
-    if (const int tips = std::exchange(coinsToAdd, 0); tips != 0) {
-        ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, tips, flyingCoins, ParticleController::transformWorldToCanvas(*comboCircle), true, "UI");
+void WaveEndBFD::SetBonusCoins() const {
+    if (coinsToAdd != 0) {
+        ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, coinsToAdd, flyingCoins, ParticleController::transformWorldToCanvas(*comboCircle), true, "UI");
     }
 }
 

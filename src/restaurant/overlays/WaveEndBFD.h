@@ -18,7 +18,7 @@ public:
     /// Shows it, once the tutorial is finished.
     void SetBFD();
     /// The animation calls this once at every showing.
-    void SetBonusCoins();
+    void SetBonusCoins() const;
 
 private:
     Engine::Routine FinishBFD(float waitSeconds);
