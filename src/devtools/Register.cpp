@@ -1,6 +1,7 @@
 #include "devtools/Register.h"
 
 #include "devtools/CheatsManager.h"
+#include "devtools/ZDCheats.h"
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "devtools/cheats/ZovoduzevodivoCheats.h"
 #include "devtools/panels/TestCheatsDefinition.h"
@@ -16,7 +17,6 @@
 #include "devtools/popup/VariableUIElement.h"
 #include "devtools/popup/WarningLogic.h"
 #include "engine/scene/Object.h"
-#include "devtools/ZDCheats.h"
 
 namespace Zandoro {
 

@@ -23,7 +23,8 @@ void CollectCurrency::Describe(Type<CollectCurrency>& type) {
 }
 
 void CollectCurrency::PickMoney() {
-    ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, currencyValue, particlesPerPickup, Owner().Position(), false, "Foreground");
+    ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, currencyValue, particlesPerPickup,
+                                                      Owner().Position(), false, "Foreground");
     GOPooler::Instance()->ReturnToPool(poolName, Owner());
 }
 

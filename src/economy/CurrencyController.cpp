@@ -24,7 +24,12 @@ constexpr float secondsBetweenParticles = 0.05F;
 } // namespace
 
 void CurrencyController::Describe(Type<CurrencyController>& type) {
-    type.Field("coinsText", &CurrencyController::coinsText).Field("cashText", &CurrencyController::cashText).Field("coinsVar", &CurrencyController::coinsVar).Field("cashVar", &CurrencyController::cashVar).Method("AddCurrency", &CurrencyController::AddCurrency).Method("ClickOnCurrencyButton", &CurrencyController::ClickOnCurrencyButton);
+    type.Field("coinsText", &CurrencyController::coinsText)
+        .Field("cashText", &CurrencyController::cashText)
+        .Field("coinsVar", &CurrencyController::coinsVar)
+        .Field("cashVar", &CurrencyController::cashVar)
+        .Method("AddCurrency", &CurrencyController::AddCurrency)
+        .Method("ClickOnCurrencyButton", &CurrencyController::ClickOnCurrencyButton);
 }
 
 std::string CurrencyController::Format(int amount) {

@@ -9,7 +9,9 @@ namespace Zandoro {
 using namespace Engine;
 
 void CurrencySprites::Describe(Type<CurrencySprites>& type) {
-    type.Field("currencyImage", &CurrencySprites::currencyImage).Field("coinSprite", &CurrencySprites::coinSprite).Field("billsSprite", &CurrencySprites::billsSprite);
+    type.Field("currencyImage", &CurrencySprites::currencyImage)
+        .Field("coinSprite", &CurrencySprites::coinSprite)
+        .Field("billsSprite", &CurrencySprites::billsSprite);
 }
 
 void CurrencySprites::SetSprite(CurrencyType currency) const {

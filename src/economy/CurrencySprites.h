@@ -6,7 +6,7 @@
 namespace Engine {
 class Image;
 class Sprite;
-}
+} // namespace Engine
 
 namespace Zandoro {
 

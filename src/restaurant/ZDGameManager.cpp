@@ -1,10 +1,10 @@
 #include "restaurant/ZDGameManager.h"
 
+#include "devtools/ZDCheats.h"
 #include "economy/TradingManagerUI.h"
 #include "economy/tasks/DailyRewardsManager.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "economy/unlocks/UnlocksManager.h"
-#include "devtools/ZDCheats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/RunLocal.h"
@@ -174,7 +174,6 @@ Ref<ZDQuestManager> ZDGameManager::Quest() {
 Ref<IAPAdAlertsController> ZDGameManager::IAPAd() {
     return OfHub(&ZDGameManager::iapAd);
 }
-
 
 bool ZDGameManager::IsCookingStationOn() {
     const Ref<ZDGameManager> hub = Instance();

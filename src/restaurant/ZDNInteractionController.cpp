@@ -1,10 +1,10 @@
 #include "restaurant/ZDNInteractionController.h"
 
+#include "dialogue/BackKeyGuard.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/dialogs/OrvikSayDialog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
-#include "dialogue/BackKeyGuard.h"
 
 namespace Zandoro {
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "services/VarCheckerData.h"
+#include "services/ZDNotifications.h"
+#include "services/ads/AdButton.h"
+#include "services/ads/IAPAdAlertsController.h"
 #include "services/ads/OfferwallWrapper.h"
 #include "services/ads/SurveyWallManager.h"
 #include "services/ads/ToolAdsManager.h"
@@ -13,9 +16,6 @@
 #include "services/privacy/GDPRPopUp.h"
 #include "services/privacy/SetPrivacyPreferences.h"
 #include "services/web/HttpRequestCore.h"
-#include "services/ZDNotifications.h"
-#include "services/ads/AdButton.h"
-#include "services/ads/IAPAdAlertsController.h"
 
 namespace Zandoro {
 

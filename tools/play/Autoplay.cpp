@@ -24,6 +24,7 @@ constexpr std::array habits{
     Habits::TakeOrders,
     Habits::TidyUp,
     Habits::CallCustomers,
+    Habits::ReturnToFloor,
 };
 
 /// What it comes back for.

@@ -13,8 +13,9 @@ public:
         TalkWithEmployee, PrepareRecipeSashimi, PrepareRecipeMaki, PrepareRecipeNigiri;
 
     static Engine::List<Quest> Members() {
-        return {PurchaseDecoration, IngredientUpgrade, Promote, PurchaseOutfit, RepairDecoration, RecipeUpgrade,
-                TalkWithEmployee, PrepareRecipeSashimi, PrepareRecipeMaki, PrepareRecipeNigiri};
+        return {PurchaseDecoration, IngredientUpgrade,  Promote,          PurchaseOutfit,
+                RepairDecoration,   RecipeUpgrade,      TalkWithEmployee, PrepareRecipeSashimi,
+                PrepareRecipeMaki,  PrepareRecipeNigiri};
     }
 };
 

@@ -21,7 +21,8 @@ public:
     void AddUnlockablesToList(const Items& items);
     void ClearIngredientsList() { possibleIngredients.clear(); }
     /// How many the player has of the store's product of that name; -1 when it has no such product.
-    int GetItemVariableValue(const Engine::Ref<Kestrune::Inventory::NStoreObject>& store, const std::string& itemName) const;
+    int GetItemVariableValue(const Engine::Ref<Kestrune::Inventory::NStoreObject>& store,
+                             const std::string& itemName) const;
 
 private:
     Items possibleOutfits;

@@ -8,7 +8,10 @@ namespace Zandoro {
 using namespace Engine;
 
 void UnlockableItem::Describe(Type<UnlockableItem>& type) {
-    type.Field("name", &UnlockableItem::name).Field("sprite", &UnlockableItem::sprite).Field("type", &UnlockableItem::type).Field("store", &UnlockableItem::store);
+    type.Field("name", &UnlockableItem::name)
+        .Field("sprite", &UnlockableItem::sprite)
+        .Field("type", &UnlockableItem::type)
+        .Field("store", &UnlockableItem::store);
 }
 
 } // namespace Zandoro

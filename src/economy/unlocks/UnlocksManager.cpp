@@ -11,7 +11,10 @@ namespace Zandoro {
 using namespace Engine;
 
 void UnlocksManager::Describe(Type<UnlocksManager>& type) {
-    type.Field("miscUnlocks", &UnlocksManager::miscUnlocks).Field("adUnlocks", &UnlocksManager::adUnlocks).Field("storyUnlocks", &UnlocksManager::storyUnlocks).Field("charToUnlock", &UnlocksManager::charToUnlock);
+    type.Field("miscUnlocks", &UnlocksManager::miscUnlocks)
+        .Field("adUnlocks", &UnlocksManager::adUnlocks)
+        .Field("storyUnlocks", &UnlocksManager::storyUnlocks)
+        .Field("charToUnlock", &UnlocksManager::charToUnlock);
 }
 
 } // namespace Zandoro

@@ -11,7 +11,10 @@ namespace Zandoro {
 using namespace Engine;
 
 void BFDsManager::Describe(Type<BFDsManager>& type) {
-    type.Field("waveEndBfd", &BFDsManager::waveEndBfd).Field("unlockBfd", &BFDsManager::unlockBfd).Field("newCustomerBfd", &BFDsManager::newCustomerBfd).Field("ratingBfd", &BFDsManager::ratingBfd);
+    type.Field("waveEndBfd", &BFDsManager::waveEndBfd)
+        .Field("unlockBfd", &BFDsManager::unlockBfd)
+        .Field("newCustomerBfd", &BFDsManager::newCustomerBfd)
+        .Field("ratingBfd", &BFDsManager::ratingBfd);
 }
 
 } // namespace Zandoro

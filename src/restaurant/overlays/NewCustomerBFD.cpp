@@ -25,7 +25,11 @@ bool IsPlayerBusy() {
 } // namespace
 
 void NewCustomerBFD::Describe(Type<NewCustomerBFD>& type) {
-    type.Field("bfd", &NewCustomerBFD::bfd).Field("customerImg", &NewCustomerBFD::customerImg).Field("customerNameTxt", &NewCustomerBFD::customerNameTxt).Method("SetBfd", &NewCustomerBFD::SetBfd).Method("ResetBfd", &NewCustomerBFD::ResetBfd);
+    type.Field("bfd", &NewCustomerBFD::bfd)
+        .Field("customerImg", &NewCustomerBFD::customerImg)
+        .Field("customerNameTxt", &NewCustomerBFD::customerNameTxt)
+        .Method("SetBfd", &NewCustomerBFD::SetBfd)
+        .Method("ResetBfd", &NewCustomerBFD::ResetBfd);
 }
 
 void NewCustomerBFD::SetBfd(const Ref<Sprite>& sprite, const std::string& nameKey) {

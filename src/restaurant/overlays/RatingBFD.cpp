@@ -24,7 +24,12 @@ float Attenuation(float share) {
 } // namespace
 
 void RatingBFD::Describe(Type<RatingBFD>& type) {
-    type.Field("bfd", &RatingBFD::bfd).Field("mainAnim", &RatingBFD::mainAnim).Field("starsAnim", &RatingBFD::starsAnim).Field("waitAfterStarsSet", &RatingBFD::waitAfterStarsSet).Field("waitBetweenStars", &RatingBFD::waitBetweenStars).Method("SetCurrentRatingStars", &RatingBFD::SetCurrentRatingStars);
+    type.Field("bfd", &RatingBFD::bfd)
+        .Field("mainAnim", &RatingBFD::mainAnim)
+        .Field("starsAnim", &RatingBFD::starsAnim)
+        .Field("waitAfterStarsSet", &RatingBFD::waitAfterStarsSet)
+        .Field("waitBetweenStars", &RatingBFD::waitBetweenStars)
+        .Method("SetCurrentRatingStars", &RatingBFD::SetCurrentRatingStars);
 }
 
 void RatingBFD::SetBFD() const {

@@ -24,7 +24,13 @@ constexpr int flyingCoins = 10;
 } // namespace
 
 void WaveEndBFD::Describe(Type<WaveEndBFD>& type) {
-    type.Field("bfd", &WaveEndBFD::bfd).Field("comboCircle", &WaveEndBFD::comboCircle).Field("counterText", &WaveEndBFD::counterText).Field("comboNeededForBFD", &WaveEndBFD::comboNeededForBFD).Method("SetMaxStreakCounter", &WaveEndBFD::SetMaxStreakCounter).Method("SetBFD", &WaveEndBFD::SetBFD).Method("SetBonusCoins", &WaveEndBFD::SetBonusCoins);
+    type.Field("bfd", &WaveEndBFD::bfd)
+        .Field("comboCircle", &WaveEndBFD::comboCircle)
+        .Field("counterText", &WaveEndBFD::counterText)
+        .Field("comboNeededForBFD", &WaveEndBFD::comboNeededForBFD)
+        .Method("SetMaxStreakCounter", &WaveEndBFD::SetMaxStreakCounter)
+        .Method("SetBFD", &WaveEndBFD::SetBFD)
+        .Method("SetBonusCoins", &WaveEndBFD::SetBonusCoins);
 }
 
 void WaveEndBFD::SetMaxStreakCounter(int maxStreak, int extraTips) {
@@ -58,7 +64,9 @@ Routine WaveEndBFD::FinishBFD(float waitSeconds) {
 
 void WaveEndBFD::SetBonusCoins() const {
     if (coinsToAdd != 0) {
-        ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, coinsToAdd, flyingCoins, ParticleController::transformWorldToCanvas(*comboCircle), true, "UI");
+        ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, coinsToAdd, flyingCoins,
+                                                          ParticleController::transformWorldToCanvas(*comboCircle),
+                                                          true, "UI");
     }
 }
 

@@ -63,7 +63,10 @@ void SetToAppear(const UnlockableCustomer& customer) {
 } // namespace
 
 void RatingManager::Describe(Type<RatingManager>& type) {
-    type.Field("ratingObjects", &RatingManager::ratingObjects).Field("canUnlockIngredient", &RatingManager::canUnlockIngredient).Field("mainRatingUI", &RatingManager::mainRatingUI).Method("AddPurchase", &RatingManager::AddPurchase);
+    type.Field("ratingObjects", &RatingManager::ratingObjects)
+        .Field("canUnlockIngredient", &RatingManager::canUnlockIngredient)
+        .Field("mainRatingUI", &RatingManager::mainRatingUI)
+        .Method("AddPurchase", &RatingManager::AddPurchase);
 }
 
 std::string RatingManager::GetRatingVariable() {
@@ -80,7 +83,8 @@ int RatingManager::GetPointsToAdd(int itemCost) {
 }
 
 int RatingManager::Rating() const {
-    return std::clamp(SaveManager::GetPersistentVariable<int>(collection, GetRatingVariable()), 0, RestaurantRating::topRating);
+    return std::clamp(SaveManager::GetPersistentVariable<int>(collection, GetRatingVariable()), 0,
+                      RestaurantRating::topRating);
 }
 
 void RatingManager::SetRating(int value) {
@@ -210,7 +214,8 @@ void RatingManager::SortTiers(int first, int last) const {
     ZDGameManager::CustomerManager()->customersSetToAppear.clear();
     for (int tier = first; tier <= last; ++tier) {
         for (const UnlockableCustomer& customer : Tier(tier).customersInThisTier) {
-            if (customer.customerVariable.Value() < Customer::appeared && IsAvailable(tier, customer.pointsNeededToUnlock)) {
+            if (customer.customerVariable.Value() < Customer::appeared &&
+                IsAvailable(tier, customer.pointsNeededToUnlock)) {
                 Unlock(customer);
                 SetToAppear(customer);
             }
@@ -221,7 +226,8 @@ void RatingManager::SortTiers(int first, int last) const {
 void RatingManager::ResetCustomersThatShouldBeLocked() const {
     for (int tier = Rating(); tier < RestaurantRating::topRating; ++tier) {
         for (const UnlockableCustomer& customer : Tier(tier).customersInThisTier) {
-            if (customer.customerVariable.Value() <= Customer::locked || IsAvailable(tier, customer.pointsNeededToUnlock)) {
+            if (customer.customerVariable.Value() <= Customer::locked ||
+                IsAvailable(tier, customer.pointsNeededToUnlock)) {
                 continue;
             }
             if (const Ref<NActivityController> activity = OnStage(customer)) {

@@ -22,13 +22,17 @@ constexpr int starSprite = 2;
 constexpr float secondsBetweenStars = 0.05F;
 
 float Progress(const RatingManager& manager) {
-    return manager.HasTopRating() ? 1 : static_cast<float>(manager.CurrentPoints()) / static_cast<float>(manager.PointsNeeded());
+    return manager.HasTopRating()
+               ? 1
+               : static_cast<float>(manager.CurrentPoints()) / static_cast<float>(manager.PointsNeeded());
 }
 
 } // namespace
 
 void RatingUI::Describe(Type<RatingUI>& type) {
-    type.Field("pointsTxt", &RatingUI::pointsTxt).Field("progressBar", &RatingUI::progressBar).Field("stars", &RatingUI::stars);
+    type.Field("pointsTxt", &RatingUI::pointsTxt)
+        .Field("progressBar", &RatingUI::progressBar)
+        .Field("stars", &RatingUI::stars);
 }
 
 void RatingUI::SetInitialUI() {
@@ -83,7 +87,8 @@ void RatingUI::ShowPoints(int points) const {
 void RatingUI::SpawnParticlesFromButton(const Object& button, int particlesAmount) const {
     const Ref<ParticleController> particles = Orvik::ParticleController();
     particles->TrySpawnBunchOnLayer(particlesAmount, ParticleController::transformWorldToCanvas(button),
-        particles->ParticleSprites()[starSprite], eParticleTarget::gems, secondsBetweenStars, {}, {}, {}, true, "UI");
+                                    particles->ParticleSprites()[starSprite], eParticleTarget::gems,
+                                    secondsBetweenStars, {}, {}, {}, true, "UI");
 }
 
 } // namespace Zandoro

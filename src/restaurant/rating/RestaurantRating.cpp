@@ -13,21 +13,27 @@ using namespace Engine;
 namespace {
 
 bool Sells(const UnlockableItem& item) {
-    return item.store && std::ranges::any_of(item.store->GetAllProducts(), [&](const auto& product) { return product->name() == item.name; });
+    return item.store && std::ranges::any_of(item.store->GetAllProducts(),
+                                             [&](const auto& product) { return product->name() == item.name; });
 }
 
 } // namespace
 
 void UnlockableCustomer::Describe(Type<UnlockableCustomer>& type) {
-    type.Field("customerVariable", &UnlockableCustomer::customerVariable).Field("activityID", &UnlockableCustomer::activityID).Field("pointsNeededToUnlock", &UnlockableCustomer::pointsNeededToUnlock);
+    type.Field("customerVariable", &UnlockableCustomer::customerVariable)
+        .Field("activityID", &UnlockableCustomer::activityID)
+        .Field("pointsNeededToUnlock", &UnlockableCustomer::pointsNeededToUnlock);
 }
 
 void UnlockableIngredient::Describe(Type<UnlockableIngredient>& type) {
-    type.Field("info", &UnlockableIngredient::info).Field("pointsNeededToUnlock", &UnlockableIngredient::pointsNeededToUnlock);
+    type.Field("info", &UnlockableIngredient::info)
+        .Field("pointsNeededToUnlock", &UnlockableIngredient::pointsNeededToUnlock);
 }
 
 void Rating::Describe(Type<Rating>& type) {
-    type.Field("pointsNeeded", &Rating::pointsNeeded).Field("customersInThisTier", &Rating::customersInThisTier).Field("ingredientsInThisTier", &Rating::ingredientsInThisTier);
+    type.Field("pointsNeeded", &Rating::pointsNeeded)
+        .Field("customersInThisTier", &Rating::customersInThisTier)
+        .Field("ingredientsInThisTier", &Rating::ingredientsInThisTier);
 }
 
 void RestaurantRating::Describe(Type<RestaurantRating>& type) {
@@ -44,7 +50,8 @@ void RestaurantRating::Validate(Problems& problems) const {
             problems.Add(Origin(), "a tier must need some points");
         }
         for (const UnlockableCustomer& customer : tier.customersInThisTier) {
-            if (!activities.insert(customer.activityID).second || !NActivityDatabase::GetActivityById(customer.activityID)) {
+            if (!activities.insert(customer.activityID).second ||
+                !NActivityDatabase::GetActivityById(customer.activityID)) {
                 problems.Add(Origin(), fmt::format("the activity {} is unknown or listed twice", customer.activityID));
             }
         }

@@ -24,7 +24,11 @@ constexpr float secondsToStreet = 1.5F;
 } // namespace
 
 void AdCustomerController::Describe(Type<AdCustomerController>& type) {
-    type.Base<SpecialCharacterController>().Field("hasAppeared", &AdCustomerController::hasAppeared).Field("unlockableType", &AdCustomerController::unlockableType).State("appeared", &AdCustomerController::appeared).Method("Leave", &AdCustomerController::Leave);
+    type.Base<SpecialCharacterController>()
+        .Field("hasAppeared", &AdCustomerController::hasAppeared)
+        .Field("unlockableType", &AdCustomerController::unlockableType)
+        .State("appeared", &AdCustomerController::appeared)
+        .Method("Leave", &AdCustomerController::Leave);
 }
 
 void AdCustomerController::OnCreated() {
@@ -69,9 +73,10 @@ void AdCustomerController::Leave() {
     Owner().SetLocalScale({exit.x > 0 ? -1 : 1, 1});
     sorting->SetSortingOrder(0);
     animations->PlayAnimationAtRandomFrame("Client_Walk");
-    basicMovement->MoveTo(restaurantManager->EntryPoint()->Position(), secondsToEntry, {this, [this, exit] {
-        basicMovement->MoveTo(exit, secondsToStreet, {this, &AdCustomerController::FinishLeaving});
-    }});
+    basicMovement->MoveTo(
+        restaurantManager->EntryPoint()->Position(), secondsToEntry,
+        {this,
+         [this, exit] { basicMovement->MoveTo(exit, secondsToStreet, {this, &AdCustomerController::FinishLeaving}); }});
 }
 
 void AdCustomerController::FinishLeaving() {

@@ -17,7 +17,11 @@ constexpr int percent = 100;
 } // namespace
 
 void AdUnlocks::Describe(Type<AdUnlocks>& type) {
-    type.Field("probabilityToAppear", &AdUnlocks::probabilityToAppear).Field("customerResetTime", &AdUnlocks::customerResetTime).Field("hoursUntilReset", &AdUnlocks::hoursUntilReset).Field("canUnlockIngredient", &AdUnlocks::canUnlockIngredient).Method("SetPossibleCustomerAppearance", &AdUnlocks::SetPossibleCustomerAppearance);
+    type.Field("probabilityToAppear", &AdUnlocks::probabilityToAppear)
+        .Field("customerResetTime", &AdUnlocks::customerResetTime)
+        .Field("hoursUntilReset", &AdUnlocks::hoursUntilReset)
+        .Field("canUnlockIngredient", &AdUnlocks::canUnlockIngredient)
+        .Method("SetPossibleCustomerAppearance", &AdUnlocks::SetPossibleCustomerAppearance);
 }
 
 bool AdUnlocks::ResetTimeHasPassed(DateTime time) {
@@ -47,7 +51,8 @@ void AdUnlocks::AddAdCustomers() {
 }
 
 void AdUnlocks::ShowCharacterIfPossible() {
-    if (adCustomers.empty() || std::ranges::any_of(adCustomers, [](const auto& customer) { return customer->Appeared(); })) {
+    if (adCustomers.empty() ||
+        std::ranges::any_of(adCustomers, [](const auto& customer) { return customer->Appeared(); })) {
         return;
     }
     const Ref<AdCustomerController> chosen = Random::Pick(adCustomers);

@@ -46,7 +46,16 @@ void ReportFunnelStep(std::string_view event, int step) {
 } // namespace
 
 void Promote::Describe(Type<Promote>& type) {
-    type.Field("fill", &Promote::fill).Field("tvButton", &Promote::tvButton).Field("tapLimit", &Promote::tapLimit).Field("maxClientsToBring", &Promote::maxClientsToBring).Field("minutesBeforeBlocking", &Promote::minutesBeforeBlocking).Field("maxClientsKey", &Promote::maxClientsKey, Localization::textKey).Field("tapsToPromote", &Promote::tapsToPromote).Field("customersCalled", &Promote::customersCalled).Field("sessionTimerSet", &Promote::sessionTimerSet).State("currentTaps", &Promote::currentTaps);
+    type.Field("fill", &Promote::fill)
+        .Field("tvButton", &Promote::tvButton)
+        .Field("tapLimit", &Promote::tapLimit)
+        .Field("maxClientsToBring", &Promote::maxClientsToBring)
+        .Field("minutesBeforeBlocking", &Promote::minutesBeforeBlocking)
+        .Field("maxClientsKey", &Promote::maxClientsKey, Localization::textKey)
+        .Field("tapsToPromote", &Promote::tapsToPromote)
+        .Field("customersCalled", &Promote::customersCalled)
+        .Field("sessionTimerSet", &Promote::sessionTimerSet)
+        .State("currentTaps", &Promote::currentTaps);
 }
 
 Ref<PromoteReminder> Promote::Reminder() const {

@@ -7,7 +7,7 @@ namespace Engine {
 class Animator;
 class Button;
 class Image;
-}
+} // namespace Engine
 
 namespace Zandoro {
 

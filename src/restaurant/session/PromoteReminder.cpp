@@ -12,7 +12,9 @@ namespace Zandoro {
 using namespace Engine;
 
 void PromoteReminder::Describe(Type<PromoteReminder>& type) {
-    type.Field("tapHand", &PromoteReminder::tapHand).Field("waitSecondsBeforeShowing", &PromoteReminder::waitSecondsBeforeShowing).State("canShow", &PromoteReminder::canShow);
+    type.Field("tapHand", &PromoteReminder::tapHand)
+        .Field("waitSecondsBeforeShowing", &PromoteReminder::waitSecondsBeforeShowing)
+        .State("canShow", &PromoteReminder::canShow);
 }
 
 void PromoteReminder::OnFrame() {

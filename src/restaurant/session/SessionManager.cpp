@@ -31,7 +31,17 @@ int MinutesSince(DateTime time) {
 } // namespace
 
 void SessionManager::Describe(Type<SessionManager>& type) {
-    type.Field("promoteTimer", &SessionManager::promoteTimer).Field("promoteTimerText", &SessionManager::promoteTimerText).Field("waveResetTime", &SessionManager::waveResetTime).Field("minutesForWave", &SessionManager::minutesForWave).Field("timeOfExit", &SessionManager::timeOfExit).Field("timeOfStart", &SessionManager::timeOfStart).Field("chefCooldownPosition", &SessionManager::chefCooldownPosition).Field("managerCollectedMoney", &SessionManager::managerCollectedMoney).State("isResetting", &SessionManager::isResetting).State("hasStarted", &SessionManager::hasStarted).Method("SetNewWave", &SessionManager::SetNewWave);
+    type.Field("promoteTimer", &SessionManager::promoteTimer)
+        .Field("promoteTimerText", &SessionManager::promoteTimerText)
+        .Field("waveResetTime", &SessionManager::waveResetTime)
+        .Field("minutesForWave", &SessionManager::minutesForWave)
+        .Field("timeOfExit", &SessionManager::timeOfExit)
+        .Field("timeOfStart", &SessionManager::timeOfStart)
+        .Field("chefCooldownPosition", &SessionManager::chefCooldownPosition)
+        .Field("managerCollectedMoney", &SessionManager::managerCollectedMoney)
+        .State("isResetting", &SessionManager::isResetting)
+        .State("hasStarted", &SessionManager::hasStarted)
+        .Method("SetNewWave", &SessionManager::SetNewWave);
 }
 
 void SessionManager::Validate(Problems& problems) const {

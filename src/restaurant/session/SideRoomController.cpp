@@ -12,7 +12,13 @@ namespace Zandoro {
 using namespace Engine;
 
 void UnlockSideRoomSettings::Describe(Type<UnlockSideRoomSettings>& type) {
-    type.Field("restaurantIndex", &UnlockSideRoomSettings::restaurantIndex).Field("position", &UnlockSideRoomSettings::position).Field("nameKey", &UnlockSideRoomSettings::nameKey, Localization::textKey).Field("requiredRating", &UnlockSideRoomSettings::requiredRating).Field("currencyType", &UnlockSideRoomSettings::currencyType).Field("cost", &UnlockSideRoomSettings::cost).Field("UnlockVariable", &UnlockSideRoomSettings::UnlockVariable);
+    type.Field("restaurantIndex", &UnlockSideRoomSettings::restaurantIndex)
+        .Field("position", &UnlockSideRoomSettings::position)
+        .Field("nameKey", &UnlockSideRoomSettings::nameKey, Localization::textKey)
+        .Field("requiredRating", &UnlockSideRoomSettings::requiredRating)
+        .Field("currencyType", &UnlockSideRoomSettings::currencyType)
+        .Field("cost", &UnlockSideRoomSettings::cost)
+        .Field("UnlockVariable", &UnlockSideRoomSettings::UnlockVariable);
 }
 
 bool UnlockSideRoomSettings::IsAt(CameraMovementController::CameraPoints side) const {
@@ -20,7 +26,8 @@ bool UnlockSideRoomSettings::IsAt(CameraMovementController::CameraPoints side) c
 }
 
 void SideRoomController::Describe(Type<SideRoomController>& type) {
-    type.Field("sideRoomsSettings", &SideRoomController::sideRoomsSettings).Method("UnlockSideRoom", &SideRoomController::UnlockSideRoom);
+    type.Field("sideRoomsSettings", &SideRoomController::sideRoomsSettings)
+        .Method("UnlockSideRoom", &SideRoomController::UnlockSideRoom);
 }
 
 bool SideRoomController::IsLocked(CameraMovementController::CameraPoints side) const {

@@ -12,7 +12,8 @@ namespace Zandoro {
 using namespace Engine;
 
 void DecorationMenu::Describe(Type<DecorationMenu>& type) {
-    type.State("isDecorationModeOn", &DecorationMenu::isDecorationModeOn).Method("OnClickDecorationButton", &DecorationMenu::OnClickDecorationButton);
+    type.State("isDecorationModeOn", &DecorationMenu::isDecorationModeOn)
+        .Method("OnClickDecorationButton", &DecorationMenu::OnClickDecorationButton);
 }
 
 void DecorationMenu::OnActivated() {

@@ -16,7 +16,12 @@ constexpr float secondsUntilTasksAreKnown = 0.25F;
 } // namespace
 
 void MainHudAlertsController::Describe(Type<MainHudAlertsController>& type) {
-    type.Field("menuAlert", &MainHudAlertsController::menuAlert).Field("outfitAlert", &MainHudAlertsController::outfitAlert).Field("clientAlert", &MainHudAlertsController::clientAlert).Field("recipeAlert", &MainHudAlertsController::recipeAlert).Field("ingredientAlert", &MainHudAlertsController::ingredientAlert).Method("ToggleAlert", &MainHudAlertsController::ToggleAlert);
+    type.Field("menuAlert", &MainHudAlertsController::menuAlert)
+        .Field("outfitAlert", &MainHudAlertsController::outfitAlert)
+        .Field("clientAlert", &MainHudAlertsController::clientAlert)
+        .Field("recipeAlert", &MainHudAlertsController::recipeAlert)
+        .Field("ingredientAlert", &MainHudAlertsController::ingredientAlert)
+        .Method("ToggleAlert", &MainHudAlertsController::ToggleAlert);
 }
 
 Ref<Object> MainHudAlertsController::Badge(AlertType type) const {

@@ -56,8 +56,42 @@ auto Opposite(MainHudController::CameraPoints side) {
 } // namespace
 
 void MainHudController::Describe(Type<MainHudController>& type) {
-    type.Field("mainButtonAnimator", &MainHudController::mainButtonAnimator).Field("checklistAnimator", &MainHudController::checklistAnimator).Field("mainButtonViewport", &MainHudController::mainButtonViewport).Field("decorTransition", &MainHudController::decorTransition).Field("basicTransition", &MainHudController::basicTransition).Field("currencyController", &MainHudController::currencyController).Field("promote", &MainHudController::promote).Field("adButton", &MainHudController::adButton).Field("speedCookingButton", &MainHudController::speedCookingButton).Field("decoration", &MainHudController::decoration).Field("infoPopup", &MainHudController::infoPopup).Field("leftArrow", &MainHudController::leftArrow).Field("rightArrow", &MainHudController::rightArrow).Field("IAPAlert", &MainHudController::IAPAlert).Field("cameraMovementTime", &MainHudController::cameraMovementTime).Field("questsPopup", &MainHudController::questsPopup).Field("alerts", &MainHudController::alerts).Field("mapButton", &MainHudController::mapButton).Field("safeArea", &MainHudController::safeArea).State("cameraPosition", &MainHudController::cameraPosition).State("isMainButtonOpen", &MainHudController::isMainButtonOpen).State("isRepairPopupOpen", &MainHudController::isRepairPopupOpen);
-    type.Method("OnClickMainButton", &MainHudController::OnClickMainButton).Method("OnClickChecklistButton", &MainHudController::OnClickChecklistButton).Method("OnClickEmployeesButton", &MainHudController::OnClickEmployeesButton).Method("OnClickCustomersButton", &MainHudController::OnClickCustomersButton).Method("OnClickIngredientsButton", &MainHudController::OnClickIngredientsButton).Method("OnClickRecipesButton", &MainHudController::OnClickRecipesButton).Method("OnClickSettingsButton", &MainHudController::OnClickSettingsButton).Method("OnClickCurrencyButton", &MainHudController::OnClickCurrencyButton).Method("OnClickPromoteButton", &MainHudController::OnClickPromoteButton).Method("OnClickCameraButton", &MainHudController::OnClickCameraButton).Method("OnClickMap", &MainHudController::OnClickMap).Method("OnClickLeftArrow", &MainHudController::OnClickLeftArrow).Method("OnClickRightArrow", &MainHudController::OnClickRightArrow).Method("CallModalPopupWithName", &MainHudController::CallModalPopupWithName);
+    type.Field("mainButtonAnimator", &MainHudController::mainButtonAnimator)
+        .Field("checklistAnimator", &MainHudController::checklistAnimator)
+        .Field("mainButtonViewport", &MainHudController::mainButtonViewport)
+        .Field("decorTransition", &MainHudController::decorTransition)
+        .Field("basicTransition", &MainHudController::basicTransition)
+        .Field("currencyController", &MainHudController::currencyController)
+        .Field("promote", &MainHudController::promote)
+        .Field("adButton", &MainHudController::adButton)
+        .Field("speedCookingButton", &MainHudController::speedCookingButton)
+        .Field("decoration", &MainHudController::decoration)
+        .Field("infoPopup", &MainHudController::infoPopup)
+        .Field("leftArrow", &MainHudController::leftArrow)
+        .Field("rightArrow", &MainHudController::rightArrow)
+        .Field("IAPAlert", &MainHudController::IAPAlert)
+        .Field("cameraMovementTime", &MainHudController::cameraMovementTime)
+        .Field("questsPopup", &MainHudController::questsPopup)
+        .Field("alerts", &MainHudController::alerts)
+        .Field("mapButton", &MainHudController::mapButton)
+        .Field("safeArea", &MainHudController::safeArea)
+        .State("cameraPosition", &MainHudController::cameraPosition)
+        .State("isMainButtonOpen", &MainHudController::isMainButtonOpen)
+        .State("isRepairPopupOpen", &MainHudController::isRepairPopupOpen);
+    type.Method("OnClickMainButton", &MainHudController::OnClickMainButton)
+        .Method("OnClickChecklistButton", &MainHudController::OnClickChecklistButton)
+        .Method("OnClickEmployeesButton", &MainHudController::OnClickEmployeesButton)
+        .Method("OnClickCustomersButton", &MainHudController::OnClickCustomersButton)
+        .Method("OnClickIngredientsButton", &MainHudController::OnClickIngredientsButton)
+        .Method("OnClickRecipesButton", &MainHudController::OnClickRecipesButton)
+        .Method("OnClickSettingsButton", &MainHudController::OnClickSettingsButton)
+        .Method("OnClickCurrencyButton", &MainHudController::OnClickCurrencyButton)
+        .Method("OnClickPromoteButton", &MainHudController::OnClickPromoteButton)
+        .Method("OnClickCameraButton", &MainHudController::OnClickCameraButton)
+        .Method("OnClickMap", &MainHudController::OnClickMap)
+        .Method("OnClickLeftArrow", &MainHudController::OnClickLeftArrow)
+        .Method("OnClickRightArrow", &MainHudController::OnClickRightArrow)
+        .Method("CallModalPopupWithName", &MainHudController::CallModalPopupWithName);
 }
 
 void MainHudController::OnCreated() {
@@ -149,7 +183,8 @@ void MainHudController::OnClickEmployeesButton() {
     ZDGameManager::Rating()->MainRatingUI()->Owner().SetActive(false);
     alerts->ToggleAlert(AlertType::Outfit, false);
     ZDTutorialManager::CallHideHandEvent();
-    if (const Ref<ZDTutorialManager> tutorial = ZDTutorialManager::Instance(); tutorial && !ZDTutorialManager::IsFinishedOrIdle()) {
+    if (const Ref<ZDTutorialManager> tutorial = ZDTutorialManager::Instance();
+        tutorial && !ZDTutorialManager::IsFinishedOrIdle()) {
         tutorial->ToggleRatingBar(true);
     }
 }

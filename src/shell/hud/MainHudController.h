@@ -8,7 +8,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Image;
-}
+} // namespace Engine
 
 namespace Zandoro {
 

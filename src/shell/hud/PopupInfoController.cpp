@@ -11,7 +11,12 @@ namespace Zandoro {
 using namespace Engine;
 
 void PopupInfoController::Describe(Type<PopupInfoController>& type) {
-    type.Field("animator", &PopupInfoController::animator).Field("message", &PopupInfoController::message).Field("closeButton", &PopupInfoController::closeButton).State("isEnabled", &PopupInfoController::isEnabled).Method("ShowPopup", &PopupInfoController::ShowPopup).Method("HidePopup", &PopupInfoController::HidePopup);
+    type.Field("animator", &PopupInfoController::animator)
+        .Field("message", &PopupInfoController::message)
+        .Field("closeButton", &PopupInfoController::closeButton)
+        .State("isEnabled", &PopupInfoController::isEnabled)
+        .Method("ShowPopup", &PopupInfoController::ShowPopup)
+        .Method("HidePopup", &PopupInfoController::HidePopup);
 }
 
 void PopupInfoController::ShowPopup(const std::string& key) {

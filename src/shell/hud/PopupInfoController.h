@@ -6,7 +6,7 @@ namespace Engine {
 class Animator;
 class Button;
 class Label;
-}
+} // namespace Engine
 
 namespace Zandoro {
 

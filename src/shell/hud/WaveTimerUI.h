@@ -13,8 +13,8 @@ namespace Zandoro {
 class WaveTimerUI final : public Engine::Component {
 public:
     /// The sign, its caption and its label.
-    using TimerHandler =
-        Engine::Event<const Engine::Ref<Engine::Object>&, const Engine::Ref<Engine::Object>&, const Engine::Ref<Engine::Label>&>;
+    using TimerHandler = Engine::Event<const Engine::Ref<Engine::Object>&, const Engine::Ref<Engine::Object>&,
+                                       const Engine::Ref<Engine::Label>&>;
 
     static void Describe(Engine::Type<WaveTimerUI>& type);
     static TimerHandler& OnTimerReady();

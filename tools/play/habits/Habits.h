@@ -15,6 +15,8 @@ namespace Habits {
 
 // PopupHabits.cpp
 bool ClosePopups(Finger& finger);
+/// From decoration mode, or from a side room.
+bool ReturnToFloor(Finger& finger);
 
 // FloorHabits.cpp
 bool PickUpMoney(Finger& finger);

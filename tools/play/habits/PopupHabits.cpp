@@ -1,9 +1,26 @@
 #include "play/habits/Habits.h"
+#include "restaurant/ZDGameManager.h"
+#include "shell/hud/MainHudController.h"
 
 namespace Play::Habits {
 
+using namespace Zandoro;
+
 bool ClosePopups(Finger& finger) {
-    return finger.Tap("Window/Close");
+    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close");
+}
+
+bool ReturnToFloor(Finger& finger) {
+    if (!ZDGameManager::Instance()) {
+        return false;
+    }
+    if (ZDGameManager::IsDecorationModeOn()) {
+        return finger.Tap(">OnClickDecorationButton");
+    }
+    using Room = MainHudController::CameraPoints;
+    const Room room = ZDGameManager::MainHud()->CameraPosition();
+    return (room == Room::Left && finger.Tap(">OnClickRightArrow")) ||
+           (room == Room::Right && finger.Tap(">OnClickLeftArrow"));
 }
 
 } // namespace Play::Habits
