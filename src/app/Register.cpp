@@ -4,6 +4,7 @@
 #include "dialogue/Register.h"
 #include "dialogue/localization/Register.h"
 #include "economy/Register.h"
+#include "economy/screens/Register.h"
 #include "engine/Register.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     RegisterKitchenTypes();
     RegisterStaffTypes();
     RegisterHubTypes();
+    RegisterScreenTypes();
     RegisterDeveloperTypes();
 }
 
