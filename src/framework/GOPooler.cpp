@@ -56,7 +56,10 @@ void GOPooler::RecreateAllPools() {
     for (const Ref<Object>& object : std::exchange(totalGameObjects, {})) {
         Engine::Destroy(object);
     }
-    poolDictionary.clear();
+    // Nothing could hand these out any more. Those in use stay with their holders.
+    for (const auto& [tag, queue] : std::exchange(poolDictionary, {})) {
+        std::ranges::for_each(queue, Engine::Destroy);
+    }
     SetPooler();
 }
 

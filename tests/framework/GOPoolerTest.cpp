@@ -77,7 +77,8 @@ TEST_F(Pools, AreSetUpOnceUnlessCleared) {
     EXPECT_EQ(setUps, 2);
 
     pooler->ReturnToPool("guests", Object::Create("Stranger"));
-    EXPECT_EQ(pooler->PoolOf("guests").size, 7);
+    // The three from before the rebuild are gone, and have not joined again.
+    EXPECT_EQ(pooler->PoolOf("guests").size, 4);
     EXPECT_EQ(pooler->GetPoolIdx("Guests"), -1);
     EXPECT_THROW(pooler->GrowPool("Guests", 1), std::out_of_range);
 }

@@ -13,18 +13,20 @@ namespace {
 
 constexpr double secondsBetweenTurns = 0.3;
 constexpr double secondsOfPatience = 30;
-constexpr double secondsUntilStuck = 90;
+constexpr double secondsUntilStuck = 60;
+/// Longer than any dialogue, or any visit to the kitchen.
+constexpr double secondsWithoutProgress = 240;
 constexpr double shortestAbsence = 1;
 
 /// The most urgent first.
 // clang-format off
 constexpr std::array habits{
     Habits::ClosePopups,
+    Habits::ReturnToFloor,
     Habits::PickUpMoney,
     Habits::TakeOrders,
     Habits::TidyUp,
     Habits::CallCustomers,
-    Habits::ReturnToFloor,
 };
 
 /// What it comes back for.
@@ -59,8 +61,18 @@ void Autoplay::Play(double seconds, std::ostream& out) {
             lastBusy = session.SecondsPlayed();
         }
         session.Wait(secondsBetweenTurns);
+        WatchProgress();
     }
     out << fmt::format("autoplay: {:.0f} s in the game, {:.0f} s away\n", session.SecondsPlayed() - start, secondsAway);
+}
+
+void Autoplay::WatchProgress() {
+    if (std::string floor = Habits::CustomersOnFloor(); floor != lastFloor) {
+        lastFloor = std::move(floor);
+        lastProgress = session.SecondsPlayed();
+    } else if (session.SecondsPlayed() - lastProgress >= secondsWithoutProgress) {
+        throw ScriptError(fmt::format("no customer has come, eaten or gone for {} s", secondsWithoutProgress));
+    }
 }
 
 bool Autoplay::TakeTurn() {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace Play {
 
 class Session;
 
 /// A sensible player, by taps alone. Each turn it follows the first of its habits that finds something to do. When
-/// none has for a while, it goes away until something falls due. A floor that never comes to rest fails the script.
+/// none has for a while, it goes away until something falls due. A floor that never comes to rest, or never changes,
+/// fails the script.
 class Autoplay {
 public:
     explicit Autoplay(Session& session) : session(session) {}
@@ -17,10 +20,14 @@ public:
 
 private:
     bool TakeTurn();
+    /// Catches a habit that taps for ever to no effect.
+    void WatchProgress();
     /// Tells for how long.
     double GoAway();
 
     Session& session;
+    std::optional<std::string> lastFloor;
+    double lastProgress = 0;
 };
 
 } // namespace Play

@@ -1,6 +1,7 @@
 #include "framework/NTimeManager.h"
 #include "play/habits/Habits.h"
 #include "restaurant/ZDGameManager.h"
+#include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomerQueueManager.h"
 #include "restaurant/customers/CustomersPathManager.h"
@@ -73,6 +74,16 @@ std::string BusyOnFloor() {
         return "a customer who was called has not come";
     }
     return customers->IsWave() ? "the wave is still open" : "";
+}
+
+std::string CustomersOnFloor() {
+    std::string states;
+    if (const Ref<CustomerManager> customers = ZDGameManager::CustomerManager()) {
+        for (const Ref<CustomerController>& customer : customers->totalCustomersInScene) {
+            states += EnumName(customer->State());
+        }
+    }
+    return states;
 }
 
 } // namespace Play::Habits

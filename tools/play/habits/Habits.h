@@ -26,6 +26,8 @@ bool CallCustomers(Finger& finger);
 std::optional<Engine::DateTime> NextWave();
 /// What keeps the floor from being at rest; empty when nothing does.
 std::string BusyOnFloor();
+/// What each customer in the room is doing.
+std::string CustomersOnFloor();
 
 } // namespace Habits
 } // namespace Play
