@@ -1,10 +1,12 @@
 #include "FloorTest.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "economy/CurrencyController.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/CutoffDial.h"
 #include "engine/ui/Label.h"
+#include "framework/GOPooler.h"
 #include "framework/NTimeManager.h"
 #include "framework/Orvik.h"
 #include "narrative/NSceneManager.h"
@@ -14,13 +16,11 @@
 #include "restaurant/session/AdUnlocks.h"
 #include "restaurant/session/Promote.h"
 #include "restaurant/session/PromoteReminder.h"
-#include "economy/unlocks/UnlocksManager.h"
 #include "services/ads/AdButton.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
 #include "shell/popups/PopupNavigationController.h"
-#include "framework/GOPooler.h"
 
 using namespace Engine;
 using namespace Zandoro;
@@ -162,7 +162,8 @@ TEST_F(HubTest, TheStarsNeverRingLouderThanTheSavedLevel) {
 TEST_F(HubTest, ALoweredRatingLocksItsCustomersAgain) {
     Set("Ratings:R1_Rating", -3);
     Set("Ratings:R1_CurrentPoints", 2);
-    for (const char* customer : {"Customers:Customers_4_Raccoon", "Customers:Customers_5_Deer", "Customers:Customers_7_Fox"}) {
+    for (const char* customer :
+         {"Customers:Customers_4_Raccoon", "Customers:Customers_5_Deer", "Customers:Customers_7_Fox"}) {
         Set(customer, 2);
     }
     OpenRestaurant();
