@@ -3,6 +3,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/core/Preferences.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/CutoffDial.h"
 #include "engine/ui/Label.h"
@@ -18,6 +19,7 @@
 #include "restaurant/session/PromoteReminder.h"
 #include "services/ads/AdButton.h"
 #include "shell/audio/ToolAudioManager.h"
+#include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -114,6 +116,19 @@ TEST_F(HubTest, ASecondBannerIsDropped) {
     Hud().InfoPopup()->ShowPopup("Hud_Map");
     Hud().InfoPopup()->ShowPopup("Hud_Shop");
     EXPECT_EQ(TextOf("Banner/Strip/Message"), "Map");
+}
+
+TEST_F(HubTest, APopupThatClosesAtOnceDoesNotKeepTheBackKeyFromDecorationMode) {
+    OpenRestaurant();
+    Hud().Decoration()->OnClickDecorationButton();
+    Wait(1.5);
+    ASSERT_TRUE(Game::IsDecorationModeOn());
+    PopupNavigationController::OnAnyPopupOpened().Raise();
+    PopupNavigationController::OnAllPopupsClosed().Raise();
+    Wait(0.5);
+    Input::PressKey(Key::Escape);
+    Wait(1.5);
+    EXPECT_FALSE(Game::IsDecorationModeOn());
 }
 
 TEST_F(HubTest, EveryUnloadResetsTheFloorOnceAndClosesTheKitchen) {
@@ -254,6 +269,12 @@ TEST_F(AdCustomerTest, ATapLocksTheBackKeyButNotBeyondTheCharacter) {
     Destroy(pedlar->Owner());
     Frame(2);
     EXPECT_TRUE(PopupNavigationController::AllowBackButton());
+}
+
+TEST_F(AdCustomerTest, AnIgnoredTapLeavesHimWaiting) {
+    pedlar->OnPointerClick({});
+    EXPECT_FALSE(IsTalking());
+    EXPECT_TRUE(pedlar->Owner().FindChild("Alert")->IsActive());
 }
 
 TEST_F(AdCustomerTest, ATapRightAfterABlockIsPutOff) {
