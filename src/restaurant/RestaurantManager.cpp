@@ -11,6 +11,7 @@
 #include "restaurant/customers/IdleManager.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "restaurant/kitchen/KitchenManager.h"
 
 namespace Zandoro {
 
@@ -113,6 +114,9 @@ void RestaurantManager::ExitKitchen() {
 void RestaurantManager::Validate(Problems& problems) const {
     if (spawns.empty() || !entryPoint || !waitPoint) {
         problems.Add(Origin(), "a restaurant needs a spawn, an entry point and a wait point");
+    }
+    if (!kitchenPath.empty() && !Assets::Load<KitchenManager>(kitchenPath)) {
+        problems.Add(Origin(), fmt::format("there is no kitchen \"{}\"", kitchenPath));
     }
 }
 

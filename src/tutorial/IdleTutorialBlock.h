@@ -11,6 +11,8 @@ public:
     /// The player has taken an order by a tap.
     void AddToCustomerCount() { customersServed += blockActive ? 1 : 0; }
 
+    Engine::Event<> OnIdleBlockStarted;
+
 private:
     bool blockActive = false;
     int customersServed = 0;

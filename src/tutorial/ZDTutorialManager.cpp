@@ -5,6 +5,8 @@
 #include "framework/save/SaveManager.h"
 #include "tutorial/GrabCoinsTutorialBlock.h"
 #include "tutorial/IdleTutorialBlock.h"
+#include "tutorial/CookingTutorialBlock.h"
+#include "tutorial/FirstWaveTutorialBlock.h"
 
 namespace Zandoro {
 namespace {
@@ -26,6 +28,14 @@ bool ZDTutorialManager::IsIdleBlockActive() {
 
 Engine::Ref<ZDTutorialManager> ZDTutorialManager::Instance() {
     return Engine::Scenes::FindCached(*instance);
+}
+
+Engine::Ref<FirstWaveTutorialBlock> ZDTutorialManager::FirstWave() {
+    return Engine::Scenes::Find<FirstWaveTutorialBlock>();
+}
+
+Engine::Ref<CookingTutorialBlock> ZDTutorialManager::Cooking() {
+    return Engine::Scenes::Find<CookingTutorialBlock>();
 }
 
 Engine::Ref<IdleTutorialBlock> ZDTutorialManager::Idle() {

@@ -4,6 +4,8 @@
 
 namespace Zandoro {
 
+class CookingTutorialBlock;
+class FirstWaveTutorialBlock;
 class FreePlayTutorialBlock;
 class GrabCoinsTutorialBlock;
 class IdleTutorialBlock;
@@ -26,6 +28,8 @@ public:
     static Engine::Event<>& TutorialCoins();
 
     // A step that is over, or not in the scene, is empty.
+    static Engine::Ref<FirstWaveTutorialBlock> FirstWave();
+    static Engine::Ref<CookingTutorialBlock> Cooking();
     static Engine::Ref<IdleTutorialBlock> Idle();
     static Engine::Ref<GrabCoinsTutorialBlock> GrabCoins();
 

@@ -23,6 +23,7 @@ constexpr double shortestAbsence = 1;
 constexpr std::array habits{
     Habits::ClosePopups,
     Habits::ReturnToFloor,
+    Habits::Cook,
     Habits::PickUpMoney,
     Habits::TakeOrders,
     Habits::TidyUp,

@@ -2,6 +2,7 @@
 
 #include "economy/tasks/QuestConditionManager.h"
 #include "engine/scene/Object.h"
+#include "engine/core/Text.h"
 
 namespace Zandoro {
 
@@ -9,6 +10,14 @@ using namespace Engine;
 
 void ZDQuestManager::Describe(Type<ZDQuestManager>& type) {
     type.Field("questConditions", &ZDQuestManager::questConditions);
+}
+
+void ZDQuestManager::RegisterRecipe(std::string_view name) {
+    for (const auto& [family, task] : {std::pair{"maki", Quest::PrepareRecipeMaki}, {"nigiri", Quest::PrepareRecipeNigiri}, {"sashimi", Quest::PrepareRecipeSashimi}}) {
+        if (Engine::Text::Contains(name, family)) {
+            Advance(task);
+        }
+    }
 }
 
 } // namespace Zandoro

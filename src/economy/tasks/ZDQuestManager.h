@@ -17,6 +17,8 @@ public:
     bool HasActiveQuest(Quest /*kind*/) const { return false; }
     /// Adds one to the task, if the tutorial is finished, a list is running and the task is not complete yet.
     void Advance(Quest /*kind*/) {}
+    /// Counts a served dish, by its name in lower case, towards the task of its family.
+    void RegisterRecipe(std::string_view name);
 
 private:
     Engine::Ref<QuestConditionManager> questConditions;

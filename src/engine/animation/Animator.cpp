@@ -97,6 +97,17 @@ float Animator::StateLength(int layer) const {
     return state ? state->length : 0;
 }
 
+float Animator::LengthOf(std::string_view state) const {
+    if (controller) {
+        for (const AnimatorLayer& layer : controller->Graph().layers) {
+            if (const int found = layer.Find(state); found >= 0) {
+                return layer.states[found].length;
+            }
+        }
+    }
+    return 0;
+}
+
 float Animator::NormalizedTime(int layer) const {
     if (layer < 0 || layer >= std::ssize(playheads)) {
         return 0;

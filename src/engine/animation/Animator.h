@@ -41,6 +41,8 @@ public:
     std::string CurrentState(int layer = 0) const;
     /// Of the current state, in seconds.
     float StateLength(int layer = 0) const;
+    /// Of any state, in seconds; 0 when there is none of that name.
+    float LengthOf(std::string_view state) const;
     /// How much of the current state's clip has played, from 0 to 1.
     float NormalizedTime(int layer = 0) const;
 

@@ -16,6 +16,9 @@
 #include "restaurant/customers/SpecialCharacterController.h"
 #include "restaurant/customers/SpecialTableCustomerBehaviour.h"
 #include "restaurant/customers/UnlockableCustomerController.h"
+#include "restaurant/customers/CoinDropperCommand.h"
+#include "restaurant/customers/CoinDropperController.h"
+#include "restaurant/customers/CoinDropperMovement.h"
 
 namespace Zandoro {
 
@@ -24,6 +27,7 @@ void RegisterCustomerTypes() {
                      CustomerManager, CustomerQueueManager, CustomersPathManager, DoorwayFade, IdleCustomerBehaviour,
                      IdleManager, PathToTable, RestaurantManager, SpecialCharacterController,
                      SpecialTableCustomerBehaviour, UnlockableCustomerController>();
+    Engine::Register<CoinDropperCommand, CoinDropperController, CoinDropperMovement>();
 }
 
 } // namespace Zandoro

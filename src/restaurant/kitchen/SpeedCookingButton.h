@@ -2,22 +2,42 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Image;
+class Label;
+}
+
 namespace Zandoro {
 
-/// The HUD's offer to make idle cooking instant for a while. It shows from the first order until the room is empty.
+/// The HUD's offer of instant idle cooking for a video. It sits on an object that is never hidden, since its routines
+/// must run to the end of a speed-up even while the button is out of sight.
 class SpeedCookingButton final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SpeedCookingButton>& type);
 
     const Engine::Ref<Engine::Object>& AdButton() const { return adButton; }
-    void ShowIfPossible();
-    /// Starts the watch that hides the offer once every seat is free, in place of the running one.
+
+    void ShowIfPossible() const;
+    /// Takes the offer away as soon as the last customer has left.
     void WatchForEmptyRestaurant();
+    void TapAdButton();
 
 private:
-    Engine::Routine HideIfRestaurantIsEmpty();
+    void OnCreated() override;
 
+    Engine::Routine HideIfRestaurantIsEmpty();
+    void OnVideoWatched();
+    void SetInUse(bool value);
+    Engine::Routine CountDown(float duration);
+    Engine::Routine DrainBar(float duration);
+    Engine::Routine RestoreAfter(float duration, float orderWaitSeconds);
+    void ResetButton();
+
+    Engine::Ref<Engine::Label> mainText;
+    Engine::Ref<Engine::Object> adText;
+    Engine::Ref<Engine::Image> barFill;
     Engine::Ref<Engine::Object> adButton;
+
     bool isInUse = false;
     Engine::RoutineHandle watch;
 };

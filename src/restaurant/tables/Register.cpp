@@ -11,12 +11,16 @@
 #include "restaurant/tables/SpecialTableBehaviour.h"
 #include "restaurant/tables/TableAvailability.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
+#include "restaurant/tables/BeltAnimationController.h"
+#include "restaurant/tables/BeltAvailability.h"
+#include "restaurant/tables/BeltFood.h"
 
 namespace Zandoro {
 
 void RegisterTableTypes() {
     Engine::Register<CustomerTableCurrency, DirtyTable, ParticlesPerTable, PooledEffect, QuelpParticles, Scraps,
                      ScrapsManager, SpecialTableBehaviour, TableAvailability, TableBehaviourAfterLeaving>();
+    Engine::Register<BeltAnimationController, BeltAvailability, BeltFood>();
 }
 
 } // namespace Zandoro

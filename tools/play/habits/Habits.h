@@ -18,6 +18,10 @@ bool ClosePopups(Finger& finger);
 /// From decoration mode, or from a side room.
 bool ReturnToFloor(Finger& finger);
 
+// KitchenHabits.cpp
+/// Opens the kitchen when several customers wait, and works through its orders.
+bool Cook(Finger& finger);
+
 // FloorHabits.cpp
 bool PickUpMoney(Finger& finger);
 bool TakeOrders(Finger& finger);

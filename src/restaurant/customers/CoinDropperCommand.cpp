@@ -1,0 +1,31 @@
+#include "restaurant/customers/CoinDropperCommand.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "narrative/NActivityController.h"
+#include "narrative/NSceneController.h"
+#include "narrative/NSceneManager.h"
+#include "restaurant/customers/CoinDropperController.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+void CoinDropperCommand::Describe(Type<CoinDropperCommand>& type) {
+    type.Base<Flow::Command>().Field("activityID", &CoinDropperCommand::activityID);
+}
+
+void CoinDropperCommand::OnEnter() {
+    const auto activity = NSceneManager::CurrentController()->GetGeneratedActivityControllerById(activityID);
+    const auto dropper = activity ? activity->Owner().Get<CoinDropperController>() : nullptr;
+    if (!dropper) {
+        Log::Error("The Activity ID does not exist");
+        Continue();
+        return;
+    }
+    dropper->OnDroppingCoinsDone.RemoveAllOf(this);
+    dropper->OnDroppingCoinsDone.Add(Continuation());
+    dropper->EnableMovement();
+}
+
+} // namespace Zandoro
