@@ -9,9 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/IdleManager.h"
+#include "restaurant/kitchen/KitchenManager.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
 #include "restaurant/tables/ScrapsManager.h"
-#include "restaurant/kitchen/KitchenManager.h"
 
 namespace Zandoro {
 

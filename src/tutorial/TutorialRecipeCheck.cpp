@@ -14,7 +14,10 @@ namespace Zandoro {
 using namespace Engine;
 
 void TutorialRecipeCheck::Describe(Type<TutorialRecipeCheck>& type) {
-    type.Field("data", &TutorialRecipeCheck::data).Field("stackIngredients", &TutorialRecipeCheck::stackIngredients).State("addedIngs", &TutorialRecipeCheck::addedIngs).State("recipeIdx", &TutorialRecipeCheck::recipeIdx);
+    type.Field("data", &TutorialRecipeCheck::data)
+        .Field("stackIngredients", &TutorialRecipeCheck::stackIngredients)
+        .State("addedIngs", &TutorialRecipeCheck::addedIngs)
+        .State("recipeIdx", &TutorialRecipeCheck::recipeIdx);
 }
 
 void TutorialRecipeCheck::SetRecipe() {

@@ -3,10 +3,10 @@
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Scenes.h"
 #include "framework/save/SaveManager.h"
-#include "tutorial/GrabCoinsTutorialBlock.h"
-#include "tutorial/IdleTutorialBlock.h"
 #include "tutorial/CookingTutorialBlock.h"
 #include "tutorial/FirstWaveTutorialBlock.h"
+#include "tutorial/GrabCoinsTutorialBlock.h"
+#include "tutorial/IdleTutorialBlock.h"
 
 namespace Zandoro {
 namespace {

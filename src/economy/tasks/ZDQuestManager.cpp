@@ -1,8 +1,8 @@
 #include "economy/tasks/ZDQuestManager.h"
 
 #include "economy/tasks/QuestConditionManager.h"
-#include "engine/scene/Object.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Object.h"
 
 namespace Zandoro {
 
@@ -13,7 +13,9 @@ void ZDQuestManager::Describe(Type<ZDQuestManager>& type) {
 }
 
 void ZDQuestManager::RegisterRecipe(std::string_view name) {
-    for (const auto& [family, task] : {std::pair{"maki", Quest::PrepareRecipeMaki}, {"nigiri", Quest::PrepareRecipeNigiri}, {"sashimi", Quest::PrepareRecipeSashimi}}) {
+    for (const auto& [family, task] : {std::pair{"maki", Quest::PrepareRecipeMaki},
+                                       {"nigiri", Quest::PrepareRecipeNigiri},
+                                       {"sashimi", Quest::PrepareRecipeSashimi}}) {
         if (Engine::Text::Contains(name, family)) {
             Advance(task);
         }

@@ -16,7 +16,7 @@ void CoinDropperCommand::Describe(Type<CoinDropperCommand>& type) {
 }
 
 void CoinDropperCommand::OnEnter() {
-    const auto activity = NSceneManager::CurrentController()->GetGeneratedActivityControllerById(activityID);
+    const auto activity = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(activityID);
     const auto dropper = activity ? activity->Owner().Get<CoinDropperController>() : nullptr;
     if (!dropper) {
         Log::Error("The Activity ID does not exist");

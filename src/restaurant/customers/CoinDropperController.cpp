@@ -19,7 +19,10 @@ constexpr int percent = 100;
 } // namespace
 
 void CoinDropperController::Describe(Type<CoinDropperController>& type) {
-    type.Base<AdCustomerController>().Field("probabilityToDrop", &CoinDropperController::probabilityToDrop).Field("timeBetweenDrops", &CoinDropperController::timeBetweenDrops).State("isMoving", &CoinDropperController::isMoving);
+    type.Base<AdCustomerController>()
+        .Field("probabilityToDrop", &CoinDropperController::probabilityToDrop)
+        .Field("timeBetweenDrops", &CoinDropperController::timeBetweenDrops)
+        .State("isMoving", &CoinDropperController::isMoving);
 }
 
 void CoinDropperController::EnableMovement() {

@@ -16,7 +16,9 @@ constexpr float nearEnough = 0.1F;
 } // namespace
 
 void CoinDropperMovement::Describe(Type<CoinDropperMovement>& type) {
-    type.Base<BasicSplineMovement>().State("moveLeft", &CoinDropperMovement::moveLeft).State("moveBack", &CoinDropperMovement::moveBack);
+    type.Base<BasicSplineMovement>()
+        .State("moveLeft", &CoinDropperMovement::moveLeft)
+        .State("moveBack", &CoinDropperMovement::moveBack);
 }
 
 void CoinDropperMovement::StartRound() {
@@ -37,7 +39,8 @@ void CoinDropperMovement::TakeCurve(bool first) {
 
 void CoinDropperMovement::OnFrame() {
     Advance();
-    const Vec2 position = CubicLerp(startPos, handleA->Position(), handleB->Position(), pointB->Position(), moveBack ? 1 - tAmount : tAmount);
+    const Vec2 position = CubicLerp(startPos, handleA->Position(), handleB->Position(), pointB->Position(),
+                                    moveBack ? 1 - tAmount : tAmount);
     const Vec2 goal = moveBack ? startPos : pointB->Position();
     Owner().SetPosition(position);
     if (glm::distance(position, goal) > nearEnough) {

@@ -3,6 +3,9 @@
 #include "engine/core/Type.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/customers/BasicObjectMovement.h"
+#include "restaurant/customers/CoinDropperCommand.h"
+#include "restaurant/customers/CoinDropperController.h"
+#include "restaurant/customers/CoinDropperMovement.h"
 #include "restaurant/customers/CustomerBaseMovement.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerMainMovement.h"
@@ -16,9 +19,6 @@
 #include "restaurant/customers/SpecialCharacterController.h"
 #include "restaurant/customers/SpecialTableCustomerBehaviour.h"
 #include "restaurant/customers/UnlockableCustomerController.h"
-#include "restaurant/customers/CoinDropperCommand.h"
-#include "restaurant/customers/CoinDropperController.h"
-#include "restaurant/customers/CoinDropperMovement.h"
 
 namespace Zandoro {
 

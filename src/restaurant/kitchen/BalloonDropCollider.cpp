@@ -10,7 +10,9 @@ namespace Zandoro {
 using namespace Engine;
 
 void BalloonDropCollider::Describe(Type<BalloonDropCollider>& type) {
-    type.Field("balloon", &BalloonDropCollider::balloon).Field("iPadScale", &BalloonDropCollider::iPadScale).Field("longScale", &BalloonDropCollider::longScale);
+    type.Field("balloon", &BalloonDropCollider::balloon)
+        .Field("iPadScale", &BalloonDropCollider::iPadScale)
+        .Field("longScale", &BalloonDropCollider::longScale);
 }
 
 void BalloonDropCollider::OnStarted() {

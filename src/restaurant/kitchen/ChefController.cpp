@@ -32,8 +32,15 @@ bool AnybodyWaits() {
 } // namespace
 
 void ChefController::Describe(Type<ChefController>& type) {
-    type.Base<ZDNInteractionController>().Field("alert", &ChefController::alert).Field("bubble", &ChefController::bubble).Field("timer", &ChefController::timer).Field("cooldownTimes", &ChefController::cooldownTimes)
-        .Field("key", &ChefController::key, Localization::textKey).Field("currentCooldownPos", &ChefController::currentCooldownPos).Field("cooldownResetDate", &ChefController::cooldownResetDate).State("canCook", &ChefController::canCook);
+    type.Base<ZDNInteractionController>()
+        .Field("alert", &ChefController::alert)
+        .Field("bubble", &ChefController::bubble)
+        .Field("timer", &ChefController::timer)
+        .Field("cooldownTimes", &ChefController::cooldownTimes)
+        .Field("key", &ChefController::key, Localization::textKey)
+        .Field("currentCooldownPos", &ChefController::currentCooldownPos)
+        .Field("cooldownResetDate", &ChefController::cooldownResetDate)
+        .State("canCook", &ChefController::canCook);
 }
 
 void ChefController::OnCreated() {

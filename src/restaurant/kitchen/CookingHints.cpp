@@ -15,7 +15,11 @@ namespace Zandoro {
 using namespace Engine;
 
 void CookingHints::Describe(Type<CookingHints>& type) {
-    type.Field("balloons", &CookingHints::balloons).Field("spot", &CookingHints::spot).Field("recipeValidation", &CookingHints::recipeValidation).Field("tapsToFinish", &CookingHints::tapsToFinish).Field("finishOrder", &CookingHints::finishOrder);
+    type.Field("balloons", &CookingHints::balloons)
+        .Field("spot", &CookingHints::spot)
+        .Field("recipeValidation", &CookingHints::recipeValidation)
+        .Field("tapsToFinish", &CookingHints::tapsToFinish)
+        .Field("finishOrder", &CookingHints::finishOrder);
 }
 
 void CookingHints::OnLateFrame() {

@@ -14,7 +14,10 @@ namespace Zandoro {
 using namespace Engine;
 
 void FinishOrder::Describe(Type<FinishOrder>& type) {
-    type.Field("spawn", &FinishOrder::spawn).Field("spawnOffset", &FinishOrder::spawnOffset).Field("recipeValidation", &FinishOrder::recipeValidation).Field("tapsToFinish", &FinishOrder::tapsToFinish);
+    type.Field("spawn", &FinishOrder::spawn)
+        .Field("spawnOffset", &FinishOrder::spawnOffset)
+        .Field("recipeValidation", &FinishOrder::recipeValidation)
+        .Field("tapsToFinish", &FinishOrder::tapsToFinish);
 }
 
 void FinishOrder::OnCreated() {
@@ -27,7 +30,8 @@ bool FinishOrder::IsBusy() const {
 
 void FinishOrder::SetFinishedOrder() {
     const Ref<Recipe>& recipe = recipeValidation->PreparedRecipe();
-    dish = Instantiate(Assets::Load<FinishedOrder>(recipe->FinishedOrderPath()), spawn, spawn->Position() - Vec2(0, spawnOffset));
+    dish = Instantiate(Assets::Load<FinishedOrder>(recipe->FinishedOrderPath()), spawn,
+                       spawn->Position() - Vec2(0, spawnOffset));
     dish->SetRecipe(recipe);
     if (!ZDTutorialManager::isTutorialFinished()) {
         ZDTutorialManager::CallHideHandEvent();

@@ -31,8 +31,18 @@ constexpr float emptyDial = 0.001F;
 } // namespace
 
 void GameIngredient::Describe(Type<GameIngredient>& type) {
-    type.Field("data", &GameIngredient::data).Field("selectedIngredient", &GameIngredient::selectedIngredient).Field("inventoryVar", &GameIngredient::inventoryVar).Field("levelVar", &GameIngredient::levelVar).Field("blocked", &GameIngredient::blocked).Field("cooldownTimer", &GameIngredient::cooldownTimer).Field("timerMask", &GameIngredient::timerMask).Field("steps", &GameIngredient::steps)
-        .State("maxIngredientUses", &GameIngredient::maxIngredientUses).State("currentUses", &GameIngredient::currentUses).State("stepsIdx", &GameIngredient::stepsIdx).State("canStack", &GameIngredient::canStack);
+    type.Field("data", &GameIngredient::data)
+        .Field("selectedIngredient", &GameIngredient::selectedIngredient)
+        .Field("inventoryVar", &GameIngredient::inventoryVar)
+        .Field("levelVar", &GameIngredient::levelVar)
+        .Field("blocked", &GameIngredient::blocked)
+        .Field("cooldownTimer", &GameIngredient::cooldownTimer)
+        .Field("timerMask", &GameIngredient::timerMask)
+        .Field("steps", &GameIngredient::steps)
+        .State("maxIngredientUses", &GameIngredient::maxIngredientUses)
+        .State("currentUses", &GameIngredient::currentUses)
+        .State("stepsIdx", &GameIngredient::stepsIdx)
+        .State("canStack", &GameIngredient::canStack);
 }
 
 const Ingredient& GameIngredient::Contents() const {

@@ -7,7 +7,7 @@
 namespace Engine {
 class Collider;
 class CutoffDial;
-}
+} // namespace Engine
 
 namespace Zandoro {
 

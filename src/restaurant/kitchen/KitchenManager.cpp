@@ -5,16 +5,22 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "restaurant/ZDGameManager.h"
-#include "shell/hud/MainHudController.h"
 #include "restaurant/food/Recipe.h"
 #include "restaurant/kitchen/KitchenRules.h"
+#include "shell/hud/MainHudController.h"
 
 namespace Zandoro {
 
 using namespace Engine;
 
 void KitchenManager::Describe(Type<KitchenManager>& type) {
-    type.Field("iPadPositionY", &KitchenManager::iPadPositionY).Field("longPositionY", &KitchenManager::longPositionY).Field("canvas", &KitchenManager::canvas).Field("exitCurtain", &KitchenManager::exitCurtain).Field("menu", &KitchenManager::menu).Method("EnableStackingAfterIntro", &KitchenManager::EnableStackingAfterIntro).Method("DestroyKitchen", &KitchenManager::DestroyKitchen);
+    type.Field("iPadPositionY", &KitchenManager::iPadPositionY)
+        .Field("longPositionY", &KitchenManager::longPositionY)
+        .Field("canvas", &KitchenManager::canvas)
+        .Field("exitCurtain", &KitchenManager::exitCurtain)
+        .Field("menu", &KitchenManager::menu)
+        .Method("EnableStackingAfterIntro", &KitchenManager::EnableStackingAfterIntro)
+        .Method("DestroyKitchen", &KitchenManager::DestroyKitchen);
 }
 
 void KitchenManager::OnCreated() {

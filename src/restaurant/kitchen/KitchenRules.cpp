@@ -19,8 +19,10 @@ namespace {
 
 bool FitsOnPlate(const List<Ingredient>& ingredients) {
     const auto count = [&](IngredientType type) { return std::ranges::count(ingredients, type, &Ingredient::type); };
-    return !ingredients.empty() && std::ranges::count_if(ingredients, &Ingredient::IsBase) <= StackIngredients::maxBases &&
-           count(IngredientType::Extra) <= StackIngredients::spotsPerKind && count(IngredientType::Side) <= StackIngredients::spotsPerKind;
+    return !ingredients.empty() &&
+           std::ranges::count_if(ingredients, &Ingredient::IsBase) <= StackIngredients::maxBases &&
+           count(IngredientType::Extra) <= StackIngredients::spotsPerKind &&
+           count(IngredientType::Side) <= StackIngredients::spotsPerKind;
 }
 
 void CheckPictures(const Recipe& recipe, Problems& problems) {
@@ -57,7 +59,8 @@ void CheckNotShadowed(const Ref<Recipe>& recipe, const RestaurantRecipes& menu, 
 void CheckMenuCanBeCooked(const RestaurantRecipes& menu, const Object& kitchen, Problems& problems) {
     for (const Ref<Recipe>& recipe : menu.TotalRecipes()) {
         if (!FitsOnPlate(recipe->Ingredients())) {
-            problems.Add(recipe->Origin(), "a recipe needs an ingredient, and has at most 4 bases, 2 extras and 2 sides");
+            problems.Add(recipe->Origin(),
+                         "a recipe needs an ingredient, and has at most 4 bases, 2 extras and 2 sides");
         }
         CheckPictures(*recipe, problems);
         CheckBins(*recipe, kitchen, problems);

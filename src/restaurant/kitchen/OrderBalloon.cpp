@@ -24,7 +24,15 @@ RunLocal<Event<>> balloonOnCooldown;
 } // namespace
 
 void OrderBalloon::Describe(Type<OrderBalloon>& type) {
-    type.Field("orderScale", &OrderBalloon::orderScale).Field("orderPositionY", &OrderBalloon::orderPositionY).Field("ordersInKitchen", &OrderBalloon::ordersInKitchen).Field("dropCollider", &OrderBalloon::dropCollider).State("isActive", &OrderBalloon::isActive).State("setToFinish", &OrderBalloon::setToFinish).State("balloonRecipe", &OrderBalloon::balloonRecipe).Method("SetAfterEnter", &OrderBalloon::SetAfterEnter).Method("SetAfterExit", &OrderBalloon::SetAfterExit);
+    type.Field("orderScale", &OrderBalloon::orderScale)
+        .Field("orderPositionY", &OrderBalloon::orderPositionY)
+        .Field("ordersInKitchen", &OrderBalloon::ordersInKitchen)
+        .Field("dropCollider", &OrderBalloon::dropCollider)
+        .State("isActive", &OrderBalloon::isActive)
+        .State("setToFinish", &OrderBalloon::setToFinish)
+        .State("balloonRecipe", &OrderBalloon::balloonRecipe)
+        .Method("SetAfterEnter", &OrderBalloon::SetAfterEnter)
+        .Method("SetAfterExit", &OrderBalloon::SetAfterExit);
 }
 
 Event<float>& OrderBalloon::OnOrderCreated() {

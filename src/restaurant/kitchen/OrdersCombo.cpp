@@ -25,7 +25,15 @@ constexpr float mostLuckyShare = 0.25F;
 } // namespace
 
 void OrdersCombo::Describe(Type<OrdersCombo>& type) {
-    type.Field("text", &OrdersCombo::text).Field("fill", &OrdersCombo::fill).Field("fillTime", &OrdersCombo::fillTime).Field("initialTimer", &OrdersCombo::initialTimer).Field("decreaseTimerDivider", &OrdersCombo::decreaseTimerDivider).Field("minTimer", &OrdersCombo::minTimer).State("currentStreak", &OrdersCombo::currentStreak).State("maxStreak", &OrdersCombo::maxStreak).State("extraTips", &OrdersCombo::extraTips);
+    type.Field("text", &OrdersCombo::text)
+        .Field("fill", &OrdersCombo::fill)
+        .Field("fillTime", &OrdersCombo::fillTime)
+        .Field("initialTimer", &OrdersCombo::initialTimer)
+        .Field("decreaseTimerDivider", &OrdersCombo::decreaseTimerDivider)
+        .Field("minTimer", &OrdersCombo::minTimer)
+        .State("currentStreak", &OrdersCombo::currentStreak)
+        .State("maxStreak", &OrdersCombo::maxStreak)
+        .State("extraTips", &OrdersCombo::extraTips);
 }
 
 int OrdersCombo::CalculateExtraTips(int streak) {

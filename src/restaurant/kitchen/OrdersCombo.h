@@ -6,7 +6,7 @@ namespace Engine {
 class Animator;
 class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Zandoro {
 

@@ -10,7 +10,9 @@ namespace Zandoro {
 using namespace Engine;
 
 void OrdersCounter::Describe(Type<OrdersCounter>& type) {
-    type.Field("ordersText", &OrdersCounter::ordersText).Field("ordersInKitchen", &OrdersCounter::ordersInKitchen).State("ordersCompleted", &OrdersCounter::ordersCompleted);
+    type.Field("ordersText", &OrdersCounter::ordersText)
+        .Field("ordersInKitchen", &OrdersCounter::ordersInKitchen)
+        .State("ordersCompleted", &OrdersCounter::ordersCompleted);
 }
 
 void OrdersCounter::SetTotalOrders() const {

@@ -37,7 +37,13 @@ bool IsHidden(const Ref<OrderBalloon>& balloon) {
 } // namespace
 
 void OrdersInKitchen::Describe(Type<OrdersInKitchen>& type) {
-    type.Field("balloonCooldown", &OrdersInKitchen::balloonCooldown).Field("balloons", &OrdersInKitchen::balloons).Field("ordersCounter", &OrdersInKitchen::ordersCounter).Field("kitchenManager", &OrdersInKitchen::kitchenManager).State("ordersToPrepare", &OrdersInKitchen::ordersToPrepare).State("totalOrders", &OrdersInKitchen::totalOrders).State("balloonsOnCooldown", &OrdersInKitchen::balloonsOnCooldown);
+    type.Field("balloonCooldown", &OrdersInKitchen::balloonCooldown)
+        .Field("balloons", &OrdersInKitchen::balloons)
+        .Field("ordersCounter", &OrdersInKitchen::ordersCounter)
+        .Field("kitchenManager", &OrdersInKitchen::kitchenManager)
+        .State("ordersToPrepare", &OrdersInKitchen::ordersToPrepare)
+        .State("totalOrders", &OrdersInKitchen::totalOrders)
+        .State("balloonsOnCooldown", &OrdersInKitchen::balloonsOnCooldown);
 }
 
 Event<>& OrdersInKitchen::OnOrdersDone() {
@@ -77,7 +83,8 @@ void OrdersInKitchen::KeepOnlyMiddleBalloon() const {
 
 void OrdersInKitchen::CreateFirstOrders() {
     OrdersManager& floor = *ZDGameManager::OrdersManager();
-    ordersToPrepare = ZDTutorialManager::isTutorialFinished() ? floor.currentOrders : floor.Recipes()->TutorialRecipes();
+    ordersToPrepare =
+        ZDTutorialManager::isTutorialFinished() ? floor.currentOrders : floor.Recipes()->TutorialRecipes();
     floor.currentOrders.clear();
     totalOrders = ordersToPrepare.Count();
     ordersCounter->SetTotalOrders();

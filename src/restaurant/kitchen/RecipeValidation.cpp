@@ -12,22 +12,26 @@ namespace Zandoro {
 using namespace Engine;
 
 void RecipeValidation::Describe(Type<RecipeValidation>& type) {
-    type.Field("kitchenManager", &RecipeValidation::kitchenManager).State("preparedRecipe", &RecipeValidation::preparedRecipe);
+    type.Field("kitchenManager", &RecipeValidation::kitchenManager)
+        .State("preparedRecipe", &RecipeValidation::preparedRecipe);
 }
 
 void RecipeValidation::OnCreated() {
     kitchenManager->OnResetPreparation.Add(this, &RecipeValidation::ClearPreparedOrder);
 }
 
-RecipeValidation::Ingredients RecipeValidation::GetRecipeIngredientsOfType(const Ingredients& ingredients, IngredientType type) {
+RecipeValidation::Ingredients RecipeValidation::GetRecipeIngredientsOfType(const Ingredients& ingredients,
+                                                                           IngredientType type) {
     const bool bases = type != IngredientType::Extra && type != IngredientType::Side;
     Ingredients found;
-    std::ranges::copy_if(ingredients, std::back_inserter(found), [&](const Ingredient& each) { return each.IsBase() == bases; });
+    std::ranges::copy_if(ingredients, std::back_inserter(found),
+                         [&](const Ingredient& each) { return each.IsBase() == bases; });
     return found;
 }
 
 bool RecipeValidation::Matches(const Ingredients& plate, const Ingredients& recipe) {
-    if (GetRecipeIngredientsOfType(plate, IngredientType::Base) != GetRecipeIngredientsOfType(recipe, IngredientType::Base)) {
+    if (GetRecipeIngredientsOfType(plate, IngredientType::Base) !=
+        GetRecipeIngredientsOfType(recipe, IngredientType::Base)) {
         return false;
     }
     const Ingredients placed = GetRecipeIngredientsOfType(plate, IngredientType::Extra);
@@ -42,7 +46,8 @@ bool RecipeValidation::Matches(const Ingredients& plate, const Ingredients& reci
 
 bool RecipeValidation::RecipeIsValid() {
     const RecipeManager::Recipes& possible = ZDGameManager::OrdersManager()->Recipes()->PossibleRecipes();
-    const auto match = std::ranges::find_if(possible, [&](const auto& recipe) { return Matches(currentOrder, recipe->Ingredients()); });
+    const auto match = std::ranges::find_if(
+        possible, [&](const auto& recipe) { return Matches(currentOrder, recipe->Ingredients()); });
     preparedRecipe = match == possible.end() ? nullptr : *match;
     return bool(preparedRecipe);
 }

@@ -26,7 +26,12 @@ constexpr float drainedBar = 0.001F;
 } // namespace
 
 void SpeedCookingButton::Describe(Type<SpeedCookingButton>& type) {
-    type.Field("mainText", &SpeedCookingButton::mainText).Field("adText", &SpeedCookingButton::adText).Field("barFill", &SpeedCookingButton::barFill).Field("adButton", &SpeedCookingButton::adButton).State("isInUse", &SpeedCookingButton::isInUse).Method("TapAdButton", &SpeedCookingButton::TapAdButton);
+    type.Field("mainText", &SpeedCookingButton::mainText)
+        .Field("adText", &SpeedCookingButton::adText)
+        .Field("barFill", &SpeedCookingButton::barFill)
+        .Field("adButton", &SpeedCookingButton::adButton)
+        .State("isInUse", &SpeedCookingButton::isInUse)
+        .Method("TapAdButton", &SpeedCookingButton::TapAdButton);
 }
 
 void SpeedCookingButton::OnCreated() {

@@ -24,7 +24,16 @@ constexpr int sidesOrder = 9;
 } // namespace
 
 void StackIngredients::Describe(Type<StackIngredients>& type) {
-    type.Field("restaurantData", &StackIngredients::restaurantData).Field("mainSpawn", &StackIngredients::mainSpawn).Field("baseHeight", &StackIngredients::baseHeight).Field("extrasSpawns", &StackIngredients::extrasSpawns).Field("sidesSpawns", &StackIngredients::sidesSpawns).Field("recipeValidation", &StackIngredients::recipeValidation).Field("tapsToFinish", &StackIngredients::tapsToFinish).Field("cookingFX", &StackIngredients::cookingFX).State("basesAdded", &StackIngredients::basesAdded).State("stackedIngredients", &StackIngredients::stackedIngredients);
+    type.Field("restaurantData", &StackIngredients::restaurantData)
+        .Field("mainSpawn", &StackIngredients::mainSpawn)
+        .Field("baseHeight", &StackIngredients::baseHeight)
+        .Field("extrasSpawns", &StackIngredients::extrasSpawns)
+        .Field("sidesSpawns", &StackIngredients::sidesSpawns)
+        .Field("recipeValidation", &StackIngredients::recipeValidation)
+        .Field("tapsToFinish", &StackIngredients::tapsToFinish)
+        .Field("cookingFX", &StackIngredients::cookingFX)
+        .State("basesAdded", &StackIngredients::basesAdded)
+        .State("stackedIngredients", &StackIngredients::stackedIngredients);
 }
 
 void StackIngredients::OnCreated() {

@@ -39,7 +39,8 @@ private:
 
     void AddBase(const Ingredient& ingredient);
     void AddToSpot(const Ingredient& ingredient, const Spots& spots, int& added, int sortingOrder);
-    void Place(const Ingredient& ingredient, const Engine::Ref<Engine::Object>& spot, Engine::Vec2 position, int sortingOrder);
+    void Place(const Ingredient& ingredient, const Engine::Ref<Engine::Object>& spot, Engine::Vec2 position,
+               int sortingOrder);
 
     Engine::Ref<RestaurantIngredients> restaurantData;
     Engine::Ref<Engine::Object> mainSpawn;

@@ -39,7 +39,21 @@ void StopLoop(SoundId& loop) {
 } // namespace
 
 void TapsToFinish::Describe(Type<TapsToFinish>& type) {
-    type.Field("tapsToFinish", &TapsToFinish::tapsToFinish).Field("waitBeforeFinish", &TapsToFinish::waitBeforeFinish).Field("decreaseSpeedTime", &TapsToFinish::decreaseSpeedTime).Field("decreaseSpeedRate", &TapsToFinish::decreaseSpeedRate).Field("increaseSpeedRate", &TapsToFinish::increaseSpeedRate).Field("finishBar", &TapsToFinish::finishBar).Field("cookingFX", &TapsToFinish::cookingFX).Field("recipeValidation", &TapsToFinish::recipeValidation).Field("kitchenManager", &TapsToFinish::kitchenManager).Field("tutRecipeCheck", &TapsToFinish::tutRecipeCheck).Field("onProgress", &TapsToFinish::onProgress).Field("onRefused", &TapsToFinish::onRefused).State("taps", &TapsToFinish::taps).State("isFinishing", &TapsToFinish::isFinishing).State("orderDone", &TapsToFinish::orderDone);
+    type.Field("tapsToFinish", &TapsToFinish::tapsToFinish)
+        .Field("waitBeforeFinish", &TapsToFinish::waitBeforeFinish)
+        .Field("decreaseSpeedTime", &TapsToFinish::decreaseSpeedTime)
+        .Field("decreaseSpeedRate", &TapsToFinish::decreaseSpeedRate)
+        .Field("increaseSpeedRate", &TapsToFinish::increaseSpeedRate)
+        .Field("finishBar", &TapsToFinish::finishBar)
+        .Field("cookingFX", &TapsToFinish::cookingFX)
+        .Field("recipeValidation", &TapsToFinish::recipeValidation)
+        .Field("kitchenManager", &TapsToFinish::kitchenManager)
+        .Field("tutRecipeCheck", &TapsToFinish::tutRecipeCheck)
+        .Field("onProgress", &TapsToFinish::onProgress)
+        .Field("onRefused", &TapsToFinish::onRefused)
+        .State("taps", &TapsToFinish::taps)
+        .State("isFinishing", &TapsToFinish::isFinishing)
+        .State("orderDone", &TapsToFinish::orderDone);
 }
 
 void TapsToFinish::OnCreated() {

@@ -17,7 +17,11 @@ constexpr float secondsShownFull = 0.2F;
 } // namespace
 
 void TapsToFinishBar::Describe(Type<TapsToFinishBar>& type) {
-    type.Field("fill", &TapsToFinishBar::fill).Field("mainSpawn", &TapsToFinishBar::mainSpawn).Field("offsetY", &TapsToFinishBar::offsetY).Field("tapsToFinish", &TapsToFinishBar::tapsToFinish).Method("FillBarWithTaps", &TapsToFinishBar::FillBarWithTaps);
+    type.Field("fill", &TapsToFinishBar::fill)
+        .Field("mainSpawn", &TapsToFinishBar::mainSpawn)
+        .Field("offsetY", &TapsToFinishBar::offsetY)
+        .Field("tapsToFinish", &TapsToFinishBar::tapsToFinish)
+        .Method("FillBarWithTaps", &TapsToFinishBar::FillBarWithTaps);
 }
 
 void TapsToFinishBar::OnStarted() {

@@ -24,7 +24,11 @@ int TasterFriendship() {
 } // namespace
 
 void TrashCan::Describe(Type<TrashCan>& type) {
-    type.Field("taster", &TrashCan::taster).Field("kitchenManager", &TrashCan::kitchenManager).Field("stackIngredients", &TrashCan::stackIngredients).Field("finishOrder", &TrashCan::finishOrder).Field("cookingFX", &TrashCan::cookingFX);
+    type.Field("taster", &TrashCan::taster)
+        .Field("kitchenManager", &TrashCan::kitchenManager)
+        .Field("stackIngredients", &TrashCan::stackIngredients)
+        .Field("finishOrder", &TrashCan::finishOrder)
+        .Field("cookingFX", &TrashCan::cookingFX);
 }
 
 void TrashCan::OnStarted() {

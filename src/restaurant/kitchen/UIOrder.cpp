@@ -10,7 +10,11 @@ namespace Zandoro {
 using namespace Engine;
 
 void UIOrder::Describe(Type<UIOrder>& type) {
-    type.Base<Order>().Field("baseImage", &UIOrder::baseImage).Field("row", &UIOrder::row).Field("fullSizeIcons", &UIOrder::fullSizeIcons).Field("icons", &UIOrder::icons);
+    type.Base<Order>()
+        .Field("baseImage", &UIOrder::baseImage)
+        .Field("row", &UIOrder::row)
+        .Field("fullSizeIcons", &UIOrder::fullSizeIcons)
+        .Field("icons", &UIOrder::icons);
 }
 
 bool UIOrder::CanList(const Recipe& dish) const {

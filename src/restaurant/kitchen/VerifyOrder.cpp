@@ -35,7 +35,9 @@ RunLocal<double> lastOrderTime;
 } // namespace
 
 void VerifyOrder::Describe(Type<VerifyOrder>& type) {
-    type.Field("balloonIdx", &VerifyOrder::balloonIdx).Field("orderBalloon", &VerifyOrder::orderBalloon).Method("SetAsCompletedOrder", &VerifyOrder::SetAsCompletedOrder);
+    type.Field("balloonIdx", &VerifyOrder::balloonIdx)
+        .Field("orderBalloon", &VerifyOrder::orderBalloon)
+        .Method("SetAsCompletedOrder", &VerifyOrder::SetAsCompletedOrder);
 }
 
 Event<>& VerifyOrder::OnDroppedOnBalloon() {
@@ -61,7 +63,8 @@ void VerifyOrder::OnPointerClick(const PointerEvent& /*event*/) {
 
 void VerifyOrder::SetBalloonInteraction() {
     if (const Ref<FinishedOrder>& dish = finishOrder->Dish()) {
-        StartRoutine(dish->Owner().Get<MoveOrderToBalloon>()->MoveToTargetPos(dish->Owner().Position(), Owner().Position(), {this, &VerifyOrder::ReceiveDish}));
+        StartRoutine(dish->Owner().Get<MoveOrderToBalloon>()->MoveToTargetPos(
+            dish->Owner().Position(), Owner().Position(), {this, &VerifyOrder::ReceiveDish}));
     } else if (ZDTutorialManager::isTutorialFinished()) {
         Reset();
         ordersCombo->ResetCombo();

@@ -9,7 +9,8 @@ namespace Zandoro {
 using namespace Engine;
 
 void BeltAnimationController::Describe(Type<BeltAnimationController>& type) {
-    type.Field("brokenActivityVariable", &BeltAnimationController::brokenActivityVariable).Field("animatedBelt", &BeltAnimationController::animatedBelt);
+    type.Field("brokenActivityVariable", &BeltAnimationController::brokenActivityVariable)
+        .Field("animatedBelt", &BeltAnimationController::animatedBelt);
 }
 
 bool BeltAnimationController::CheckIfActivityIsRepaired() const {

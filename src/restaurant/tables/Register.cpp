@@ -1,6 +1,9 @@
 #include "restaurant/tables/Register.h"
 
 #include "engine/core/Type.h"
+#include "restaurant/tables/BeltAnimationController.h"
+#include "restaurant/tables/BeltAvailability.h"
+#include "restaurant/tables/BeltFood.h"
 #include "restaurant/tables/CustomerTableCurrency.h"
 #include "restaurant/tables/DirtyTable.h"
 #include "restaurant/tables/ParticlesPerTable.h"
@@ -11,9 +14,6 @@
 #include "restaurant/tables/SpecialTableBehaviour.h"
 #include "restaurant/tables/TableAvailability.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
-#include "restaurant/tables/BeltAnimationController.h"
-#include "restaurant/tables/BeltAvailability.h"
-#include "restaurant/tables/BeltFood.h"
 
 namespace Zandoro {
 

@@ -44,7 +44,8 @@ bool ThrowAway(Finger& finger, const Balloons& open) {
 }
 
 bool Serve(Finger& finger, const Balloons& open, const Ref<Recipe>& dish) {
-    const auto wanted = std::ranges::find_if(open, [&](const auto& order) { return order->Balloon()->BalloonRecipe() == dish; });
+    const auto wanted =
+        std::ranges::find_if(open, [&](const auto& order) { return order->Balloon()->BalloonRecipe() == dish; });
     return wanted == open.end() ? ThrowAway(finger, open) : finger.Tap((*wanted)->Owner());
 }
 
@@ -73,8 +74,10 @@ bool Stack(Finger& finger, const Balloons& open) {
         return false;
     }
     // Sides alone cannot be thrown away.
-    const bool onlySides = std::ranges::all_of(plate, [](const auto& each) { return each.type == IngredientType::Side; });
-    return onlySides ? Add(finger, open.front()->Balloon()->BalloonRecipe()->Ingredients().front()) : ThrowAway(finger, open);
+    const bool onlySides =
+        std::ranges::all_of(plate, [](const auto& each) { return each.type == IngredientType::Side; });
+    return onlySides ? Add(finger, open.front()->Balloon()->BalloonRecipe()->Ingredients().front())
+                     : ThrowAway(finger, open);
 }
 
 } // namespace
@@ -82,7 +85,8 @@ bool Stack(Finger& finger, const Balloons& open) {
 bool Cook(Finger& finger) {
     if (!ZDGameManager::IsCookingStationOn()) {
         const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
-        return customers && customers->CustomersWaiting() >= customersWorthCooking && finger.Tap("@ChefController[canCook=true]");
+        return customers && customers->CustomersWaiting() >= customersWorthCooking &&
+               finger.Tap("@ChefController[canCook=true]");
     }
     const Ref<TapsToFinish> spot = Scenes::Find<TapsToFinish>();
     if (spot->IsFinishing() && !spot->OrderDone()) {
