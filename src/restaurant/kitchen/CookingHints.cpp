@@ -9,6 +9,7 @@
 #include "restaurant/kitchen/RecipeValidation.h"
 #include "restaurant/kitchen/TapsToFinish.h"
 #include "restaurant/kitchen/UIOrder.h"
+#include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
 
@@ -24,8 +25,11 @@ void CookingHints::Describe(Type<CookingHints>& type) {
 
 void CookingHints::OnLateFrame() {
     const bool cooking = tapsToFinish->IsFinishing();
+    const bool ready = recipeValidation->PreparedRecipe() && !cooking && !tapsToFinish->OrderDone();
     spot->SetBool("Cooking", cooking);
-    spot->SetBool("Ready", recipeValidation->PreparedRecipe() && !cooking && !tapsToFinish->OrderDone());
+    spot->SetBool("Ready", ready);
+    // The lesson brings its own hands.
+    spot->SetBool("Point", ready && ZDTutorialManager::isTutorialFinished());
     for (const Ref<OrderBalloon>& balloon : balloons) {
         const Ref<FinishedOrder>& dish = finishOrder->Dish();
         const bool wanted = balloon->isActive && dish && dish->FinishedRecipe() == balloon->BalloonRecipe();
