@@ -4,6 +4,9 @@
 #include "economy/CurrencyController.h"
 #include "economy/CurrencySprites.h"
 #include "economy/TradingManagerUI.h"
+#include "economy/daily/DailyRewardPopup.h"
+#include "economy/daily/DailyRewardsManager.h"
+#include "economy/daily/ToolDailyRewardsManager.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/MatchingSprite.h"
 #include "economy/decoration/PopupRepairManager.h"
@@ -15,13 +18,14 @@
 #include "economy/screens/PopupEmployeeManager.h"
 #include "economy/screens/PopupIngredientsManager.h"
 #include "economy/screens/PopupRecipesManager.h"
-#include "economy/tasks/DailyRewardsManager.h"
 #include "economy/tasks/QuestConditionManager.h"
+#include "economy/tasks/QuestContainer.h"
 #include "economy/tasks/QuestsPopup.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "economy/trading/TradingManager.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/RestaurantUnlockables.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlockBFD.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -45,12 +49,12 @@ void RegisterEconomyTypes() {
     Engine::Register<PopupEmployeeManager>();
     Engine::Register<PopupIngredientsManager>();
     Engine::Register<PopupRecipesManager>();
-    Engine::Register<DailyRewardsManager>();
+    Engine::Register<DailyRewardList, DailyRewardPopup, DailyRewardsManager, ToolDailyRewardsManager>();
     Engine::Register<QuestConditionManager>();
-    Engine::Register<QuestsPopup>();
+    Engine::Register<QuestContainer, QuestsPopup, ZovodUzevodivo::Quests::QuestData>();
     Engine::Register<ZDQuestManager>();
     Engine::Register<CharactersToUnlock>();
-    Engine::Register<MiscUnlocks>();
+    Engine::Register<MiscUnlocks, RestaurantUnlockables>();
     Engine::Register<StoryUnlocks>();
     Engine::Register<UnlockBFD>();
     Engine::Register<UnlocksManager>();

@@ -2,7 +2,7 @@
 
 #include "devtools/ZDCheats.h"
 #include "economy/TradingManagerUI.h"
-#include "economy/tasks/DailyRewardsManager.h"
+#include "economy/daily/DailyRewardsManager.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/core/Log.h"

@@ -25,6 +25,7 @@
 #include "shell/hud/ParticleController.h"
 #include "shell/pager/UIDragger.h"
 #include "shell/popups/BasicCurtain.h"
+#include "shell/popups/CallAnyPopup.h"
 #include "shell/popups/ConfirmationPopup.h"
 #include "shell/popups/CurtainObject.h"
 #include "shell/popups/ModalWithClosePopup.h"
@@ -69,6 +70,7 @@ void RegisterComponents() {
 } // namespace
 
 void RegisterShellTypes() {
+    Engine::Register<CallAnyPopup>();
     RegisterPopups();
     RegisterAudio();
     RegisterCameras();

@@ -167,10 +167,10 @@ TEST_F(TablesTest, AnUnlockedIngredientAddsItsRecipesOnce) {
     EXPECT_TRUE(possible.Contains(Dish("TunaMaki")));
     EXPECT_FALSE(possible.Contains(Dish("TunaSashimi")));
 
-    Set("IngredientLevels:R1_Tuna", 3);
+    Set("IngredientsLevelR1:R1_Tuna", 3);
     const auto tuna =
         orders.Ingredients()->GetIngredientData(PersistentVariable<int>("Ingredients:Ingredients_5_Tuna").IdVariable(),
-                                                PersistentVariable<int>("IngredientLevels:R1_Tuna").IdVariable());
+                                                PersistentVariable<int>("IngredientsLevelR1:R1_Tuna").IdVariable());
     EXPECT_EQ(tuna.uses, 6);
     EXPECT_EQ(tuna.refreshRate, 4);
 }

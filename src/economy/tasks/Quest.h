@@ -2,7 +2,7 @@
 
 #include "tyrm/Enumeration.h"
 
-namespace Zandoro {
+namespace ZovodUzevodivo::Quests {
 
 /// The kinds of task on the checklist.
 class Quest : public Tyrm_Framework::Enumeration<Quest> {
@@ -30,4 +30,8 @@ inline constexpr Quest Quest::PrepareRecipeSashimi{7, "PrepareRecipeSashimi"};
 inline constexpr Quest Quest::PrepareRecipeMaki{8, "PrepareRecipeMaki"};
 inline constexpr Quest Quest::PrepareRecipeNigiri{9, "PrepareRecipeNigiri"};
 
-} // namespace Zandoro
+} // namespace ZovodUzevodivo::Quests
+
+namespace Zandoro {
+using ZovodUzevodivo::Quests::Quest;
+}

@@ -2,18 +2,62 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Animator;
+class Button;
+class Label;
+} // namespace Engine
+
 namespace Zandoro {
 
-/// The checklist on the HUD.
+class QuestContainer;
+
+/// The checklist on the HUD. Its tab names the next task; unfolded, it shows all five, the button that claims their
+/// reward, and after that the countdown to the next list.
 class QuestsPopup final : public Engine::Component {
 public:
-    static void Describe(Engine::Type<QuestsPopup>& /*type*/) {}
+    static void Describe(Engine::Type<QuestsPopup>& type);
 
+    /// The part that unfolds.
+    const Engine::Ref<Engine::Object>& Popup() const { return popup; }
     bool Opened() const { return opened; }
     void SetOpened(bool value) { opened = value; }
-    void StartPopup() { opened = true; }
+    /// The place in the cycle of rewards: coins, an outfit, coins, furniture.
+    static int IndexReward();
+    static void SetIndexReward(int value);
+
+    /// Shows the current list, once the tutorial is finished.
+    void Init();
+    void StartPopup();
+    void StopCountdown() const;
+    /// Builds the rows again.
+    void Setup();
+    void OnClickClaim();
 
 private:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnStarted() override;
+    void OnDeactivated() override;
+
+    void UpdateProgress();
+    void GiveReward(int coins) const;
+    void ShowDelivered();
+    void ShowTimer(bool shown) const;
+    Engine::Routine CountDown();
+    void RestartPopup();
+
+    Engine::Ref<QuestContainer> questReference;
+    Engine::Ref<Engine::Object> questsParent;
+    Engine::Ref<Engine::Label> displayCounter;
+    Engine::Ref<Engine::Label> title;
+    Engine::Ref<Engine::Object> popup;
+    Engine::Ref<Engine::Button> claim;
+    Engine::Ref<Engine::Label> moreTasksTimer;
+
+    Engine::Ref<Engine::Animator> animator;
+    Engine::List<Engine::Ref<QuestContainer>> questContainers;
+    Engine::RoutineHandle countdown;
     bool opened = false;
 };
 

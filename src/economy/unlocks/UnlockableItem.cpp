@@ -14,4 +14,14 @@ void UnlockableItem::Describe(Type<UnlockableItem>& type) {
         .Field("store", &UnlockableItem::store);
 }
 
+List<Ref<InventoryItemBase>> UnlockableItem::Find(const NStoreObject& store, std::string_view name) {
+    List<Ref<InventoryItemBase>> found;
+    for (const Ref<ProductObject>& product : store.GetAllProducts()) {
+        if (product->name() == name && product->GetInventoryItem()) {
+            found.push_back(product->GetInventoryItem());
+        }
+    }
+    return found;
+}
+
 } // namespace Zandoro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 
@@ -8,8 +9,9 @@ class Sprite;
 }
 
 namespace Kestrune::Inventory {
+class InventoryItemBase;
 class NStoreObject;
-}
+} // namespace Kestrune::Inventory
 
 namespace Zandoro {
 
@@ -18,6 +20,9 @@ enum class BfdType { Employee, Outfit, Ingredient, Furniture };
 /// Something that a reward can unlock: the product of that name in that store.
 struct UnlockableItem {
     static void Describe(Engine::Type<UnlockableItem>& type);
+    /// The items behind the store's products of that name, in the store's order.
+    static Engine::List<Engine::Ref<Kestrune::Inventory::InventoryItemBase>>
+    Find(const Kestrune::Inventory::NStoreObject& store, std::string_view name);
 
     std::string name;
     Engine::Ref<Engine::Sprite> sprite;

@@ -1,0 +1,39 @@
+#include "economy/tasks/QuestContainer.h"
+
+#include "dialogue/localization/Localization.h"
+#include "economy/tasks/QuestManager.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+using ZovodUzevodivo::Quests::QuestDatabase, ZovodUzevodivo::Quests::QuestManager;
+
+void QuestContainer::Describe(Type<QuestContainer>& type) {
+    type.Field("questDescription", &QuestContainer::questDescription)
+        .Field("questCounter", &QuestContainer::questCounter)
+        .Field("completeCheck", &QuestContainer::completeCheck)
+        .Field("taskFill", &QuestContainer::taskFill)
+        .State("activeQuest", &QuestContainer::activeQuest);
+}
+
+void QuestContainer::Setup(const Zandoro::ActiveQuest& quest) {
+    const auto questData = QuestDatabase::GetQuestById(quest.questId);
+    activeQuest = quest;
+    reward = questData->rewardAmount;
+    description = Localization::Get(questData->description);
+
+    const int progress = QuestManager::TrackedQuests().Progress(quest);
+    questDescription->SetText(description);
+    questCounter->SetText(fmt::format("{}/{}", std::min(progress, questData->goal), questData->goal));
+    taskFill->SetFillAmount(static_cast<float>(progress) / static_cast<float>(questData->goal));
+    completeCheck->SetActive(IsQuestCompleted());
+}
+
+bool QuestContainer::IsQuestCompleted() const {
+    return activeQuest.isRedeemed || QuestManager::TrackedQuests().IsQuestComplete(activeQuest.questId);
+}
+
+} // namespace Zandoro

@@ -1,0 +1,192 @@
+#include "economy/tasks/QuestsPopup.h"
+
+#include "dialogue/localization/Localization.h"
+#include "economy/CurrencyController.h"
+#include "economy/tasks/QuestContainer.h"
+#include "economy/tasks/ZDQuestManager.h"
+#include "economy/unlocks/MiscUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "restaurant/ZDGameManager.h"
+#include "services/analytics/ZDAnalytics.h"
+#include "shell/hud/MainHudController.h"
+#include "shell/hud/ParticleController.h"
+#include "tutorial/ZDTutorialManager.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Guid indexReward("b682e717-7dfa-4874-89d1-5c4e540acf7c");
+constexpr int rewardsInCycle = 4;
+constexpr int outfitStep = 1;
+constexpr int furnitureStep = 3;
+constexpr int coinsPerParticle = 20;
+
+} // namespace
+
+void QuestsPopup::Describe(Type<QuestsPopup>& type) {
+    type.Field("questReference", &QuestsPopup::questReference)
+        .Field("questsParent", &QuestsPopup::questsParent)
+        .Field("displayCounter", &QuestsPopup::displayCounter)
+        .Field("title", &QuestsPopup::title)
+        .Field("popup", &QuestsPopup::popup)
+        .Field("claim", &QuestsPopup::claim)
+        .Field("moreTasksTimer", &QuestsPopup::moreTasksTimer)
+        .State("opened", &QuestsPopup::opened)
+        .Method("OnClickClaim", &QuestsPopup::OnClickClaim)
+        .Method("StopCountdown", &QuestsPopup::StopCountdown);
+}
+
+int QuestsPopup::IndexReward() {
+    return SaveManager::GetPersistentVariable<int>(indexReward);
+}
+
+void QuestsPopup::SetIndexReward(int value) {
+    SaveManager::SetPersistentVariable(indexReward, value);
+}
+
+void QuestsPopup::OnCreated() {
+    animator = Owner().Get<Animator>();
+}
+
+void QuestsPopup::OnActivated() {
+    animator->PlayFromStart("Checkist_Open");
+    animator->Pose();
+    Init();
+}
+
+void QuestsPopup::OnStarted() {
+    animator->Reset();
+    claim->SetInteractable(false);
+    questReference->Owner().SetActive(false);
+    ShowTimer(false);
+    Init();
+}
+
+void QuestsPopup::OnDeactivated() {
+    animator->Reset();
+    animator->Pose();
+    ZDQuestManager::questUpdatePopup().Remove(this, &QuestsPopup::Setup);
+    Localization::Localize().Remove(this, &QuestsPopup::Setup);
+}
+
+void QuestsPopup::Init() {
+    if (ZDTutorialManager::isTutorialFinished()) {
+        Setup();
+        ZDQuestManager::questUpdatePopup().AddOnce(this, &QuestsPopup::Setup);
+        Localization::Localize().AddOnce(this, &QuestsPopup::Setup);
+    }
+}
+
+void QuestsPopup::StartPopup() {
+    opened = true;
+    popup->SetActive(true);
+    Setup();
+}
+
+void QuestsPopup::StopCountdown() const {
+    StopAllRoutines();
+    popup->SetActive(false);
+}
+
+void QuestsPopup::Setup() {
+    for (const Ref<QuestContainer>& row : std::exchange(questContainers, {})) {
+        Destroy(row->Owner());
+    }
+    for (const ActiveQuest& quest : ZDQuestManager::TrackedQuests().activeQuests) {
+        const Ref<QuestContainer> row = Instantiate(questReference, questsParent);
+        row->Owner().SetName(fmt::format("Quest - {}", questContainers.Count()));
+        row->Owner().SetActive(true);
+        row->Setup(quest);
+        questContainers.push_back(row);
+    }
+    UpdateProgress();
+}
+
+void QuestsPopup::UpdateProgress() {
+    const auto isDone = [](const Ref<QuestContainer>& row) { return row->IsQuestCompleted(); };
+    displayCounter->SetText(
+        fmt::format("{}/{}", std::ranges::count_if(questContainers, isDone), questContainers.Count()));
+    if (const auto next = std::ranges::find_if_not(questContainers, isDone); next != questContainers.end()) {
+        title->SetText((*next)->Description());
+    } else if (std::ranges::all_of(questContainers, [](const auto& row) { return row->ActiveQuest().isRedeemed; })) {
+        ShowDelivered();
+    } else {
+        ShowTimer(false);
+        title->SetText(Localization::Get("Button_Claim"));
+        claim->Owner().SetActive(true);
+        claim->SetInteractable(true);
+    }
+}
+
+void QuestsPopup::OnClickClaim() {
+    const Ref<ZDQuestManager> quests = ZDGameManager::Quest();
+    int coins = 0;
+    for (const Ref<QuestContainer>& row : questContainers) {
+        if (!row->ActiveQuest().isRedeemed) {
+            coins += row->Reward();
+            quests->FinishActiveQuest(row->ActiveQuest().questId, false);
+            row->MarkRedeemed();
+        }
+    }
+    quests->SetNextQuestReload();
+    quests->SetIsThereTasksActive(false);
+    moreTasksTimer->SetText("");
+    ShowDelivered();
+    ZDAnalytics::Send("Claimed Tasks Reward");
+    GiveReward(coins);
+}
+
+void QuestsPopup::GiveReward(int coins) const {
+    const int step = IndexReward() >= 0 && IndexReward() < rewardsInCycle ? IndexReward() : 0;
+    SetIndexReward((step + 1) % rewardsInCycle);
+    if (step == outfitStep || step == furnitureStep) {
+        ZDGameManager::Unlocks()->Miscellaneous()->GiveRandomUnlockable(step == outfitStep ? BfdType::Outfit
+                                                                                           : BfdType::Furniture);
+        return;
+    }
+    ZDGameManager::MainHud()->Currency()->AddCurrency(CurrencyType::Coins, coins, coins / coinsPerParticle,
+                                                      ParticleController::transformWorldToCanvas(claim->Owner()), true,
+                                                      "UI");
+}
+
+void QuestsPopup::ShowDelivered() {
+    title->SetText(Localization::Get("QuestPopup_Delivered"));
+    claim->Owner().SetActive(false);
+    ShowTimer(true);
+    countdown.Stop();
+    countdown = StartRoutine(CountDown());
+}
+
+void QuestsPopup::ShowTimer(bool shown) const {
+    moreTasksTimer->Owner().Parent()->SetActive(shown);
+}
+
+Routine QuestsPopup::CountDown() {
+    while (true) {
+        co_await RealSeconds(1);
+        const TimeSpan left = ZDGameManager::Quest()->NextQuestsReload() - Clock::Current().Now();
+        if (left.Minutes() <= 0 && left.Seconds() <= 0) {
+            break;
+        }
+        moreTasksTimer->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    }
+    moreTasksTimer->SetText("");
+    RestartPopup();
+}
+
+void QuestsPopup::RestartPopup() {
+    ShowTimer(false);
+    claim->Owner().SetActive(true);
+    claim->SetInteractable(false);
+    ZDGameManager::Quest()->Init();
+    Setup();
+}
+
+} // namespace Zandoro

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Zandoro {
+
+/// Lets a button or a flowchart open a popup by name, on top of whatever is open. The popup's own buttons close it.
+class CallAnyPopup final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<CallAnyPopup>& type);
+
+    void ShowPopup(const std::string& popupName) const;
+};
+
+} // namespace Zandoro
