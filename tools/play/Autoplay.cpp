@@ -21,8 +21,11 @@ constexpr double shortestAbsence = 1;
 /// The most urgent first.
 // clang-format off
 constexpr std::array habits{
+    Habits::DismissUnlock,
+    Habits::ClaimGift,
     Habits::ClosePopups,
     Habits::ReturnToFloor,
+    Habits::ClaimTasks,
     Habits::Cook,
     Habits::PickUpMoney,
     Habits::TakeOrders,

@@ -18,6 +18,13 @@ bool ClosePopups(Finger& finger);
 /// From decoration mode, or from a side room.
 bool ReturnToFloor(Finger& finger);
 
+// RewardHabits.cpp
+bool DismissUnlock(Finger& finger);
+/// Goes through the shop to the calendar, and takes the gift without a video.
+bool ClaimGift(Finger& finger);
+/// Unfolds the checklist only to claim it.
+bool ClaimTasks(Finger& finger);
+
 // KitchenHabits.cpp
 /// Opens the kitchen when several customers wait, and works through its orders.
 bool Cook(Finger& finger);
