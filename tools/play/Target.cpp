@@ -75,8 +75,10 @@ List<Ref<Object>> Target::Matches() const {
     List<Ref<Object>> matches;
     Scenes::Walk(Include::ActiveOnly, [&](Object& object) {
         const auto passes = [&](const auto& filter) {
-            const auto value = Read(object, filter.first);
-            return value && Compare(*value, "==", filter.second);
+            const std::string_view field = filter.first;
+            const bool differs = field.ends_with('!');
+            const auto value = Read(object, differs ? field.substr(0, field.size() - 1) : field);
+            return value && Compare(*value, differs ? "!=" : "==", filter.second);
         };
         if (IsNamed(object) && std::ranges::all_of(filters, passes)) {
             matches.push_back(object);

@@ -37,7 +37,7 @@ RunLocal<double> lastOrderTime;
 void VerifyOrder::Describe(Type<VerifyOrder>& type) {
     type.Field("balloonIdx", &VerifyOrder::balloonIdx)
         .Field("orderBalloon", &VerifyOrder::orderBalloon)
-        .Method("SetAsCompletedOrder", &VerifyOrder::SetAsCompletedOrder);
+        .State("wanted", &VerifyOrder::Wanted);
 }
 
 Event<>& VerifyOrder::OnDroppedOnBalloon() {
@@ -53,6 +53,10 @@ void VerifyOrder::OnCreated() {
     ordersCombo = kitchen.FindInChildren<OrdersCombo>();
     cookingFX = kitchen.FindInChildren<CookingParticles>();
     finishOrder = kitchen.FindInChildren<FinishOrder>();
+}
+
+std::string VerifyOrder::Wanted() const {
+    return orderBalloon->isActive ? orderBalloon->BalloonRecipe()->AssetName() : "";
 }
 
 void VerifyOrder::OnPointerClick(const PointerEvent& /*event*/) {

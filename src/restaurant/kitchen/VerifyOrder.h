@@ -39,6 +39,8 @@ public:
 private:
     void OnCreated() override;
 
+    /// The name of the dish that the balloon shows; empty while it shows none.
+    std::string Wanted() const;
     void SetBalloonInteraction();
     void ReceiveDish();
     void Reset() const;
