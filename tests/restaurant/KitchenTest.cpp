@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Sprite.h"
+#include "framework/NTimeManager.h"
+#include "platform/local/HouseAds.h"
 #include "restaurant/food/IngredientsManager.h"
 #include "restaurant/food/Recipe.h"
 #include "restaurant/kitchen/ChefController.h"
@@ -14,9 +16,9 @@
 #include "restaurant/kitchen/OrdersInKitchen.h"
 #include "restaurant/kitchen/OrdersManager.h"
 #include "restaurant/kitchen/RecipeValidation.h"
+#include "restaurant/kitchen/SpeedCookingButton.h"
 #include "restaurant/kitchen/TapsToFinish.h"
 #include "restaurant/kitchen/VerifyOrder.h"
-#include "framework/NTimeManager.h"
 
 using namespace Engine;
 using namespace Zandoro;
@@ -28,7 +30,9 @@ namespace {
 class KitchenTest : public FloorTest {
 protected:
     static Ref<Recipe> Dish(const std::string& name) { return Assets::Load<Recipe>("Food/Recipes/" + name); }
-    static Ref<Object> Part(const std::string& path) { return Scenes::Find<OrdersInKitchen>()->Owner().FindChild(path); }
+    static Ref<Object> Part(const std::string& path) {
+        return Scenes::Find<OrdersInKitchen>()->Owner().FindChild(path);
+    }
     static VerifyOrder& Balloon(const std::string& side) { return *Part("Serve/" + side)->Get<VerifyOrder>(); }
     static GameIngredient& Bin(const std::string& name) { return *Part("Bins/" + name)->Get<GameIngredient>(); }
     static int Streak() { return Scenes::Find<OrdersCombo>()->CurrentStreak(); }
@@ -95,8 +99,17 @@ TEST(RecipeValidationTest, BasesMatchInOrderAndExtrasInAny) {
         }
         return list;
     };
-    for (const auto& [plate, recipe, matches] : {std::tuple{"AB", "AB", true}, {"BA", "AB", false}, {"A", "AB", false}, {"1xA", "Ax1", true}, {"Ax", "A", false}, {"Ax", "Ay", false}, {"Axx", "Axy", true}, {"Axz", "Axy", false}, {"", "A", false}}) {
-        EXPECT_EQ(RecipeValidation::Matches(ingredients(plate), ingredients(recipe)), matches) << plate << " " << recipe;
+    for (const auto& [plate, recipe, matches] : {std::tuple{"AB", "AB", true},
+                                                 {"BA", "AB", false},
+                                                 {"A", "AB", false},
+                                                 {"1xA", "Ax1", true},
+                                                 {"Ax", "A", false},
+                                                 {"Ax", "Ay", false},
+                                                 {"Axx", "Axy", true},
+                                                 {"Axz", "Axy", false},
+                                                 {"", "A", false}}) {
+        EXPECT_EQ(RecipeValidation::Matches(ingredients(plate), ingredients(recipe)), matches)
+            << plate << " " << recipe;
     }
 }
 
@@ -214,15 +227,36 @@ TEST_F(KitchenTest, TheChefsRestsGrowAndAStoredPositionIsClamped) {
     EXPECT_EQ(rest(), rests[3]);
 }
 
+TEST_F(KitchenTest, SpeedCookingServesWhoeverIsBeingCookedFor) {
+    Platform::AdMediation::Install<Platform::HouseAds>();
+    OpenRestaurant();
+    Game::IdleManager()->SetOrderWaitSeconds(30);
+    const Customer customer = Spawn();
+    Until([&] { return customer->IdleBehaviour()->OrderReady(); });
+    customer->SetAsIdleCustomer();
+    Scenes::Find<SpeedCookingButton>()->TapAdButton();
+    Wait(6);
+    EXPECT_EQ(customer->State(), State::Eating);
+    EXPECT_EQ(Game::IdleManager()->currentOrders, 0);
+
+    // The kitchen hides the button, but must not stop its clock.
+    OpenKitchen({Dish("GreenTea")});
+    Wait(60);
+    EXPECT_EQ(Game::IdleManager()->OrderWaitSeconds(), 30);
+}
+
 TEST_F(KitchenTest, TheCheckFindsOrdersThatCouldNeverBeServed) {
     const auto change = [&](const std::string& name, std::string_view fields) {
-        Write("Food/Recipes/" + name + ".yaml", fmt::format("{{asset: Recipe, use: Food/Recipes/SalmonMaki, {}}}", fields));
+        Write("Food/Recipes/" + name + ".yaml",
+              fmt::format("{{asset: Recipe, use: Food/Recipes/SalmonMaki, {}}}", fields));
     };
     change("TunaMaki", "ingredients: [Nori, Rice, Salmon]");
     change("RoeMaki", "ingredients: [Rice, Rice, Rice, Rice, Roe, Rice]");
     change("EggNigiri", "ingredients: [Egg], finishedOrderPath: Kitchen/Nothing");
     Write("Kitchen/Bins.yaml", "[]");
-    EXPECT_THAT(Checks::Run().ToString(), AllOf(HasSubstr("taken for SalmonMaki"), HasSubstr("at most 4 bases"), HasSubstr("an order template"), HasSubstr("a dish template"), HasSubstr("no bin of Rice")));
+    EXPECT_THAT(Checks::Run().ToString(),
+                AllOf(HasSubstr("taken for SalmonMaki"), HasSubstr("at most 4 bases"), HasSubstr("an order template"),
+                      HasSubstr("a dish template"), HasSubstr("no bin of Rice")));
 }
 
 } // namespace
