@@ -215,6 +215,27 @@ TEST_F(DialogueTest, AStoreMenuPricesWhatIsOnSaleAndNotYetOwned) {
                                               "Ad(Clone)Polish \u00a030", "Normal(Clone)Leave"));
 }
 
+TEST_F(DialogueTest, AFlowchartStartsAChildByIdAndStopsThemAll) {
+    Write("StoryflowFlowcharts/Test.yaml", R"({components: {OrvikFlowchart: {
+        childFlowcharts: [Flowchart_1001, Flowchart_1002], script: {Init: [Wait: 9]}}}, children: [
+        {name: Flowchart_1001, components: {OrvikFlowchart: {script: {Init: [Wait: 9]}}}},
+        {name: Flowchart_1002, components: {OrvikFlowchart: {script: {Other: [Wait: 9]}}}}]})");
+    NewRun();
+    chart = NarrativeAssets::GetActiveFlowchart("Test");
+    const Ref<Flow::Flowchart> first = chart->ExecuteFlowchartById(1001);
+    ASSERT_EQ(first->Owner().Name(), "Flowchart_1001");
+    EXPECT_EQ(first->ParentFlowchart(), chart);
+    EXPECT_TRUE(first->HasExecutingBlocks());
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+    EXPECT_FALSE(chart->ExecuteFlowchartById(1002)->HasExecutingBlocks()) << "it has no Init";
+    EXPECT_FALSE(chart->ExecuteFlowchartById(1003));
+
+    chart->ExecuteBlock("Init");
+    chart->StopAllBlocks();
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+    EXPECT_FALSE(first->HasExecutingBlocks());
+}
+
 TEST_F(DialogueTest, TextsTakePrivateAndSavedVariables) {
     Run(R"(variables: {n: 7, open: {value: 1, scope: Public}, loop: "{$loop}",
                        coins: {type: Integer, saved: !var Currency:Currency_0_coins}},
