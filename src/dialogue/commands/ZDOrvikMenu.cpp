@@ -26,9 +26,10 @@ void ZDOrvikMenu::OnEnter() {
         Flow::MenuDialog::Option option = MakeOption();
         option.look = static_cast<int>(buttonType);
         option.action = {this, &ZDOrvikMenu::OnChosen};
-        const auto withIcon = menu->AddOption(option)->Get<ZDOrvikMenuButton>();
-        if (withIcon && buttonIcon) {
-            withIcon->icon->SetSprite(buttonIcon);
+        const auto button = menu->AddOption(option)->Get<ZDOrvikMenuButton>();
+        // The other looks keep their own icons, such as the ad's and the premium crown.
+        if (buttonType == ButtonType::WithIcon && button && buttonIcon) {
+            button->icon->SetSprite(buttonIcon);
         }
     }
     Continue();
