@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "narrative/NActivityController.h"
+#include "narrative/actors/ActorExit.h"
 #include "narrative/data/NActivityData.h"
 #include "services/analytics/AnalyticsServiceManager.h"
 
@@ -55,6 +56,7 @@ void NInteractionController::CallFlowChartWithStartingBlockName(const std::strin
 void NInteractionController::CleanStoryflowFlowchartBlocksAndSayDialogues() const {
     NarrativeAssets::StopAllBlocksInLastFlowcharts();
     NarrativeAssets::ResetAllActiveSayDialogs();
+    ActorExit::SendAllOff();
     NarrativeAssets::AssignLastFlowchart(flowchart);
 }
 

@@ -20,8 +20,18 @@ void ActorExit::OnFrame() {
     const bool talking = Scenes::Find<Storyflow::OrvikSayDialog>() || Scenes::Find<Storyflow::OrvikMenuDialog>();
     silence = talking ? 0 : silence + Time::Delta();
     if (silence > longestPause) {
-        Owner().Get<NActorActivityController>()->DoFadeAnimation(NActorActivityController::exitState);
+        Leave();
     }
+}
+
+void ActorExit::SendAllOff() {
+    for (const Ref<ActorExit>& actor : Scenes::FindAll<ActorExit>()) {
+        actor->Leave();
+    }
+}
+
+void ActorExit::Leave() const {
+    Owner().Get<NActorActivityController>()->DoFadeAnimation(NActorActivityController::exitState);
 }
 
 void ActorExit::Hide() {

@@ -9,10 +9,13 @@ namespace Kestrune::NarrativeEngine {
 class ActorExit final : public Engine::Component {
 public:
     static void Describe(Engine::Type<ActorExit>& type);
+    /// Before another dialogue starts: its lines may come sooner than the pause after which the last one's cast leaves.
+    static void SendAllOff();
 
 private:
     void OnActivated() override { silence = 0; }
     void OnFrame() override;
+    void Leave() const;
     /// The exit clip ends with this.
     void Hide();
 
