@@ -275,6 +275,10 @@ void ZDGameManager::WatchBackKey() const {
 }
 
 void ZDGameManager::GoToKitchen() {
+    // A second kitchen would take the first one's orders and leave it open for ever.
+    if (IsCookingStationOn()) {
+        return;
+    }
     if (ZDTutorialManager::IsIdleBlockActive()) {
         ZDTutorialManager::Instance()->FinishIdle();
     }

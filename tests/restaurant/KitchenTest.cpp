@@ -119,6 +119,14 @@ TEST_F(KitchenTest, AKitchenWithoutOrdersClosesByItself) {
     EXPECT_FALSE(Game::IsCookingStationOn());
 }
 
+TEST_F(KitchenTest, AKitchenThatIsOpenIsNotOpenedAgain) {
+    OpenWithTeas(2);
+    Game::Instance()->GoToKitchen();
+    Wait(0.7);
+    EXPECT_EQ(Scenes::FindAll<OrdersInKitchen>().Count(), 1);
+    EXPECT_EQ(Scenes::Find<OrdersInKitchen>()->TotalOrders(), 2);
+}
+
 TEST_F(KitchenTest, TheLastBalloonToRestComesBackAtOnce) {
     OpenWithTeas(6);
     for (const char* side : {"Left", "Middle", "Right"}) {
