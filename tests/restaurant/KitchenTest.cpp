@@ -24,6 +24,7 @@ using namespace Engine;
 using namespace Zandoro;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -262,9 +263,14 @@ TEST_F(KitchenTest, TheCheckFindsOrdersThatCouldNeverBeServed) {
     change("RoeMaki", "ingredients: [Rice, Rice, Rice, Rice, Roe, Rice]");
     change("EggNigiri", "ingredients: [Egg], finishedOrderPath: Kitchen/Nothing");
     Write("Kitchen/Bins.yaml", "[]");
+    // A balloon that never says that it has left, and a speed-up that the kitchen would cut short.
+    Write("Kitchen/Balloon.yaml", "{components: {OrderBalloon: {}, Animator: {controller: {asset: AnimatorController, "
+                                  "states: {Hidden: {}}, any: {Enter: Hidden}}}}}");
+    Write("Hud/SpeedCooking.yaml", "{components: {SpeedCookingButton: {adButton: .}}}");
     EXPECT_THAT(Checks::Run().ToString(),
                 AllOf(HasSubstr("taken for SalmonMaki"), HasSubstr("at most 4 bases"), HasSubstr("an order template"),
-                      HasSubstr("a dish template"), HasSubstr("no bin of Rice")));
+                      HasSubstr("a dish template"), HasSubstr("no bin of Rice"), HasSubstr("calls SetAfterExit"),
+                      HasSubstr("no trigger Exit"), Not(HasSubstr("no trigger Enter")), HasSubstr("never hidden")));
 }
 
 } // namespace
