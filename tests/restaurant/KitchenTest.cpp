@@ -11,6 +11,7 @@
 #include "restaurant/kitchen/ChefController.h"
 #include "restaurant/kitchen/FinishedOrder.h"
 #include "restaurant/kitchen/GameIngredient.h"
+#include "restaurant/kitchen/KitchenManager.h"
 #include "restaurant/kitchen/OrderBalloon.h"
 #include "restaurant/kitchen/OrdersCombo.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
@@ -111,6 +112,18 @@ TEST(RecipeValidationTest, BasesMatchInOrderAndExtrasInAny) {
                                                  {"", "A", false}}) {
         EXPECT_EQ(RecipeValidation::Matches(ingredients(plate), ingredients(recipe)), matches)
             << plate << " " << recipe;
+    }
+}
+
+TEST(KitchenPlacementTest, NarrowAndLongScreensHaveTheirOwnPlaceAndOthersKeepTheTemplates) {
+    for (const auto& [aspect, place] : {std::pair{4.0F / 3, std::optional(1)},
+                                        {1.49F, 1},
+                                        {1.5F, std::nullopt},
+                                        {16.0F / 9, std::nullopt},
+                                        {1.89F, std::nullopt},
+                                        {1.9F, 2},
+                                        {21.0F / 9, 2}}) {
+        EXPECT_EQ(KitchenManager::ForScreen(aspect, 1, 2), place) << aspect;
     }
 }
 
