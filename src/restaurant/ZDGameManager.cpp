@@ -275,7 +275,7 @@ void ZDGameManager::WatchBackKey() const {
 }
 
 void ZDGameManager::GoToKitchen() {
-    // A second kitchen would take the first one's orders and leave it open for ever.
+    // A second kitchen would cover the first, which could then never close.
     if (IsCookingStationOn()) {
         return;
     }
