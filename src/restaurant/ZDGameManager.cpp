@@ -275,6 +275,10 @@ void ZDGameManager::WatchBackKey() const {
 }
 
 void ZDGameManager::GoToKitchen() {
+    // A second kitchen would cover the first, which could then never close.
+    if (IsCookingStationOn()) {
+        return;
+    }
     if (ZDTutorialManager::IsIdleBlockActive()) {
         ZDTutorialManager::Instance()->FinishIdle();
     }

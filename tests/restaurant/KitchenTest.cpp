@@ -11,6 +11,7 @@
 #include "restaurant/kitchen/ChefController.h"
 #include "restaurant/kitchen/FinishedOrder.h"
 #include "restaurant/kitchen/GameIngredient.h"
+#include "restaurant/kitchen/KitchenManager.h"
 #include "restaurant/kitchen/OrderBalloon.h"
 #include "restaurant/kitchen/OrdersCombo.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
@@ -24,6 +25,7 @@ using namespace Engine;
 using namespace Zandoro;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -113,10 +115,30 @@ TEST(RecipeValidationTest, BasesMatchInOrderAndExtrasInAny) {
     }
 }
 
+TEST(KitchenPlacementTest, NarrowAndLongScreensHaveTheirOwnPlaceAndOthersKeepTheTemplates) {
+    for (const auto& [aspect, place] : {std::pair{4.0F / 3, std::optional(1)},
+                                        {1.49F, 1},
+                                        {1.5F, std::nullopt},
+                                        {16.0F / 9, std::nullopt},
+                                        {1.89F, std::nullopt},
+                                        {1.9F, 2},
+                                        {21.0F / 9, 2}}) {
+        EXPECT_EQ(KitchenManager::ForScreen(aspect, 1, 2), place) << aspect;
+    }
+}
+
 TEST_F(KitchenTest, AKitchenWithoutOrdersClosesByItself) {
     OpenWithTeas(0);
     Wait(0.6);
     EXPECT_FALSE(Game::IsCookingStationOn());
+}
+
+TEST_F(KitchenTest, AKitchenThatIsOpenIsNotOpenedAgain) {
+    OpenWithTeas(2);
+    Game::Instance()->GoToKitchen();
+    Wait(0.7);
+    EXPECT_EQ(Scenes::FindAll<OrdersInKitchen>().Count(), 1);
+    EXPECT_EQ(Scenes::Find<OrdersInKitchen>()->TotalOrders(), 2);
 }
 
 TEST_F(KitchenTest, TheLastBalloonToRestComesBackAtOnce) {
@@ -254,9 +276,14 @@ TEST_F(KitchenTest, TheCheckFindsOrdersThatCouldNeverBeServed) {
     change("RoeMaki", "ingredients: [Rice, Rice, Rice, Rice, Roe, Rice]");
     change("EggNigiri", "ingredients: [Egg], finishedOrderPath: Kitchen/Nothing");
     Write("Kitchen/Bins.yaml", "[]");
+    // A balloon that never says that it has left, and a speed-up that the kitchen would cut short.
+    Write("Kitchen/Balloon.yaml", "{components: {OrderBalloon: {}, Animator: {controller: {asset: AnimatorController, "
+                                  "states: {Hidden: {}}, any: {Enter: Hidden}}}}}");
+    Write("Hud/SpeedCooking.yaml", "{components: {SpeedCookingButton: {adButton: .}}}");
     EXPECT_THAT(Checks::Run().ToString(),
                 AllOf(HasSubstr("taken for SalmonMaki"), HasSubstr("at most 4 bases"), HasSubstr("an order template"),
-                      HasSubstr("a dish template"), HasSubstr("no bin of Rice")));
+                      HasSubstr("a dish template"), HasSubstr("no bin of Rice"), HasSubstr("calls SetAfterExit"),
+                      HasSubstr("no trigger Exit"), Not(HasSubstr("no trigger Enter")), HasSubstr("never hidden")));
 }
 
 } // namespace

@@ -97,6 +97,21 @@ float Animator::StateLength(int layer) const {
     return state ? state->length : 0;
 }
 
+bool Animator::Calls(std::string_view method) const {
+    if (!controller) {
+        return false;
+    }
+    return std::ranges::any_of(controller->Graph().layers, [&](const AnimatorLayer& layer) {
+        return std::ranges::any_of(layer.states, [&](const AnimatorState& state) {
+            return std::ranges::find(state.events, method, &AnimatorState::Event::method) != state.events.end();
+        });
+    });
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return controller && controller->Graph().parameters.Contains(std::string(name));
+}
+
 float Animator::LengthOf(std::string_view state) const {
     if (controller) {
         for (const AnimatorLayer& layer : controller->Graph().layers) {

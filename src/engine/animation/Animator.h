@@ -43,6 +43,10 @@ public:
     float StateLength(int layer = 0) const;
     /// Of any state, in seconds; 0 when there is none of that name.
     float LengthOf(std::string_view state) const;
+    /// Whether the clip of any state calls that method.
+    bool Calls(std::string_view method) const;
+    /// Whether the controller has a trigger or a boolean of that name.
+    bool HasParameter(std::string_view name) const;
     /// How much of the current state's clip has played, from 0 to 1.
     float NormalizedTime(int layer = 0) const;
 

@@ -39,6 +39,8 @@ void KitchenManager::DestroyKitchen() {
 }
 
 void KitchenManager::Validate(Problems& problems) const {
+    // The restaurant starts the exit with its trigger.
+    CheckClipEvents(*this, {"EnableStackingAfterIntro", "DestroyKitchen"}, {"Exit"}, problems);
     if (menu) {
         CheckMenuCanBeCooked(*menu, Owner(), problems);
     } else {

@@ -1,5 +1,6 @@
 #include "restaurant/kitchen/KitchenRules.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -65,6 +66,27 @@ void CheckMenuCanBeCooked(const RestaurantRecipes& menu, const Object& kitchen, 
         CheckPictures(*recipe, problems);
         CheckBins(*recipe, kitchen, problems);
         CheckNotShadowed(recipe, menu, problems);
+    }
+}
+
+void CheckClipEvents(const Component& component, std::initializer_list<std::string_view> methods,
+                     std::initializer_list<std::string_view> triggers, Problems& problems) {
+    const Object& owner = component.Owner();
+    const Ref<Animator> anim = owner.Get<Animator>();
+    if (!anim) {
+        problems.Add(component.Origin(), fmt::format("{} needs an animator", owner.Path()));
+        return;
+    }
+    for (const std::string_view method : methods) {
+        if (!anim->Calls(method)) {
+            problems.Add(component.Origin(), fmt::format("no clip of {} calls {}", owner.Path(), method));
+        }
+    }
+    for (const std::string_view trigger : triggers) {
+        if (!anim->HasParameter(trigger)) {
+            problems.Add(component.Origin(),
+                         fmt::format("the animator of {} has no trigger {}", owner.Path(), trigger));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "restaurant/food/Recipe.h"
 #include "restaurant/kitchen/BalloonDropCollider.h"
+#include "restaurant/kitchen/KitchenRules.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
 #include "restaurant/kitchen/UIOrder.h"
 #include "tutorial/ZDTutorialManager.h"
@@ -139,6 +140,10 @@ void OrderBalloon::SetAfterExit() {
 void OrderBalloon::Hide() const {
     Owner().SetActive(false);
     dropCollider->ToggleCollider(false);
+}
+
+void OrderBalloon::Validate(Problems& problems) const {
+    CheckClipEvents(*this, {"SetAfterEnter", "SetAfterExit"}, {"Enter", "Exit"}, problems);
 }
 
 } // namespace Zandoro

@@ -37,6 +37,8 @@ public:
     /// Makes sure that an order which was brought early does show.
     Engine::Routine CheckIfEnteredCorrectly();
 
+    void Validate(Engine::Problems& problems) const override;
+
     /// An order is showing and can be served.
     bool isActive = false;
 

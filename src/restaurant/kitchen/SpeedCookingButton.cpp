@@ -1,5 +1,6 @@
 #include "restaurant/kitchen/SpeedCookingButton.h"
 
+#include "engine/core/Problems.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -116,6 +117,17 @@ void SpeedCookingButton::ResetButton() {
     SetInUse(false);
     barFill->SetFillAmount(1);
     mainText->SetText("Fast Cooking");
+}
+
+void SpeedCookingButton::Validate(Problems& problems) const {
+    // The HUD hides the button in the kitchen; were that this object, a speed-up would end there and never restore.
+    bool below = false;
+    for (Ref<Object> above = adButton ? adButton->Parent() : nullptr; above && !below; above = above->Parent()) {
+        below = above == &Owner();
+    }
+    if (!below) {
+        problems.Add(Origin(), "the offer must lie below the object that runs speed cooking, which is never hidden");
+    }
 }
 
 } // namespace Zandoro

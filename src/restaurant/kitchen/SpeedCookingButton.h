@@ -22,6 +22,8 @@ public:
     void WatchForEmptyRestaurant();
     void TapAdButton();
 
+    void Validate(Engine::Problems& problems) const override;
+
 private:
     void OnCreated() override;
 
