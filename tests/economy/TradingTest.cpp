@@ -107,6 +107,15 @@ TEST_F(Trading, ThePositionDecidesThePriceThenTheStoreThenTheEntry) {
     }
 }
 
+TEST_F(Trading, WithoutACatalogueEachRetryFindsTheStoresOnce) {
+    Write("Stores/Trading.yaml", "{asset: NStoreObject, storeName: NotACatalogue}");
+    const int stores = TradingManager::Stores().Count();
+    EXPECT_FALSE(TradingManager::tradingObject());
+    EXPECT_FALSE(TradingManager::tradingObject());
+    EXPECT_EQ(TradingManager::Stores().Count(), stores);
+    EXPECT_TRUE(Logged("The trading file don't exist!"));
+}
+
 TEST_F(Trading, ATimeConditionHoldsUntilItsEarliestEnd) {
     const auto lapse = [](const char* kind, int from, int to) {
         return fmt::format("{{lapseType: {}, fromLapse: {}, toLapse: {}}},", kind, from, to);

@@ -3,6 +3,8 @@
 #include "restaurant/customers/BasicObjectMovement.h"
 #include "restaurant/customers/UnlockableCustomerController.h"
 #include "restaurant/kitchen/OrdersManager.h"
+#include "restaurant/tables/CustomerTableCurrency.h"
+#include "restaurant/tables/PooledEffect.h"
 
 using namespace Engine;
 using namespace Zandoro;
@@ -155,6 +157,17 @@ TEST_F(CustomersTest, ACopyOfACustomerAtItsMealStartsAfresh) {
     copy->OnObjectSpawned();
     EXPECT_EQ(copy->Owner().ChildCount(), 2);
     ServeIdle(copy);
+}
+
+TEST_F(CustomersTest, TheSteamOfEachDishGoesBackToItsPool) {
+    OpenRestaurant();
+    for (int round = 0; round < 3; ++round) {
+        ServeIdle(Spawn());
+        ServeIdle(Spawn());
+        Scenes::Find<CustomerTableCurrency>()->PickMoney();
+    }
+    EXPECT_EQ(Scenes::FindAll<PooledEffect>(Include::Inactive).Count(), 2);
+    EXPECT_TRUE(Scenes::FindAll<PooledEffect>().empty());
 }
 
 TEST_F(CustomersTest, ANewWalkCancelsTheRunningOne) {

@@ -145,6 +145,32 @@ TEST_F(TablesTest, TheSpecialTableFillsItsPurseAndItsCustomersEndTheWave) {
     EXPECT_EQ(Seats().Paths().Count(), 2);
 }
 
+TEST_F(TablesTest, AKitchenCloseEndsTheWaveWhenNobodyIsLeftToServe) {
+    OpenWithSpecialTable(0);
+    Seats().Paths()[1]->available = false;
+    Seats().Paths()[3]->available = false;
+    Customers().StartWave();
+    Until([] { return Customers().CustomersWaiting() == 1 && Customers().totalCustomersInScene.Count() == 2; });
+    const Customer atPurse = Customers().totalCustomersInScene.back();
+    ASSERT_EQ(atPurse->Path()->type, PathType::Special);
+    Until(atPurse, State::Exit);
+    EXPECT_TRUE(Customers().IsWave());
+
+    // The guest at the purse lowered neither count, yet nobody is left to wait for.
+    Customers().Eating();
+    EXPECT_FALSE(Customers().IsWave());
+    EXPECT_TRUE(Customers().HasCompletedWave());
+
+    // A tap outside a wave leaves the kitchen's count alone.
+    Seats().Paths()[1]->available = true;
+    const Customer latecomer = Spawn();
+    Until([&] { return latecomer->IdleBehaviour()->OrderReady(); });
+    latecomer->SetAsIdleCustomer();
+    Node count;
+    ASSERT_TRUE(Customers().ReadMember("kitchenWaveCustomers", count));
+    EXPECT_EQ(count.text, "0");
+}
+
 TEST_F(TablesTest, AFullPurseKeepsItsSeatsClosedFromTheStartUntilItIsCollected) {
     OpenWithSpecialTable(12);
     EXPECT_EQ(Seats().Paths().Count(), 2);
