@@ -28,6 +28,27 @@ TEST_F(Objects, AreCreatedInFileOrderAndStartInStartOrder) {
     EXPECT_THAT(Witness::Take(), ElementsAre("Hidden.created", "Hidden.on", "Hidden.off", "Off.on", "Off.started"));
 }
 
+namespace {
+
+/// Acts only in the test below, as hooks last for the whole process.
+void NoteTheLoadHook() {
+    if (const Ref<Object> hooked = Scenes::FindByName("Hooked")) {
+        hooked->Get<Witness>()->Note("hook");
+    }
+}
+
+} // namespace
+
+TEST_F(Objects, LoadHooksComeBetweenTheFirstScenesCreationAndItsStart) {
+    Scenes::AddLoadHook(NoteTheLoadHook);
+    // A search made while the scene is being created finds what is still to be created.
+    Witness::When("Hooked.created", [] { EXPECT_TRUE(Scenes::FindByName("Later")); });
+    Open("- {name: Hooked, components: {Witness: }}\n- {name: Later, components: {Witness: }}");
+    Frame();
+    EXPECT_THAT(Witness::Take(), ElementsAre("Hooked.created", "Hooked.on", "Later.created", "Later.on", "Hooked.hook",
+                                             "Hooked.started", "Later.started"));
+}
+
 TEST_F(Objects, ActivationSkipsWhatAnEarlierCallbackDeactivated) {
     OpenFamily();
     At("A")->SetActive(false);
