@@ -54,6 +54,7 @@ Described* Library::LoadReferenced(std::string_view path) {
         return Build(*file, path, mark == std::string_view::npos ? "" : path.substr(mark + 1));
     } catch (const ContentError& error) {
         problems.Add(error.problems);
+        failed.emplace(path);
         return nullptr;
     }
 }
@@ -145,6 +146,7 @@ void Library::Transact(const std::function<void()>& load) {
     }
     if (depth == 0) {
         entered.clear();
+        failed.clear();
     }
     if (!found.IsEmpty()) {
         throw ContentError(std::move(found));
