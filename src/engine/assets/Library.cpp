@@ -79,6 +79,7 @@ std::unique_ptr<Scene> Library::BuildScene(std::string_view name) {
             throw ContentError(document.source, "a scene is a list of objects");
         }
         std::vector<Node> objects;
+        objects.reserve(document.items.size());
         for (const Node& object : document.items) {
             objects.push_back(documents.ExpandObject(object));
         }
