@@ -26,6 +26,8 @@ TEST_F(Objects, AreCreatedInFileOrderAndStartInStartOrder) {
     WitnessAt("Off")->SetEnabled(true);
     Frame();
     EXPECT_THAT(Witness::Take(), ElementsAre("Hidden.created", "Hidden.on", "Hidden.off", "Off.on", "Off.started"));
+    WitnessAt("Off")->SetEnabled(false);
+    EXPECT_THAT(Witness::Take(), ElementsAre("Off.off"));
 }
 
 namespace {
