@@ -39,7 +39,47 @@ void NoteTheLoadHook() {
     }
 }
 
+/// Notes the steps of a frame, each once however often it comes.
+class Stepper final : public Component {
+public:
+    static void Note(std::string step) {
+        if (steps->empty() || steps->back() != step) {
+            steps->push_back(std::move(step));
+        }
+    }
+    static std::vector<std::string> Take() { return std::exchange(*steps, {}); }
+
+    Routine NoteRoutineSteps() {
+        co_await NextFrame();
+        Note("routine");
+        co_await EndOfFrame();
+        Note("end of frame");
+    }
+
+private:
+    void OnStarted() override { Note("start"); }
+    void OnFixedStep() override { Note("fixed step"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late frame"); }
+    void OnDestroyed() override { Note("freeing"); }
+
+    inline static RunLocal<std::vector<std::string>> steps;
+};
+
 } // namespace
+
+TEST_F(Objects, AFrameRunsItsStepsInOrder) {
+    OpenFamily();
+    At("A")->Add<Stepper>();
+    Frame();
+    Stepper::Take();
+    At("A")->Get<Stepper>()->StartRoutine(At("A")->Get<Stepper>()->NoteRoutineSteps());
+    At("A/B")->Add<Stepper>();
+    Destroy(At("A/C")->Add<Stepper>()->Owner());
+    application->Frame(0.05, [] { Stepper::Note("drawing"); });
+    EXPECT_THAT(Stepper::Take(), ElementsAre("start", "fixed step", "frame", "routine", "late frame", "drawing",
+                                             "end of frame", "freeing"));
+}
 
 TEST_F(Objects, LoadHooksComeBetweenTheFirstScenesCreationAndItsStart) {
     Scenes::AddLoadHook(NoteTheLoadHook);
