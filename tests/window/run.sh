@@ -85,9 +85,17 @@ server=$!
 eventually test -s "$scratch/display"
 export DISPLAY=":$(<"$scratch/display")"
 
+# Bad content stops the game with the place of the mistake, before it touches the save.
+for file in tests/content/broken/*/Splash/Picture.yaml; do
+    refuses "^$file$(sed -n '1s/^# Reported as //p' "$file")\$" --overlay "${file%/Splash/Picture.yaml}" \
+        --data-dir "$scratch/spoilt"
+done
+[[ ! -e $scratch/spoilt/preferences.json ]] || fail 'a game with bad content wrote its save'
+
 # The shipped game starts, keeps a second one out of its save, is clicked through its splash and quits. Outside the EU
-# only the age is asked.
-TZ=EST5 start
+# only the age is asked. With no sound device it plays silently.
+TZ=EST5 ALSOFT_DRIVERS=none start
+logged 'No sound device; playing silently' || fail 'the game did not say that it plays silently'
 log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
 eventually gives_age
 stop

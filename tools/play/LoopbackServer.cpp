@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "play/Words.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 namespace Play {
@@ -19,10 +20,10 @@ std::string DetailOf(const httplib::Request& request) {
     }
     std::vector<std::string> fields;
     for (const auto& [name, value] : request.params) {
-        fields.push_back(name + "=" + value);
+        fields.push_back(fmt::format("{}={}", name, value));
     }
     for (const auto& [name, section] : request.files) {
-        fields.push_back(name + "=" + section.content);
+        fields.push_back(fmt::format("{}={}", name, section.content));
     }
     return fields.empty() ? request.body : Engine::Text::Join(fields, "&");
 }

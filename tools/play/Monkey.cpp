@@ -35,16 +35,18 @@ void Monkey::Play(double seconds) {
 void Monkey::Act() {
     const auto anywhere = [this] { return Vec2{chance.Range(0.0F, 1.0F), chance.Range(0.0F, 1.0F)} * Screen::Size(); };
     const bool askedToExit = bool(Scenes::FindByName("AppExitPopup(Clone)"));
-    int roll = chance.Range(0, 1000);
-    if (askedToExit || (roll -= backKeys) < 0) {
+    // Each kind of action takes its share of the thousand, in this order.
+    const int roll = chance.Range(0, 1000);
+    if (askedToExit || roll < backKeys) {
         session.Press(Key::Escape);
-    } else if ((roll -= absences) < 0) {
+    } else if (roll < backKeys + absences) {
         session.Away(chance.Range(1.0F, longestAbsence));
-    } else if ((roll -= drags) < 0) {
+    } else if (roll < backKeys + absences + drags) {
         const Vec2 from = anywhere();
         const Vec2 to = anywhere();
         session.Drag(from, to, chance.Range(0.0F, longestDrag));
-    } else if (const auto choices = Probe::Tappables(); roll >= strayTaps && !choices.empty()) {
+    } else if (const auto choices = Probe::Tappables();
+               roll >= backKeys + absences + drags + strayTaps && !choices.empty()) {
         session.Tap(choices[chance.Range(0, static_cast<int>(choices.size()))].point);
     } else {
         session.Tap(anywhere());

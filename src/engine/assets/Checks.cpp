@@ -83,6 +83,7 @@ private:
 
     void ValidateAll() {
         std::vector<const Described*> things;
+        things.reserve(library.assets.size());
         for (const auto& asset : library.assets) {
             things.push_back(asset.get());
         }

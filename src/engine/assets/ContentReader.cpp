@@ -27,6 +27,10 @@ Tracked* ContentReader::Resolve(const Node& node, const RefTarget& target) {
     if (found && target.accepts(*found)) {
         return found;
     }
+    // Its own mistakes are reported already, and "there is no" would send the reader to look in the wrong place.
+    if (!found && library.HasFailed(node.text)) {
+        return nullptr;
+    }
     const std::string wanted = wantsAsset ? TypeName(target.type) : "template";
     Report(node, found ? fmt::format("{} is no {}", found->Whereabouts(), wanted)
                        : fmt::format("there is no {} {}", wanted, node.text));

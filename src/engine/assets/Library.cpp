@@ -54,6 +54,7 @@ Described* Library::LoadReferenced(std::string_view path) {
         return Build(*file, path, mark == std::string_view::npos ? "" : path.substr(mark + 1));
     } catch (const ContentError& error) {
         problems.Add(error.problems);
+        failed.emplace(path);
         return nullptr;
     }
 }
@@ -78,6 +79,7 @@ std::unique_ptr<Scene> Library::BuildScene(std::string_view name) {
             throw ContentError(document.source, "a scene is a list of objects");
         }
         std::vector<Node> objects;
+        objects.reserve(document.items.size());
         for (const Node& object : document.items) {
             objects.push_back(documents.ExpandObject(object));
         }
@@ -145,6 +147,7 @@ void Library::Transact(const std::function<void()>& load) {
     }
     if (depth == 0) {
         entered.clear();
+        failed.clear();
     }
     if (!found.IsEmpty()) {
         throw ContentError(std::move(found));

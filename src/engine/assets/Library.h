@@ -5,6 +5,8 @@
 #include "engine/core/Problems.h"
 #include "engine/scene/World.h"
 
+#include <set>
+
 namespace Engine {
 
 /// Owns the assets and templates of a run. A load enters a thing here before it reads the thing's fields, so references
@@ -26,6 +28,8 @@ public:
     Described* Load(std::string_view path);
     /// The same for a reference in a file, whose own load will throw the mistakes.
     Described* LoadReferenced(std::string_view path);
+    /// Whether a reference to this path, in the load under way, found a thing with mistakes of its own.
+    bool HasFailed(std::string_view path) const { return failed.contains(path); }
     /// An asset that is written where it is used.
     Asset* LoadInPlace(const Node& node);
     std::unique_ptr<Scene> BuildScene(std::string_view name);
@@ -55,6 +59,7 @@ private:
     Problems problems;
     std::vector<std::string> entered;
     std::vector<Asset*> unfinished;
+    std::set<std::string, std::less<>> failed;
     int depth = 0;
 };
 

@@ -225,7 +225,8 @@ private:
                                &run.analysis, glyphs.get(), PANGO_SHAPE_NONE);
         for (int index = 0; index < glyphs->num_glyphs; ++index) {
             const PangoGlyphInfo& info = glyphs->glyphs[index];
-            const size_t letter = text.letterOfByte[static_cast<size_t>(run.offset + glyphs->log_clusters[index])];
+            const size_t letter =
+                text.letterOfByte[static_cast<size_t>(run.offset) + static_cast<size_t>(glyphs->log_clusters[index])];
             if (!HasGlyph(letters[letter].code)) {
                 continue;
             }

@@ -39,7 +39,7 @@ std::optional<Rect> OnScreen(const Object& object, const Rect& area) {
         }
     }
     for (const Affine& view : views) {
-        if (const Rect part = view.Bounds(area).Intersection(Screen::Bounds()); Exists(part)) {
+        if (Rect part = view.Bounds(area).Intersection(Screen::Bounds()); Exists(part)) {
             return part;
         }
     }
@@ -91,7 +91,7 @@ std::optional<Vec2> FindPoint(const HitMap& map, std::span<const Rect> areas,
     for (const Rect& area : areas) {
         for (const float y : samples) {
             for (const float x : samples) {
-                const Vec2 point = area.At({x, y});
+                Vec2 point = area.At({x, y});
                 if (Object* top = map.TopAt(point); top && accepts(*top)) {
                     return point;
                 }

@@ -105,6 +105,12 @@ TEST_F(Loader, TheCheckNamesFileAndLineOfEveryKindOfMistake) {
     }
 }
 
+TEST_F(Loader, AFileThatCannotBeReadIsBlamedAloneNotWhatUsesIt) {
+    Write("Broken.yaml", "components: {Witness: {number: 1}");
+    Write("Menu.yaml", "{asset: Menu, cook: Broken}");
+    EXPECT_THAT(Checks::Run().Lines(), ElementsAre(HasSubstr("Broken.yaml:1: ")));
+}
+
 TEST_F(Loader, AFailedLoadHandsOutNothingHalfRead) {
     Write("Good.yaml", "{asset: Menu, others: [Bad]}");
     Write("Bad.yaml", "{asset: Menu, fish: 1}");

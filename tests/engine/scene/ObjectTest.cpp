@@ -26,6 +26,69 @@ TEST_F(Objects, AreCreatedInFileOrderAndStartInStartOrder) {
     WitnessAt("Off")->SetEnabled(true);
     Frame();
     EXPECT_THAT(Witness::Take(), ElementsAre("Hidden.created", "Hidden.on", "Hidden.off", "Off.on", "Off.started"));
+    WitnessAt("Off")->SetEnabled(false);
+    EXPECT_THAT(Witness::Take(), ElementsAre("Off.off"));
+}
+
+namespace {
+
+/// Acts only in the test below, as hooks last for the whole process.
+void NoteTheLoadHook() {
+    if (const Ref<Object> hooked = Scenes::FindByName("Hooked")) {
+        hooked->Get<Witness>()->Note("hook");
+    }
+}
+
+/// Notes the steps of a frame, each once however often it comes.
+class Stepper final : public Component {
+public:
+    static void Note(std::string step) {
+        if (steps->empty() || steps->back() != step) {
+            steps->push_back(std::move(step));
+        }
+    }
+    static std::vector<std::string> Take() { return std::exchange(*steps, {}); }
+
+    Routine NoteRoutineSteps() {
+        co_await NextFrame();
+        Note("routine");
+        co_await EndOfFrame();
+        Note("end of frame");
+    }
+
+private:
+    void OnStarted() override { Note("start"); }
+    void OnFixedStep() override { Note("fixed step"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late frame"); }
+    void OnDestroyed() override { Note("freeing"); }
+
+    inline static RunLocal<std::vector<std::string>> steps;
+};
+
+} // namespace
+
+TEST_F(Objects, AFrameRunsItsStepsInOrder) {
+    OpenFamily();
+    At("A")->Add<Stepper>();
+    Frame();
+    Stepper::Take();
+    At("A")->Get<Stepper>()->StartRoutine(At("A")->Get<Stepper>()->NoteRoutineSteps());
+    At("A/B")->Add<Stepper>();
+    Destroy(At("A/C")->Add<Stepper>()->Owner());
+    application->Frame(0.05, [] { Stepper::Note("drawing"); });
+    EXPECT_THAT(Stepper::Take(), ElementsAre("start", "fixed step", "frame", "routine", "late frame", "drawing",
+                                             "end of frame", "freeing"));
+}
+
+TEST_F(Objects, LoadHooksComeBetweenTheFirstScenesCreationAndItsStart) {
+    Scenes::AddLoadHook(NoteTheLoadHook);
+    // A search made while the scene is being created finds what is still to be created.
+    Witness::When("Hooked.created", [] { EXPECT_TRUE(Scenes::FindByName("Later")); });
+    Open("- {name: Hooked, components: {Witness: }}\n- {name: Later, components: {Witness: }}");
+    Frame();
+    EXPECT_THAT(Witness::Take(), ElementsAre("Hooked.created", "Hooked.on", "Later.created", "Later.on", "Hooked.hook",
+                                             "Hooked.started", "Later.started"));
 }
 
 TEST_F(Objects, ActivationSkipsWhatAnEarlierCallbackDeactivated) {

@@ -74,6 +74,7 @@ TEST_F(Routines, OneThatEndsItselfRunsOnToItsNextWait) {
     const std::function<void()> endings[] = {
         [] { WitnessAt("A/B")->StopAllRoutines(); },
         [] { At("A/B")->SetActive(false); },
+        [] { Destroy(At("A/B")); },
         [] { Destroy(At("A")); },
     };
     for (const auto& ending : endings) {
