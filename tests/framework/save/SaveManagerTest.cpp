@@ -154,10 +154,11 @@ TEST_F(SaveTest, ReadingAnIntOrABoolAllocatesNothing) {
     const int sum = SaveManager::GetPersistentVariable<int>(intGuid) +
                     SaveManager::GetPersistentVariable<int>("aaaaaaaa-0000-0000-0000-000000000001") +
                     SaveManager::GetPersistentVariable<int>("Other", "A name too long for a small string") +
-                    SaveManager::GetPersistentVariable<bool>("Kinds", "Bool");
+                    SaveManager::GetPersistentVariable<bool>("Kinds", "Bool") +
+                    PersistentVariable<int>(intGuid).Value();
     EXPECT_EQ(allocations, before);
     EXPECT_GT(before, 0);
-    EXPECT_EQ(sum, 7);
+    EXPECT_EQ(sum, 10);
 }
 
 TEST_F(SaveTest, RemoteOperationsEditOrLeaveAVariable) {
