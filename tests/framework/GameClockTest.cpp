@@ -1,4 +1,5 @@
 #include "engine/core/Preferences.h"
+#include "engine/core/Problems.h"
 #include "framework/NTimeManager.h"
 #include "framework/OrvikRandom.h"
 #include "framework/TimeConfiguration.h"
@@ -71,6 +72,11 @@ colorByPeriod: {Night: {blocksOnDay: 6}, Sunrrise: {blocksOnDay: -2}, Day: {bloc
     EXPECT_EQ(day[17].ownerPeriod, Day);
     EXPECT_EQ(day[18].textColor, Engine::Color(0.5F, 0.5F, 0.5F));
     EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2027, 3, 1, 17, 59)), 17);
+}
+
+TEST_F(GameClock, ADayWithoutBlocksIsRefused) {
+    Write("TimeConfig/TimeConfig.yaml", "asset: TimeConfiguration\ndayDuration: 0");
+    EXPECT_THROW(NTimeManager::Config(), Engine::ContentError);
 }
 
 TEST_F(EngineTest, WithoutAConfigurationTheDayHas24Blocks) {

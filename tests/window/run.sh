@@ -45,6 +45,14 @@ gives_age() {
     logged 'Analytics initialized'
 }
 
+# Whether the save on disk holds a value of the variable at this path, whose GUID the store derives from the path.
+saved() {
+    local md5
+    md5=$(printf %s "$1" | md5sum)
+    grep -q "$(printf '%s-%s-3%s-%x%s-%s' "${md5:0:8}" "${md5:8:4}" "${md5:13:3}" $((0x${md5:16:1} & 3 | 8)) \
+        "${md5:17:3}" "${md5:20:12}")" "$scratch/data/preferences.json"
+}
+
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
 is_asleep() {
@@ -99,6 +107,7 @@ logged 'No sound device; playing silently' || fail 'the game did not say that it
 log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
 eventually gives_age
 stop
+saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
 
 # Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit.
 start --overlay tests/content/window

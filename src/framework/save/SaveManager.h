@@ -26,6 +26,9 @@ public:
     struct OperationOnVariable {
         static void Describe(Engine::Type<OperationOnVariable>& type);
 
+        /// Empty when `idVariable` is no GUID.
+        Engine::Guid GuidVariable() const { return Engine::Guid::Parse(idVariable).value_or(Engine::Guid()); }
+
         std::string idVariable;
         std::string value;
         VarOperations operation = VarOperations::Assign;

@@ -89,7 +89,7 @@ void SaveManager::OperationsOnVariables::Describe(Type<OperationsOnVariables>& t
 
 bool SaveManager::VariablesAssimilation(const List<OperationOnVariable>& variables) {
     for (const OperationOnVariable& edit : variables) {
-        if (VariableBase* variable = GetPersistentVariableBase(Guid::Parse(edit.idVariable).value_or(Guid()))) {
+        if (VariableBase* variable = GetPersistentVariableBase(edit.GuidVariable())) {
             ApplyOperation(*variable, edit);
         }
     }

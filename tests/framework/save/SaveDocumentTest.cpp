@@ -65,6 +65,12 @@ TEST_F(SaveTest, AWriteMadeWhileTheGameGoesAwayIsThereAtTheNextStart) {
         Kill();
         EXPECT_EQ(Variable("Int").GetValue<int>(), value);
     }
+    // With nothing new to save, the saved text is left alone.
+    Preferences::SetString("CollectionN", "untouched");
+    for (const auto& [goAway, value] : cases) {
+        std::invoke(goAway, *application);
+    }
+    EXPECT_EQ(SavedText(), "untouched");
 }
 
 TEST_F(SaveTest, ADocumentFromAnotherVersionKeepsWhatMakesSense) {
@@ -102,6 +108,8 @@ TEST_F(SaveTest, AnOldSaveIsMigratedOnceAndSurvivesAKillRightAfter) {
     Kill();
     Preferences::SetString("Collection", oldSave);
     EXPECT_TRUE(SaveManager::CheckCollection()) << "without the old declarations it waits";
+    SaveManager::RestoreOldSave();
+    EXPECT_EQ(SaveManager::OldSavePlayerPref(), oldSave) << "there was no backup to put in its place";
 
     Write("SaveManager/Collections.yaml", oldDeclarations);
     SaveManager::RestartCollection();

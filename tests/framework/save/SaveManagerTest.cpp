@@ -3,8 +3,38 @@
 #include "framework/save/SaveController.h"
 #include "framework/save/SaveTest.h"
 
+#include <cstdlib>
+#include <new>
+
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+/// This thread's allocations so far.
+thread_local int allocations = 0;
+
+} // namespace
+
+// The sanitizer owns the heap in a checked build, and tells of each allocation through its hooks; elsewhere the global
+// operator new counts them.
+#if !__has_feature(address_sanitizer)
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 #endif
 
 namespace Kestrune::ZovodUzevodivo {
@@ -114,22 +144,22 @@ TEST_F(SaveTest, AReadOfAnOddTextNeverThrows) {
     EXPECT_THAT(Variable("Record").GetValue<Pantry>().jars, IsEmpty());
 }
 
-#if __has_feature(address_sanitizer)
 TEST_F(SaveTest, ReadingAnIntOrABoolAllocatesNothing) {
-    static thread_local int allocations = 0;
+#if __has_feature(address_sanitizer)
     ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
                                                           [](const volatile void*) {}));
+#endif
     SaveManager::SetPersistentVariable("Kinds:Bool", true);
     const int before = allocations;
     const int sum = SaveManager::GetPersistentVariable<int>(intGuid) +
                     SaveManager::GetPersistentVariable<int>("aaaaaaaa-0000-0000-0000-000000000001") +
                     SaveManager::GetPersistentVariable<int>("Other", "A name too long for a small string") +
-                    SaveManager::GetPersistentVariable<bool>("Kinds", "Bool");
+                    SaveManager::GetPersistentVariable<bool>("Kinds", "Bool") +
+                    PersistentVariable<int>(intGuid).Value();
     EXPECT_EQ(allocations, before);
     EXPECT_GT(before, 0);
-    EXPECT_EQ(sum, 7);
+    EXPECT_EQ(sum, 10);
 }
-#endif
 
 TEST_F(SaveTest, RemoteOperationsEditOrLeaveAVariable) {
     const struct {

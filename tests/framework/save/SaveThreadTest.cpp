@@ -29,6 +29,10 @@ TEST(SaveThreads, TheWriterOnAnotherThreadNeverLosesAWrite) {
             for (int write = 0; write < 20; ++write) {
                 document.Store(Guid::FromPath(std::to_string(burst + write)), std::to_string(burst));
             }
+            if (burst % 2 == 1) {
+                // As when the game loses its focus just as the countdown runs out.
+                document.SerializeIfDirty();
+            }
             while (document.IsDirty()) {
                 std::this_thread::yield();
             }
