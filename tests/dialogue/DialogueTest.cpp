@@ -250,6 +250,16 @@ TEST_F(DialogueTest, TextsTakePrivateAndSavedVariables) {
     }
 }
 
+TEST_F(DialogueTest, TagsChangeTheScriptButNotTheValuesFilledIntoIt) {
+    WriteChart(R"(variables: {name: "*"}, Init: [OrvikSay: {storyText: "*{$name}", waitForClick: false}])");
+    Open(R"(
+- {name: Camera, tag: MainCamera, components: {Camera: {}}}
+- {name: Stars, components: {CustomTag: {tagStartSymbol: "*", replaceTagStartWith: "+"}}})");
+    NarrativeAssets::GetActiveFlowchart("Test")->ExecuteBlock("Init");
+    Wait(0.1);
+    EXPECT_EQ(Shown(), "+*");
+}
+
 TEST_F(DialogueTest, EveryVariantIsDrawn) {
     std::set<std::string> drawn;
     for (int draw = 0; draw < 30; ++draw) {

@@ -91,6 +91,13 @@ TEST_F(OrvikActorSayTest, AStoppedBlockLosesItsDelayedLineButTheActorStillComesB
     EXPECT_THAT(Actor(tavo).Position(), IsAt(-3, -2));
 }
 
+TEST_F(OrvikActorSayTest, ALineOfVariantsTakesItsActorFromTheFirst) {
+    Run(R"(OrvikActorSay: {storyText: "{-}{%Test_Line}\n{-}{%Test_Line}", autoFill: true, positionAlign: Left})");
+    Wait(0.1);
+    EXPECT_THAT(Actor(tavo).Position(), IsAt(-3, -2));
+    EXPECT_EQ(Box("Box/Name/Label")->Get<Label>()->Text(), "Tavo");
+}
+
 TEST_F(OrvikActorSayTest, ByVariableFindsNoActor) {
     Run("OrvikActorSay: {storyText: Hi, actorIdVariable: pim, callActorMode: ByVariable}");
     Wait(0.1);

@@ -171,7 +171,8 @@ TEST_F(Restaurants, AWaitActivityTakesOverEveryLoadUntilItIsReset) {
     Add(2003, never);
     BeginWithScript(
         "Unknown: [CallWaitActivity: {activityID: 2999}], Ordinary: [CallWaitActivity: {activityID: 1001}], "
-        "Begin: [CallWaitActivity: {activityID: 2002, TimeSpan: {value: 2}}], Over: [ResetOverwrittenWaitActivity]");
+        "Begin: [CallWaitActivity: {activityID: 2002, TimeSpan: {value: 2}}], Over: [ResetOverwrittenWaitActivity: "
+        "{activityId: 2002}]");
     const Ref<NSceneController> first = SceneManager::CurrentScene();
     Chart().ExecuteBlock("Unknown");
     EXPECT_TRUE(first);
@@ -186,6 +187,7 @@ TEST_F(Restaurants, AWaitActivityTakesOverEveryLoadUntilItIsReset) {
     PassHours(3);
     EXPECT_THAT(Enter(1), ElementsAre(2002, 2003));
     EXPECT_EQ(SceneManager::LastLoadedSceneId(), 2);
+    EXPECT_EQ(SceneManager::CurrentScene()->FocusedActivity()->Id(), 2002);
     Chart().ExecuteBlock("Over");
     EXPECT_THAT(Enter(1), ElementsAre(1001));
 }

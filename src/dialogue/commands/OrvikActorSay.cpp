@@ -133,11 +133,16 @@ std::string OrvikActorSay::LocalSayDialogName() const {
 std::optional<std::string> OrvikActorSay::Parameter(std::string_view name) const {
     constexpr std::string_view opening = "{%";
     const std::size_t start = storyText.find(opening);
-    const std::size_t end = storyText.rfind('}');
-    if (!autoFill || end == std::string::npos || start > end) {
+    if (!autoFill || start == std::string::npos) {
         return std::nullopt;
     }
-    return Localization::GetCommand(storyText.substr(start + opening.size(), end - start - opening.size()), name);
+    // Only the row in which the key starts counts, so that a line of variants takes its actor from the first.
+    const std::string_view row = std::string_view(storyText).substr(0, storyText.find('\n', start));
+    const std::size_t end = row.rfind('}');
+    if (end == std::string_view::npos || end < start + opening.size()) {
+        return std::nullopt;
+    }
+    return Localization::GetCommand(row.substr(start + opening.size(), end - start - opening.size()), name);
 }
 
 std::optional<int> OrvikActorSay::ActorId() const {

@@ -80,8 +80,8 @@ void OrvikSay::SetActiveSayDialog() const {
 void OrvikSay::DoSay(OrvikSayDialog& dialog) {
     // Before the tags are applied, since the dialog brings some of its own.
     dialog.Owner().SetActive(true);
-    // Localized texts hold tags too, so they are filled in first.
-    const std::string text = Flow::CustomTag::ApplyAll(Substituted(StoryTextMatch(storyText)));
+    // The tags go before the references are filled in, so that a name from the save is shown as it was written.
+    const std::string text = Substituted(Flow::CustomTag::ApplyAll(StoryTextMatch(storyText)));
     if (const auto pacing = dialog.Owner().Get<DialogPacingConfigurator>()) {
         pacing->ConfigurePacing(text);
     }

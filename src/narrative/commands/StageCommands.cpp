@@ -71,6 +71,10 @@ void CallWaitActivity::OnEnter() {
     Continue();
 }
 
+void ResetOverwrittenWaitActivity::Describe(Type<ResetOverwrittenWaitActivity>& type) {
+    type.Field("activityId", &ResetOverwrittenWaitActivity::activityId);
+}
+
 void ResetOverwrittenWaitActivity::OnEnter() {
     WaitActivity::ResetData();
     Continue();

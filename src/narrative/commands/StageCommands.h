@@ -40,9 +40,16 @@ private:
     Tyrm_Framework::TimeObject timeSpan{0, Tyrm_Framework::TimeObjectType::Hours};
 };
 
+/// Ends the wait activity, whichever it is.
 class ResetOverwrittenWaitActivity final : public Flow::Command {
+public:
+    static void Describe(Engine::Type<ResetOverwrittenWaitActivity>& type);
+
 private:
     void OnEnter() override;
+
+    /// Plays no part; a script may say which activity it means to end.
+    int activityId = 0;
 };
 
 class HideActivity final : public ActivityCommand {
@@ -66,6 +73,8 @@ private:
 class CheckActivityInScene final : public Flow::Command {
 public:
     static void Describe(Engine::Type<CheckActivityInScene>& type);
+
+    const Engine::Ref<Flow::Variable>& ExistVariable() const { return existVariable; }
 
 private:
     void OnEnter() override;
