@@ -4,7 +4,10 @@
 #include "devtools/ZDCheats.h"
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "devtools/cheats/ZovoduzevodivoCheats.h"
+#include "devtools/panels/LocalizationTest.h"
+#include "devtools/panels/TestCheatComponent.h"
 #include "devtools/panels/TestCheatsDefinition.h"
+#include "devtools/panels/TimeTest.h"
 #include "devtools/popup/CheatsController.h"
 #include "devtools/popup/DateTimePicker.h"
 #include "devtools/popup/GodModeMethodsCheatsUISection.h"
@@ -28,7 +31,7 @@ void RegisterDeveloperTypes() {
     Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement,
                      GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
                      SnapshotUIElement, WarningLogic>();
-    Engine::Register<ZDCheats>();
+    Engine::Register<ZDCheats, TestCheatComponent, TimeTest, LocalizationTest>();
 }
 
 } // namespace Zandoro
