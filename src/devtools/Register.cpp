@@ -7,6 +7,7 @@
 #include "devtools/panels/LocalizationTest.h"
 #include "devtools/panels/TestCheatComponent.h"
 #include "devtools/panels/TestCheatsDefinition.h"
+#include "devtools/panels/TestSaveManager.h"
 #include "devtools/panels/TimeTest.h"
 #include "devtools/popup/CheatsController.h"
 #include "devtools/popup/DateTimePicker.h"
@@ -31,7 +32,7 @@ void RegisterDeveloperTypes() {
     Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement,
                      GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
                      SnapshotUIElement, WarningLogic>();
-    Engine::Register<ZDCheats, TestCheatComponent, TimeTest, LocalizationTest>();
+    Engine::Register<ZDCheats, TestCheatComponent, TimeTest, LocalizationTest, TestSaveManager>();
 }
 
 } // namespace Zandoro
