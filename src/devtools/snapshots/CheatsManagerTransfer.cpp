@@ -150,6 +150,7 @@ void CheatsManager::UploadSnapshot(const Ref<SnapShot>& record, std::optional<st
 void CheatsManager::DownloadSnapshot(std::string_view number) const {
     Log::Info("{}", number);
     if (const auto id = Numbers::ParseInt(number)) {
+        Log::Info("{}", *id);
         Post(
             "/api/survey/public/GetSnapshot",
             {{"idSnapshot", std::to_string(*id)}, {"deviceUniqueIdentifier", Platform::Device::Current().Identifier()}},
