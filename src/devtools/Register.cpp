@@ -13,6 +13,7 @@
 #include "devtools/panels/TimeTest.h"
 #include "devtools/panels/TouchPoint.h"
 #include "devtools/panels/arrayTest.h"
+#include "devtools/panels/test.h"
 #include "devtools/popup/CheatsController.h"
 #include "devtools/popup/DateTimePicker.h"
 #include "devtools/popup/GodModeMethodsCheatsUISection.h"
@@ -37,7 +38,7 @@ void RegisterDeveloperTypes() {
                      GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
                      SnapshotUIElement, WarningLogic>();
     Engine::Register<ZDCheats, TestCheatComponent, TimeTest, LocalizationTest, TestSaveManager, PointerInput,
-                     TouchPoint>();
+                     TouchPoint, SheetToScript, arrayTest, test>();
 }
 
 } // namespace Zandoro
