@@ -82,6 +82,15 @@ public:
 
     // The developer service; the outcomes come as Happenings.
 
+    /// What the service answers to a registration or an update.
+    struct Response;
+    /// The answer to an upload, with the snapshot's new number.
+    struct SnapshotMessageResponce;
+    struct SnapshotResponce;
+    /// The answer to a download.
+    struct SnapshotData;
+    struct Snapshot;
+
     /// An update when the record has a number there already. Without a text, the record's own file is sent.
     void UploadSnapshot(const Engine::Ref<SnapShot>& record, std::optional<std::string> save = std::nullopt) const;
     /// Sends nothing unless the text is a number.

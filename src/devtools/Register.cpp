@@ -4,7 +4,16 @@
 #include "devtools/ZDCheats.h"
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "devtools/cheats/ZovoduzevodivoCheats.h"
+#include "devtools/panels/LocalizationTest.h"
+#include "devtools/panels/PointerInput.h"
+#include "devtools/panels/SheetToScript.h"
+#include "devtools/panels/TestCheatComponent.h"
 #include "devtools/panels/TestCheatsDefinition.h"
+#include "devtools/panels/TestSaveManager.h"
+#include "devtools/panels/TimeTest.h"
+#include "devtools/panels/TouchPoint.h"
+#include "devtools/panels/arrayTest.h"
+#include "devtools/panels/test.h"
 #include "devtools/popup/CheatsController.h"
 #include "devtools/popup/DateTimePicker.h"
 #include "devtools/popup/GodModeMethodsCheatsUISection.h"
@@ -28,7 +37,8 @@ void RegisterDeveloperTypes() {
     Engine::Register<CheatsController, TimeDebug, DateTimePicker, GodModeVarsCheatsUISection, VariableUIElement,
                      GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
                      SnapshotUIElement, WarningLogic>();
-    Engine::Register<ZDCheats>();
+    Engine::Register<ZDCheats, TestCheatComponent, TimeTest, LocalizationTest, TestSaveManager, PointerInput,
+                     TouchPoint, SheetToScript, arrayTest, test>();
 }
 
 } // namespace Zandoro

@@ -83,6 +83,22 @@ TEST_F(Snapshots, RemovingOneJoinsItsLineAndAMissingFileChangesNothingElse) {
     EXPECT_EQ(coins.Value(), 3);
 }
 
+TEST_F(Snapshots, APresentWhoseFileIsGoneStillEndsTheJourney) {
+    manager->RestoreSnapshot(SnapshotWith(1));
+    Launch();
+    const Ref<SnapShot> present = Find(Preferences::GetString(SnapShotDB::originalKey));
+    std::filesystem::remove(present->Location());
+    manager->RestoreSnapshot(present);
+
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_FALSE(present);
+    for (const auto key : {SnapShotDB::originalKey, SnapShotDB::restoredKey, NTimeManager::snapShotTimeKey,
+                           NTimeManager::snapShotRealTimeKey}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    }
+    EXPECT_EQ(coins.Value(), 1);
+}
+
 TEST_F(Snapshots, AreWipedOutsideDeveloperModeButNotOverAnUnreadableCounter) {
     ASSERT_TRUE(Files::Replace(SnapShotPaths::DropInFolder() / "old.txt", "[]"));
     manager->AnalizePublicSnapshotsFolder();

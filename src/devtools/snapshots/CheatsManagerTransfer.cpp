@@ -15,24 +15,45 @@ using Kestrune::Http::Form;
 using Kestrune::Http::HttpRequestCore;
 using Kestrune::Http::Reply;
 
-namespace {
-
-/// What the service answers; what its message is depends on the question.
-template <class Message>
-struct Response {
+struct CheatsManager::Response {
     static void Describe(Type<Response>& type) {
-        type.Field("success", &Response::success).Field("message", &Response::message);
+        type.Field("success", &Response::success)
+            .Field("reply", &Response::reply)
+            .Field("message", &Response::message)
+            .Field("id", &Response::id)
+            .Field("lastInsertedId", &Response::lastInsertedId);
+    }
+
+    /// Non-zero when accepted.
+    int success = 0;
+    std::string reply;
+    std::string message;
+    int id = 0;
+    int lastInsertedId = 0;
+};
+
+struct CheatsManager::SnapshotResponce {
+    static void Describe(Type<SnapshotResponce>& type) { type.Field("idSnapshot", &SnapshotResponce::idSnapshot); }
+
+    int idSnapshot = -1;
+};
+
+struct CheatsManager::SnapshotMessageResponce {
+    static void Describe(Type<SnapshotMessageResponce>& type) {
+        type.Field("success", &SnapshotMessageResponce::success).Field("message", &SnapshotMessageResponce::message);
     }
 
     int success = 0;
-    std::optional<Message> message;
+    std::optional<SnapshotResponce> message;
 };
 
-struct Snapshot {
+struct CheatsManager::Snapshot {
     static void Describe(Type<Snapshot>& type) {
         type.Field("idSnapshot", &Snapshot::idSnapshot)
+            .Field("idGame", &Snapshot::idGame)
             .Field("name", &Snapshot::name)
             .Field("description", &Snapshot::description)
+            .Field("idDevice", &Snapshot::idDevice)
             .Field("deviceDescription", &Snapshot::deviceDescription)
             .Field("OS", &Snapshot::OS)
             .Field("version", &Snapshot::version)
@@ -41,8 +62,10 @@ struct Snapshot {
     }
 
     int idSnapshot = -1;
+    int idGame = 0;
     std::string name;
     std::string description;
+    int idDevice = 0;
     std::string deviceDescription;
     std::string OS;
     std::string version;
@@ -50,12 +73,26 @@ struct Snapshot {
     std::string json;
 };
 
+struct CheatsManager::SnapshotData {
+    static void Describe(Type<SnapshotData>& type) {
+        type.Field("success", &SnapshotData::success).Field("message", &SnapshotData::message);
+    }
+
+    int success = 0;
+    std::optional<Snapshot> message;
+};
+
+namespace {
+
+using Response = CheatsManager::Response;
+using Snapshot = CheatsManager::Snapshot;
+
 /// A request that failed, or whose reply is of another shape, reads as a refusal.
-template <class Message>
-Response<Message> Read(const Reply& reply) {
+template <class Answer>
+Answer Read(const Reply& reply) {
     Log::Info("{}", reply.IsNetworkError() ? reply.error : reply.text);
     const bool failed = reply.IsNetworkError() || reply.IsHttpError();
-    return (failed ? std::nullopt : Json::FromJson<Response<Message>>(reply.text)).value_or(Response<Message>{});
+    return (failed ? std::nullopt : Json::FromJson<Answer>(reply.text)).value_or(Answer{});
 }
 
 void Post(std::string_view path, Form form, HttpRequestCore::Finished finished) {
@@ -67,8 +104,8 @@ void Post(std::string_view path, Form form, HttpRequestCore::Finished finished) 
 void OnUploadSuccess(const Reply& reply, const Ref<SnapShot>& record, bool wasUpdate) {
     const CheatsManager::Events& events = CheatsManager::Happenings();
     if (Text::Contains(reply.text, "Update")) {
-        (Read<Node>(reply).success != 0 ? events.OnUpdateSetSuccess : events.OnUpdateSetFail).Raise();
-    } else if (const auto [success, message] = Read<Snapshot>(reply);
+        (Read<Response>(reply).success != 0 ? events.OnUpdateSetSuccess : events.OnUpdateSetFail).Raise();
+    } else if (const auto [success, message] = Read<CheatsManager::SnapshotMessageResponce>(reply);
                success != 0 && message && message->idSnapshot >= 0) {
         // Here and not in the popup, which may have closed by now.
         if (record) {
@@ -102,15 +139,16 @@ std::optional<SnapShot> RecordOf(const Snapshot& download) {
 }
 
 void OnDownloadSuccess(const CheatsManager& manager, const Reply& reply) {
-    const auto [success, message] = Read<Snapshot>(reply);
+    const auto [success, message] = Read<CheatsManager::SnapshotData>(reply);
     const auto record = success == 1 && message ? RecordOf(*message) : std::nullopt;
     const bool stored = record && manager.ReciveSnapshot(message->json, *record);
     (stored ? CheatsManager::Happenings().OnDownloadSetSuccess : CheatsManager::Happenings().OnDownloadSetFail).Raise();
 }
 
 void OnSusbcribedSuccess(const Reply& reply) {
-    const auto [success, message] = Read<Node>(reply);
-    const bool wasKnown = message && Text::Contains(message->text, "Duplicate entry");
+    const Response answer = Read<Response>(reply);
+    const int success = answer.success;
+    const bool wasKnown = Text::Contains(answer.message, "Duplicate entry");
     if (success == 0 && !wasKnown) {
         Log::Info("Not subscribed");
         return;
@@ -150,6 +188,7 @@ void CheatsManager::UploadSnapshot(const Ref<SnapShot>& record, std::optional<st
 void CheatsManager::DownloadSnapshot(std::string_view number) const {
     Log::Info("{}", number);
     if (const auto id = Numbers::ParseInt(number)) {
+        Log::Info("{}", *id);
         Post(
             "/api/survey/public/GetSnapshot",
             {{"idSnapshot", std::to_string(*id)}, {"deviceUniqueIdentifier", Platform::Device::Current().Identifier()}},

@@ -9,6 +9,12 @@ class LocalizedRichText : public LocalizedTextComponent {
 public:
     static void Describe(Engine::Type<LocalizedRichText>& type);
 
+    /// Takes another of the language's font materials, and shows the text again.
+    void SetMaterialId(int id) {
+        MaterialId = id;
+        OnLocalize();
+    }
+
 protected:
     void SetText(Engine::Label& label, std::string value, bool usedFallback) override;
 
