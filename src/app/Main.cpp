@@ -37,7 +37,7 @@ void PrintLogLine(Log::Level level, std::string_view text) {
 
 std::vector<std::filesystem::path> ContentFolders(const Options& options) {
     std::vector<std::filesystem::path> folders = options.overlays;
-    folders.insert(folders.begin(), BuildPaths::SourceRoot() / "content");
+    folders.insert(folders.begin(), BuildPaths::Content());
     return folders;
 }
 

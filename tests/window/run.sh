@@ -3,46 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 zandoro=$1
-scratch=$(mktemp -d)
-log=$scratch/log
-server='' game=''
-trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
+source tests/window/game.sh
 
-readonly width=1280 height=720 green=00ff00 blue=0000ff
-
-fail() {
-    echo "FAILED: $1" >&2
-    cat "$log" >&2
-    exit 1
-}
-
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "it never came true that: $*"
-        [[ -z $game ]] || kill -0 "$game" 2>/dev/null || fail 'the game has ended'
-        sleep 0.05
-    done
-}
-
-logged() { grep -q "$1" "$log"; }
+readonly green=00ff00 blue=0000ff
 
 # Xvfb keeps the screen in a file that ends with the pixels, four bytes each.
 pixel_is() {
     local screen=$scratch/Xvfb_screen0 word
     word=$(od -An -tx4 -N4 -j$(($(stat -c%s "$screen") - 4 * (width * (height - $2) - $1))) "$screen")
     [[ ${word: -6} == "$3" ]]
-}
-
-click() { xdotool mousemove "$1" "$2" click 1; }
-
-# Clicks the age gate's slider and its button, and tells whether the game behind it has started.
-gives_age() {
-    click 640 400
-    click 640 528
-    logged 'Analytics initialized'
 }
 
 # Whether the save on disk holds a value of the variable at this path, whose GUID the store derives from the path.
@@ -62,23 +31,6 @@ is_asleep() {
     (($(cpu_ticks) == before))
 }
 
-start() {
-    : >"$log"
-    "$zandoro" --log --data-dir "$scratch/data" "$@" 2>"$log" &
-    game=$!
-    eventually logged 'The first frame is on screen'
-    window=$(xdotool search --name '^Zandoro$')
-}
-
-stop() {
-    kill -TERM "$game"
-    wait "$game" || fail "the game ended with status $? on SIGTERM"
-    game=''
-    if logged '^fault'; then
-        fail 'there was a fault'
-    fi
-}
-
 refuses() {
     local message=$1 status=0
     shift
@@ -88,10 +40,7 @@ refuses() {
 
 refuses 'There is no display'
 
-Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
-server=$!
-eventually test -s "$scratch/display"
-export DISPLAY=":$(<"$scratch/display")"
+start_display
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build, whose CMake and folder are the arguments, into a scratch prefix, moves it away and plays the
+# installed game from there: it must find its content and sounds without the repository.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+cmake=$1 build=$2
+source tests/window/game.sh
+
+"$cmake" --install "$build" --prefix "$scratch/prefix" >"$log" || fail 'the install failed'
+mv "$scratch/prefix" "$scratch/moved"
+prefix=$scratch/moved
+zandoro=$prefix/bin/zandoro
+
+for file in share/applications/zandoro.desktop share/icons/hicolor/scalable/apps/zandoro.svg; do
+    [[ -s $prefix/$file ]] || fail "$file was not installed"
+done
+grep -qx 'Exec=zandoro' "$prefix/share/applications/zandoro.desktop" || fail 'the desktop entry does not start zandoro'
+while read -r score; do
+    clip=$prefix/share/zandoro/sounds/${score%.abc}.wav
+    [[ -s $clip ]] || fail "the sound of $score was not installed"
+done < <(cd content && find . -name '*.abc')
+[[ -z $(find "$prefix/share/zandoro/sounds" -name '*.source') ]] || fail 'the renderer'\''s records were installed'
+
+cd "$scratch"
+
+# Help and version print and exit, with no display and without touching the save.
+for option in --help --version; do
+    "$zandoro" "$option" >"$log" 2>&1 || fail "$option ended with status $?"
+done
+logged '^Zandoro [0-9]' || fail '--version printed no version'
+"$zandoro" --help >"$log" 2>&1
+logged '--data-dir' || fail '--help does not list --data-dir'
+[[ ! -e $scratch/zandoro ]] || fail 'help or version touched the data folder'
+
+start_display
+
+# The installed game starts, is clicked through its splash into the restaurant, whose music it loads, and quits.
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually gives_age
+stop
+[[ -s $scratch/data/preferences.json ]] || fail 'the installed game wrote no save'
+echo 'The installed game works.'

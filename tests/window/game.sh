@@ -1,0 +1,60 @@
+# Sourced by the tests that play the real program, whose path is in $zandoro, in a real window under Xvfb. Gives them a
+# scratch folder as their home, and stops the game and the server on the way out.
+scratch=$(mktemp -d)
+log=$scratch/log
+server='' game=''
+trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
+
+readonly width=1280 height=720
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "it never came true that: $*"
+        [[ -z $game ]] || kill -0 "$game" 2>/dev/null || fail 'the game has ended'
+        sleep 0.05
+    done
+}
+
+logged() { grep -q -e "$1" "$log"; }
+
+start_display() {
+    Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
+    server=$!
+    eventually test -s "$scratch/display"
+    export DISPLAY=":$(<"$scratch/display")"
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# Clicks the age gate's slider and its button, and tells whether the game behind it has started.
+gives_age() {
+    click 640 400
+    click 640 528
+    logged 'Analytics initialized'
+}
+
+start() {
+    : >"$log"
+    "$zandoro" --log --data-dir "$scratch/data" "$@" 2>"$log" &
+    game=$!
+    eventually logged 'The first frame is on screen'
+    window=$(xdotool search --name '^Zandoro$')
+}
+
+stop() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $? on SIGTERM"
+    game=''
+    if logged '^fault'; then
+        fail 'there was a fault'
+    fi
+}
