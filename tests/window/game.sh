@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # $zandoro comes from the script, and $window goes to it
 # Sourced by the tests that play the real program, whose path is in $zandoro, in a real window under Xvfb. Gives them a
 # scratch folder as their home, and stops the game and the server on the way out.
 scratch=$(mktemp -d)
@@ -30,7 +31,8 @@ start_display() {
     Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
     server=$!
     eventually test -s "$scratch/display"
-    export DISPLAY=":$(<"$scratch/display")"
+    DISPLAY=":$(<"$scratch/display")"
+    export DISPLAY
 }
 
 click() { xdotool mousemove "$1" "$2" click 1; }
