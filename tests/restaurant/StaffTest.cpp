@@ -7,6 +7,7 @@
 #include "engine/input/Collider.h"
 #include "framework/NTimeManager.h"
 #include "restaurant/customers/PathToTable.h"
+#include "restaurant/staff/AssistantEmployeeController.h"
 #include "restaurant/staff/EmployeeData.h"
 #include "restaurant/staff/EmployeeEffects.h"
 #include "restaurant/staff/HandymanEmployeeController.h"
@@ -116,6 +117,25 @@ TEST_F(StaffTest, TheHandymansBatchEndsWhenATableThatWasHiddenIsClean) {
     DirtyTableOfFirstSeat();
     bodo.CleanTables();
     EXPECT_TRUE(Game::IdleManager()->EmployeeEffects()->dirtyTables.empty());
+}
+
+TEST_F(StaffTest, TheWaitressTakesAnOrderPastThePlayersLimitAndTheAssistantFinishesOne) {
+    Set("EmployeesUnlocks:R1_Friendship_Waitress", 1);
+    Set("EmployeesUnlocks:R1_Friendship_Assistant", 1);
+    OpenRestaurant();
+    IdleManager& idle = *Game::IdleManager();
+    const Customer customer = Spawn();
+    Until([&] { return customer->IdleBehaviour()->OrderReady(); });
+    idle.currentOrders = idle.MaxOrdersToTake();
+
+    Employee<WaitressEmployeeController>().TakeOrderFromCustomer();
+    EXPECT_EQ(idle.currentOrders, idle.MaxOrdersToTake() + 1);
+    EXPECT_TRUE(idle.customersOrdering.Contains(customer->IdleBehaviour()));
+
+    Employee<AssistantEmployeeController>().FinishCustomerOrder();
+    EXPECT_EQ(idle.currentOrders, idle.MaxOrdersToTake());
+    EXPECT_TRUE(idle.customersOrdering.empty());
+    EXPECT_EQ(customer->State(), State::Eating);
 }
 
 TEST_F(StaffTest, SetSkinWithoutARecordStartsFromTheEverydayOutfit) {
