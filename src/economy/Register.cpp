@@ -7,8 +7,11 @@
 #include "economy/daily/DailyRewardPopup.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/daily/ToolDailyRewardsManager.h"
+#include "economy/decoration/BrokenActivityController.h"
+#include "economy/decoration/FurnitureItemManager.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/MatchingSprite.h"
+#include "economy/decoration/PopupFurnitureManager.h"
 #include "economy/decoration/PopupRepairManager.h"
 #include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/inventory/InventoriesRecord.h"
@@ -39,6 +42,7 @@ void RegisterEconomyTypes() {
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
+    Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController>();
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
     Engine::Register<CollectCurrency>();
