@@ -40,6 +40,8 @@ public:
     static bool IsCheatActive();
 
     BrokenActivityState State() const { return state; }
+    /// The price of the repair; empty when its store does not sell it.
+    const Engine::Ref<Kestrune::Inventory::ProductObject>& Product() const { return product; }
 
     void VerifyNonBrokenActivity();
     void VerifyBrokenData();

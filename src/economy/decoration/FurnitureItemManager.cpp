@@ -68,6 +68,10 @@ void FurnitureItemManager::SetData(int rowIndex, const Ref<ItemContent>& content
     popup = chooser;
 }
 
+int FurnitureItemManager::Price() const {
+    return product ? Cost() : 0;
+}
+
 int FurnitureItemManager::Cost() const {
     return product->costAmmount;
 }

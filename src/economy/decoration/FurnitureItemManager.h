@@ -46,6 +46,9 @@ public:
     void DisablePurchaseButton();
 
     bool ItemEnabled() const { return itemEnabled; }
+    bool IsPurchased() const { return purchased; }
+    /// What buying it costs; 0 for a row whose store does not sell it.
+    int Price() const;
     int Index() const { return index; }
 
 private:

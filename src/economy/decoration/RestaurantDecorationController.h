@@ -44,6 +44,7 @@ public:
     std::string VariableName() const;
     FurnitureType Type() const { return furnitureType; }
     bool IsCustomizationOn() const { return isCustomizationOn; }
+    const Engine::Ref<ItemContent>& Content() const { return itemContent; }
     /// The option whose picture it shows; null while it is empty.
     const ProductData* ShownOption() const;
 
