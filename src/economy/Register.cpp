@@ -19,8 +19,6 @@
 #include "economy/restock/NStoreControllerBase.h"
 #include "economy/screens/PopupClientsManager.h"
 #include "economy/screens/PopupEmployeeManager.h"
-#include "economy/screens/PopupIngredientsManager.h"
-#include "economy/screens/PopupRecipesManager.h"
 #include "economy/tasks/QuestConditionManager.h"
 #include "economy/tasks/QuestContainer.h"
 #include "economy/tasks/QuestsPopup.h"
@@ -51,8 +49,6 @@ void RegisterEconomyTypes() {
     Engine::Register<PopupRepairManager>();
     Engine::Register<PopupClientsManager>();
     Engine::Register<PopupEmployeeManager>();
-    Engine::Register<PopupIngredientsManager>();
-    Engine::Register<PopupRecipesManager>();
     Engine::Register<DailyRewardList, DailyRewardPopup, DailyRewardsManager, ToolDailyRewardsManager>();
     Engine::Register<QuestConditionManager>();
     Engine::Register<QuestContainer, QuestsPopup, ZovodUzevodivo::Quests::QuestData>();

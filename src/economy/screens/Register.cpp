@@ -1,5 +1,9 @@
 #include "economy/screens/Register.h"
 
+#include "economy/screens/IngredientItemManager.h"
+#include "economy/screens/PopupIngredientsManager.h"
+#include "economy/screens/PopupRecipesManager.h"
+#include "economy/screens/RecipeItemManager.h"
 #include "economy/screens/SkinData.h"
 #include "engine/core/Type.h"
 #include "restaurant/staff/EmployeeSkinController.h"
@@ -8,6 +12,8 @@ namespace Zandoro {
 
 void RegisterScreenTypes() {
     Engine::Register<SkinData, EmployeeSkinController>();
+    Engine::Register<UpgradeItemManager, IngredientItemManager, RecipeItemManager>();
+    Engine::Register<UpgradeScreen, PopupIngredientsManager, PopupRecipesManager>();
 }
 
 } // namespace Zandoro
