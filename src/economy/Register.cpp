@@ -18,7 +18,6 @@
 #include "economy/restock/NItemStoreController.h"
 #include "economy/restock/NStoreControllerBase.h"
 #include "economy/screens/PopupClientsManager.h"
-#include "economy/screens/PopupEmployeeManager.h"
 #include "economy/tasks/QuestConditionManager.h"
 #include "economy/tasks/QuestContainer.h"
 #include "economy/tasks/QuestsPopup.h"
@@ -48,7 +47,6 @@ void RegisterEconomyTypes() {
     Engine::Register<CurrencySprites>();
     Engine::Register<PopupRepairManager>();
     Engine::Register<PopupClientsManager>();
-    Engine::Register<PopupEmployeeManager>();
     Engine::Register<DailyRewardList, DailyRewardPopup, DailyRewardsManager, ToolDailyRewardsManager>();
     Engine::Register<QuestConditionManager>();
     Engine::Register<QuestContainer, QuestsPopup, ZovodUzevodivo::Quests::QuestData>();

@@ -1,6 +1,9 @@
 #include "economy/screens/Register.h"
 
+#include "economy/screens/DecorationItemManager.h"
 #include "economy/screens/IngredientItemManager.h"
+#include "economy/screens/PopupEmployeeManager.h"
+#include "economy/screens/PopupEmployeeStore.h"
 #include "economy/screens/PopupIngredientsManager.h"
 #include "economy/screens/PopupRecipesManager.h"
 #include "economy/screens/RecipeItemManager.h"
@@ -14,6 +17,7 @@ void RegisterScreenTypes() {
     Engine::Register<SkinData, EmployeeSkinController>();
     Engine::Register<UpgradeItemManager, IngredientItemManager, RecipeItemManager>();
     Engine::Register<UpgradeScreen, PopupIngredientsManager, PopupRecipesManager>();
+    Engine::Register<DecorationItemManager, PopupEmployeeManager, PopupEmployeeStore>();
 }
 
 } // namespace Zandoro
