@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Problems.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "framework/save/SaveController.h"
@@ -91,7 +92,7 @@ void BrokenActivityController::Describe(Type<BrokenActivityController>& type) {
     type.Base<NInteractionController>()
         .Field("enabledInTutorial", &Fitting::enabledInTutorial)
         .Field("hasInitialItem", &Fitting::hasInitialItem)
-        .Field("productVariable", &Fitting::productVariable, VariableBaseProperty::Of<int>())
+        .Field("productVariable", &Fitting::productVariable)
         .Field("store", &Fitting::store)
         .Field("main", &Fitting::main)
         .Field("particles", &Fitting::particles)
@@ -381,6 +382,25 @@ void BrokenActivityController::UnlockCharacter() const {
     }
     Log::Info("{} - UnlockCharacter", Owner().Name());
     ZDGameManager::Unlocks()->charactersToUnlock()->SaveCharacter(employee, true);
+}
+
+void BrokenActivityController::Validate(Problems& problems) const {
+    NInteractionController::Validate(problems);
+    if (productVariable.empty()) {
+        // A template, which each fitting completes.
+        return;
+    }
+    const std::optional<Guid> repair = Guid::Parse(productVariable);
+    if (!store || !repair || !store->GetProductByGUID(*repair)) {
+        problems.Add(Origin(), "its store does not sell its repair");
+    }
+    // Behind a fitting whose slot starts furnished, a bought look does not mean that it was repaired.
+    if (!hasInitialItem && !HiddenOutsideItsCategory(furnitureType)) {
+        problems.Add(Origin(), fmt::format("a fitting before a {} needs hasInitialItem", EnumName(furnitureType)));
+    }
+    if (!brokenVariable.IsSet() || !itemVariable.IsSet()) {
+        problems.Add(Origin(), "it needs its own record and that of its slot");
+    }
 }
 
 } // namespace Zandoro

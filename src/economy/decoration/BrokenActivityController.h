@@ -56,6 +56,7 @@ public:
     void ToogleActivities(FurnitureType furniture, ToggleableObject toggled);
 
     void OnPointerClick(const Engine::PointerEvent& event) override;
+    void Validate(Engine::Problems& problems) const override;
 
 private:
     void OnCreated() override;
