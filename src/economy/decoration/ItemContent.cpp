@@ -32,9 +32,9 @@ void ItemContent::Describe(Type<ItemContent>& type) {
 
 namespace {
 
-/// The upgrade screens list what is never bought, so only the furniture has prices to check.
+/// The upgrade and customer screens list what is never bought, so only the furniture has prices to check.
 bool IsFurniture(FurnitureType type) {
-    return type != FurnitureType::Ingredient && type != FurnitureType::Recipes;
+    return type != FurnitureType::Ingredient && type != FurnitureType::Recipes && type != FurnitureType::Customers;
 }
 
 } // namespace
