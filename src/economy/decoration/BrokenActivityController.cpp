@@ -395,7 +395,10 @@ void BrokenActivityController::Validate(Problems& problems) const {
         problems.Add(Origin(), "its store does not sell its repair");
     }
     // Behind a fitting whose slot starts furnished, a bought look does not mean that it was repaired.
-    if (!hasInitialItem && !HiddenOutsideItsCategory(furnitureType)) {
+    const bool slotStartsEmpty = furnitureType == FurnitureType::Table ||
+                                 furnitureType == FurnitureType::FloorDecoration ||
+                                 furnitureType == FurnitureType::WallDecoration;
+    if (!hasInitialItem && !slotStartsEmpty) {
         problems.Add(Origin(), fmt::format("a fitting before a {} needs hasInitialItem", EnumName(furnitureType)));
     }
     if (!brokenVariable.IsSet() || !itemVariable.IsSet()) {
