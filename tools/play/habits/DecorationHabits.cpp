@@ -26,6 +26,13 @@ struct Purchase {
     int cost = std::numeric_limits<int>::max();
 };
 
+/// Half a room's width: it shops in the main room, where it plays.
+constexpr float halfRoom = 8.8F;
+
+bool InMainRoom(const Object& object) {
+    return std::abs(object.Position().x) < halfRoom;
+}
+
 int Coins() {
     return SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins");
 }
@@ -36,8 +43,8 @@ void ConsiderRepairs(Purchase& best, int coins) {
     }
     for (const Ref<BrokenActivityController>& fitting : Scenes::FindAll<BrokenActivityController>()) {
         const auto& product = fitting->Product();
-        if (fitting->State() == BrokenActivityState::Display && product && product->costAmmount <= coins &&
-            product->costAmmount < best.cost) {
+        if (fitting->State() == BrokenActivityState::Display && InMainRoom(fitting->Owner()) && product &&
+            product->costAmmount <= coins && product->costAmmount < best.cost) {
             best = {Ref<Object>(&fitting->Owner()), Guid(), product->costAmmount};
         }
     }
@@ -45,6 +52,9 @@ void ConsiderRepairs(Purchase& best, int coins) {
 
 void ConsiderLooks(Purchase& best, int coins) {
     for (const Ref<RestaurantDecorationController>& slot : Scenes::FindAll<RestaurantDecorationController>()) {
+        if (!InMainRoom(slot->Owner())) {
+            continue;
+        }
         const ItemData& data = *slot->Content()->itemData;
         for (const int offered : slot->Content()->selectedItems) {
             const Guid option(data.items[offered].itemInventoryVariable);
