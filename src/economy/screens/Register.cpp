@@ -2,6 +2,7 @@
 
 #include "economy/screens/DecorationItemManager.h"
 #include "economy/screens/IngredientItemManager.h"
+#include "economy/screens/PopupDecorationManager.h"
 #include "economy/screens/PopupEmployeeManager.h"
 #include "economy/screens/PopupEmployeeStore.h"
 #include "economy/screens/PopupIngredientsManager.h"
@@ -17,7 +18,7 @@ void RegisterScreenTypes() {
     Engine::Register<SkinData, EmployeeSkinController>();
     Engine::Register<UpgradeItemManager, IngredientItemManager, RecipeItemManager>();
     Engine::Register<UpgradeScreen, PopupIngredientsManager, PopupRecipesManager>();
-    Engine::Register<DecorationItemManager, PopupEmployeeManager, PopupEmployeeStore>();
+    Engine::Register<DecorationItemManager, PopupEmployeeManager, PopupEmployeeStore, PopupDecorationManager>();
 }
 
 } // namespace Zandoro
