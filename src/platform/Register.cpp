@@ -2,11 +2,12 @@
 
 #include "engine/core/Type.h"
 #include "platform/local/HouseCard.h"
+#include "platform/local/PurchaseSheet.h"
 
 namespace Platform {
 
 void RegisterPlatformTypes() {
-    Engine::Register<HouseCard>();
+    Engine::Register<HouseCard, PurchaseSheet>();
 }
 
 } // namespace Platform

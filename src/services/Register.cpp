@@ -5,6 +5,7 @@
 #include "services/ZDNotifications.h"
 #include "services/ads/AdButton.h"
 #include "services/ads/IAPAdAlertsController.h"
+#include "services/ads/OfferwallStart.h"
 #include "services/ads/OfferwallWrapper.h"
 #include "services/ads/SurveyWallManager.h"
 #include "services/ads/ToolAdsManager.h"
@@ -15,6 +16,12 @@
 #include "services/privacy/DisableAnalyticsOnStartup.h"
 #include "services/privacy/GDPRPopUp.h"
 #include "services/privacy/SetPrivacyPreferences.h"
+#include "services/store/IAP_EditorHelper.h"
+#include "services/store/OrvikStoreManager.h"
+#include "services/store/StoreUI.h"
+#include "services/store/ToolIAPManager.h"
+#include "services/store/ZDSingleIAPController.h"
+#include "services/store/ZandoroIAPController.h"
 #include "services/web/HttpRequestCore.h"
 
 namespace Zandoro {
@@ -29,7 +36,9 @@ void RegisterServiceTypes() {
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications>();
     Engine::Register<AdButton>();
-    Engine::Register<IAPAdAlertsController>();
+    Engine::Register<IAPAdAlertsController, OfferwallStart>();
+    Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
+                     ZandoroIAPController, ZDSingleIAPController, StoreUI>();
 }
 
 } // namespace Zandoro

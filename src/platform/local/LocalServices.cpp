@@ -5,6 +5,7 @@
 #include "platform/local/LocalCloud.h"
 #include "platform/local/LocalEngineAnalytics.h"
 #include "platform/local/LocalMobileAnalytics.h"
+#include "platform/local/LocalStore.h"
 
 namespace Platform {
 
@@ -14,6 +15,7 @@ void InstallLocalServices() {
     Cloud::Install<LocalCloud>();
     EngineAnalytics::Install<LocalEngineAnalytics>();
     MobileAnalytics::Install<LocalMobileAnalytics>();
+    Purchases::Install<LocalStore>();
 }
 
 } // namespace Platform
