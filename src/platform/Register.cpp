@@ -2,12 +2,13 @@
 
 #include "engine/core/Type.h"
 #include "platform/local/HouseCard.h"
+#include "platform/local/OfferwallSheet.h"
 #include "platform/local/PurchaseSheet.h"
 
 namespace Platform {
 
 void RegisterPlatformTypes() {
-    Engine::Register<HouseCard, PurchaseSheet>();
+    Engine::Register<HouseCard, OfferwallSheet, PurchaseSheet>();
 }
 
 } // namespace Platform

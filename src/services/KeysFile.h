@@ -39,5 +39,6 @@ namespace Kestrune::ZovodUzevodivo::KeysFile {
 constexpr Zandoro::AccountKey ApplicationIdentifier{"project.ApplicationIdentifier"};
 constexpr Zandoro::AccountKey DefaultShareText{"project.DefaultShareText"};
 constexpr Zandoro::AccountKey Mediation_AndroidNormal{"project.Mediation_AndroidNormal"};
+constexpr Zandoro::AccountKey Offerwall_Key{"project.Offerwall_Key"};
 
 } // namespace Kestrune::ZovodUzevodivo::KeysFile

@@ -5,6 +5,7 @@
 #include "services/ZDNotifications.h"
 #include "services/ads/AdButton.h"
 #include "services/ads/IAPAdAlertsController.h"
+#include "services/ads/OfferwallChecker.h"
 #include "services/ads/OfferwallStart.h"
 #include "services/ads/OfferwallWrapper.h"
 #include "services/ads/SurveyWallManager.h"
@@ -36,7 +37,7 @@ void RegisterServiceTypes() {
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications>();
     Engine::Register<AdButton>();
-    Engine::Register<IAPAdAlertsController, OfferwallStart>();
+    Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
                      ZandoroIAPController, ZDSingleIAPController, StoreUI>();
 }

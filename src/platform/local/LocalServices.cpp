@@ -5,6 +5,7 @@
 #include "platform/local/LocalCloud.h"
 #include "platform/local/LocalEngineAnalytics.h"
 #include "platform/local/LocalMobileAnalytics.h"
+#include "platform/local/LocalOfferwall.h"
 #include "platform/local/LocalStore.h"
 
 namespace Platform {
@@ -15,6 +16,7 @@ void InstallLocalServices() {
     Cloud::Install<LocalCloud>();
     EngineAnalytics::Install<LocalEngineAnalytics>();
     MobileAnalytics::Install<LocalMobileAnalytics>();
+    Offerwall::Install<LocalOfferwall>();
     Purchases::Install<LocalStore>();
 }
 
