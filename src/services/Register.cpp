@@ -1,6 +1,8 @@
 #include "services/Register.h"
 
 #include "engine/scene/Scenes.h"
+#include "services/NotificationManager.h"
+#include "services/ToggleNotifications.h"
 #include "services/VarCheckerData.h"
 #include "services/ZDNotifications.h"
 #include "services/ads/AdButton.h"
@@ -35,7 +37,7 @@ void RegisterServiceTypes() {
     Engine::Register<AgeGate, CCPA, GDPRPopUp, SetPrivacyPreferences>();
     Engine::Register<VarCheckerData>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
-    Engine::Register<ZDNotifications>();
+    Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
     Engine::Register<AdButton>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,

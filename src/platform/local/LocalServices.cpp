@@ -5,6 +5,7 @@
 #include "platform/local/LocalCloud.h"
 #include "platform/local/LocalEngineAnalytics.h"
 #include "platform/local/LocalMobileAnalytics.h"
+#include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalOfferwall.h"
 #include "platform/local/LocalStore.h"
 
@@ -16,6 +17,7 @@ void InstallLocalServices() {
     Cloud::Install<LocalCloud>();
     EngineAnalytics::Install<LocalEngineAnalytics>();
     MobileAnalytics::Install<LocalMobileAnalytics>();
+    Notifications::Install<LocalNotifications>();
     Offerwall::Install<LocalOfferwall>();
     Purchases::Install<LocalStore>();
 }
