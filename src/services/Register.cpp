@@ -15,6 +15,7 @@
 #include "services/analytics/AttributionSessionTracking.h"
 #include "services/analytics/SocialAppEventsTracking.h"
 #include "services/analytics/ToolAnalitycsManager.h"
+#include "services/codes/ZandoroPasswordController.h"
 #include "services/privacy/AgeGate.h"
 #include "services/privacy/DisableAnalyticsOnStartup.h"
 #include "services/privacy/GDPRPopUp.h"
@@ -38,6 +39,7 @@ void RegisterServiceTypes() {
     Engine::Register<VarCheckerData>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
+    Engine::Register<ZandoroPasswordController>();
     Engine::Register<AdButton>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
