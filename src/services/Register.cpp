@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "services/NotificationManager.h"
+#include "services/RateMeManager.h"
 #include "services/ToggleNotifications.h"
 #include "services/VarCheckerData.h"
 #include "services/ZDNotifications.h"
@@ -20,6 +21,8 @@
 #include "services/privacy/DisableAnalyticsOnStartup.h"
 #include "services/privacy/GDPRPopUp.h"
 #include "services/privacy/SetPrivacyPreferences.h"
+#include "services/rate/ContactHelp.h"
+#include "services/rate/RateMeUI.h"
 #include "services/store/IAP_EditorHelper.h"
 #include "services/store/OrvikStoreManager.h"
 #include "services/store/StoreUI.h"
@@ -39,7 +42,7 @@ void RegisterServiceTypes() {
     Engine::Register<VarCheckerData>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
-    Engine::Register<ZandoroPasswordController>();
+    Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
     Engine::Register<AdButton>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
