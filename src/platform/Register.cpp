@@ -4,11 +4,12 @@
 #include "platform/local/HouseCard.h"
 #include "platform/local/OfferwallSheet.h"
 #include "platform/local/PurchaseSheet.h"
+#include "platform/local/StageNote.h"
 
 namespace Platform {
 
 void RegisterPlatformTypes() {
-    Engine::Register<HouseCard, OfferwallSheet, PurchaseSheet>();
+    Engine::Register<HouseCard, OfferwallSheet, PurchaseSheet, StageNote>();
 }
 
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "services/NotificationManager.h"
 #include "services/RateMeManager.h"
+#include "services/ShareManager.h"
 #include "services/ToggleNotifications.h"
 #include "services/VarCheckerData.h"
 #include "services/ZDNotifications.h"
@@ -23,6 +24,8 @@
 #include "services/privacy/SetPrivacyPreferences.h"
 #include "services/rate/ContactHelp.h"
 #include "services/rate/RateMeUI.h"
+#include "services/share/BFDTakeScreenshotAndShare.h"
+#include "services/share/ScreenTaker.h"
 #include "services/store/IAP_EditorHelper.h"
 #include "services/store/OrvikStoreManager.h"
 #include "services/store/StoreUI.h"
@@ -43,6 +46,7 @@ void RegisterServiceTypes() {
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
     Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
+    Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker>();
     Engine::Register<AdButton>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,

@@ -1,5 +1,7 @@
 #include "platform/local/LocalServices.h"
 
+#include "engine/core/Files.h"
+
 #include "platform/local/HouseAds.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalCloud.h"
@@ -7,6 +9,7 @@
 #include "platform/local/LocalMobileAnalytics.h"
 #include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalOfferwall.h"
+#include "platform/local/LocalShare.h"
 #include "platform/local/LocalStore.h"
 
 namespace Platform {
@@ -20,6 +23,7 @@ void InstallLocalServices() {
     Notifications::Install<LocalNotifications>();
     Offerwall::Install<LocalOfferwall>();
     Purchases::Install<LocalStore>();
+    Share::Install<LocalShare>(&Engine::Files::UserPicturesFolder);
 }
 
 } // namespace Platform
