@@ -18,6 +18,8 @@
 #include "services/analytics/SocialAppEventsTracking.h"
 #include "services/analytics/ToolAnalitycsManager.h"
 #include "services/codes/ZandoroPasswordController.h"
+#include "services/crosspromo/OrvikCrossActions.h"
+#include "services/crosspromo/OrvikCrossPromo.h"
 #include "services/privacy/AgeGate.h"
 #include "services/privacy/DisableAnalyticsOnStartup.h"
 #include "services/privacy/GDPRPopUp.h"
@@ -47,6 +49,8 @@ void RegisterServiceTypes() {
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
     Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
     Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker>();
+    Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
+                     Kestrune::NetPromo::OrvikCrossPromoOpener>();
     Engine::Register<AdButton>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
