@@ -12,6 +12,7 @@
 #include "services/ads/OfferwallChecker.h"
 #include "services/ads/OfferwallStart.h"
 #include "services/ads/OfferwallWrapper.h"
+#include "services/ads/PopupPurchase.h"
 #include "services/ads/SurveyWallManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/AttributionSessionTracking.h"
@@ -52,7 +53,7 @@ void RegisterServiceTypes() {
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
                      Kestrune::NetPromo::OrvikCrossPromoOpener>();
     Engine::Register<AdButton>();
-    Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker>();
+    Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker, PopupPurchase>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
                      ZandoroIAPController, ZDSingleIAPController, StoreUI>();
 }
