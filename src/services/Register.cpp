@@ -19,6 +19,7 @@
 #include "services/analytics/SocialAppEventsTracking.h"
 #include "services/analytics/ToolAnalitycsManager.h"
 #include "services/codes/ZandoroPasswordController.h"
+#include "services/crosspromo/CrossPromoItem.h"
 #include "services/crosspromo/OrvikCrossActions.h"
 #include "services/crosspromo/OrvikCrossPromo.h"
 #include "services/privacy/AgeGate.h"
@@ -51,7 +52,8 @@ void RegisterServiceTypes() {
     Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
     Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker>();
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
-                     Kestrune::NetPromo::OrvikCrossPromoOpener>();
+                     Kestrune::NetPromo::OrvikCrossPromoOpener, Kestrune::NetPromo::CrossPromoItem,
+                     Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener>();
     Engine::Register<AdButton>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker, PopupPurchase>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
