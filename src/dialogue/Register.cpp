@@ -3,11 +3,17 @@
 #include "dialogue/AssetRecords.h"
 #include "dialogue/DateTimeVariable.h"
 #include "dialogue/NarrativeAssets.h"
+#include "dialogue/SceneEventInvoker.h"
+#include "dialogue/commands/AdCommands.h"
+#include "dialogue/commands/AnalyticsCommands.h"
+#include "dialogue/commands/CharacterCommands.h"
+#include "dialogue/commands/GameCommands.h"
 #include "dialogue/commands/OrvikActorSay.h"
 #include "dialogue/commands/OrvikConversation.h"
 #include "dialogue/commands/OrvikSay.h"
 #include "dialogue/commands/OrvikStopBlockAndResetActiveDialog.h"
 #include "dialogue/commands/OrvikStoreMenu.h"
+#include "dialogue/commands/UnlockCommands.h"
 #include "dialogue/commands/ZDOrvikMenu.h"
 #include "dialogue/dialogs/MenuDialogButton.h"
 #include "dialogue/dialogs/OrvikGlintSayDialog.h"
@@ -47,6 +53,16 @@ void RegisterDialogueTypes() {
     Engine::Register<OrvikMenuDialog, MenuDialogButton, ZDOrvikMenuButton>();
     Engine::Register<OrvikSay, OrvikActorSay, OrvikConversation, OrvikStopBlockAndResetActiveDialog>();
     Engine::Register<OrvikMenu, ZDOrvikMenu, OrvikStoreMenu>();
+    Engine::Register<SceneEventInvoker, SceneEventSummoner>();
+
+    using namespace Zandoro;
+    Engine::Register<ChangeToScene, OrvikDebugLog, OrvikSetLanguage, OrvikSavePersistetData, SetBasicCurtain, TryBuy>();
+    Engine::Register<ShowAd, AdAvailability, WatchAdCommand>();
+    Engine::Register<SendAnalytic, SendServiceAnalitics, SendIntroAnalytic, SendAttributionAnalitics,
+                     SendEngineAnalitic>();
+    Engine::Register<UnlockMiscItemCommand, UnlockStoryItemCommand, UnlockSavedCharacter,
+                     RemoveCharacterFromListCommand, ThrowUnlockBFD, ThrowEmployeeUnlockBFD, UpdateCharacterList>();
+    Engine::Register<SetEmployeeAfterDialog, SetEmployeeSkin, SpecialCharacterLeave>();
 }
 
 } // namespace Kestrune::Storyflow

@@ -7,17 +7,17 @@
 #include "economy/daily/DailyRewardPopup.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/daily/ToolDailyRewardsManager.h"
+#include "economy/decoration/BrokenActivityController.h"
+#include "economy/decoration/FurnitureItemManager.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/MatchingSprite.h"
+#include "economy/decoration/PopupFurnitureManager.h"
 #include "economy/decoration/PopupRepairManager.h"
 #include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/restock/NItemStoreController.h"
 #include "economy/restock/NStoreControllerBase.h"
 #include "economy/screens/PopupClientsManager.h"
-#include "economy/screens/PopupEmployeeManager.h"
-#include "economy/screens/PopupIngredientsManager.h"
-#include "economy/screens/PopupRecipesManager.h"
 #include "economy/tasks/QuestConditionManager.h"
 #include "economy/tasks/QuestContainer.h"
 #include "economy/tasks/QuestsPopup.h"
@@ -39,6 +39,7 @@ void RegisterEconomyTypes() {
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
+    Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController>();
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
     Engine::Register<CollectCurrency>();
@@ -46,9 +47,6 @@ void RegisterEconomyTypes() {
     Engine::Register<CurrencySprites>();
     Engine::Register<PopupRepairManager>();
     Engine::Register<PopupClientsManager>();
-    Engine::Register<PopupEmployeeManager>();
-    Engine::Register<PopupIngredientsManager>();
-    Engine::Register<PopupRecipesManager>();
     Engine::Register<DailyRewardList, DailyRewardPopup, DailyRewardsManager, ToolDailyRewardsManager>();
     Engine::Register<QuestConditionManager>();
     Engine::Register<QuestContainer, QuestsPopup, ZovodUzevodivo::Quests::QuestData>();

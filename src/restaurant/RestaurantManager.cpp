@@ -80,6 +80,9 @@ const RestaurantManager::Point& RestaurantManager::GetRandomSpawn() const {
 }
 
 Vec2 RestaurantManager::SetEmployeeAtRndPos(Object& employee) {
+    if (availableEmployeePos.empty()) {
+        return employee.Position();
+    }
     const Vec2 place = availableEmployeePos.Take(Random::Range(0, availableEmployeePos.Count()))->Position();
     employee.SetPosition(place);
     employee.SetDepth(0);

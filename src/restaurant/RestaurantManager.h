@@ -41,7 +41,8 @@ public:
 
     const Points& EmployeesRestPoints() const { return employeesRestPoints; }
     const Points& EmployeesSitPoints() const { return employeesSitPoints; }
-    /// Moves the employee to a standing place that nobody else will get, and tells where that is.
+    /// Moves the employee to a standing place that nobody else will get, and tells where that is. With none left, the
+    /// employee stays where it is.
     Engine::Vec2 SetEmployeeAtRndPos(Engine::Object& employee);
 
     bool IsAnyRestaurantFlowchartActive() const;

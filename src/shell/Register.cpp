@@ -70,7 +70,7 @@ void RegisterComponents() {
 } // namespace
 
 void RegisterShellTypes() {
-    Engine::Register<CallAnyPopup>();
+    Engine::Register<CallAnyPopup, CallBasicPopup>();
     RegisterPopups();
     RegisterAudio();
     RegisterCameras();

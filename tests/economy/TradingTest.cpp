@@ -1,6 +1,9 @@
+#include "economy/decoration/ItemContent.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/trading/TradingManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Yaml.h"
+#include "engine/core/Problems.h"
 #include "framework/save/PersistentVariable.h"
 #include "support/GameTest.h"
 
@@ -144,6 +147,28 @@ TEST_F(Trading, ATimeConditionHoldsUntilItsEarliestEnd) {
         clock.SetNow(end);
         EXPECT_FALSE(condition.Evaluate(end)) << lapses;
     }
+}
+
+TEST_F(Trading, TheCheckRefusesModifiedLooksAndASlotWithoutItsDefault) {
+    OpenStore("", "[{costPriceMultiplier: 2}]");
+    Write("Furniture/Spoons.yaml", R"(
+asset: ItemContent
+selectedItems: [0, 1, 2]
+itemData:
+  asset: ItemData
+  furnitureType: Table
+  inventoryType: Items
+  store: Stores/Stall
+  items:
+    - {itemInventoryVariable: !var Items:Items_5_Spoon}
+    - {itemInventoryVariable: !var Items:Items_1_Kettle}
+)");
+    Problems problems;
+    Assets::Load<Zandoro::ItemContent>("Furniture/Spoons")->Validate(problems);
+    using testing::HasSubstr;
+    EXPECT_THAT(problems.ToString(),
+                AllOf(HasSubstr("there is no option 2"), HasSubstr("option 0 has a price modifier"),
+                      Not(HasSubstr("option 1")), HasSubstr("lack the default look")));
 }
 
 } // namespace

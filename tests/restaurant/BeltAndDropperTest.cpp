@@ -76,4 +76,22 @@ TEST_F(CoinDropperTest, ItWalksItsWholeRoundDroppingCoinsAndThenLeaves) {
     EXPECT_GT(Coins(), coins);
 }
 
+TEST_F(CoinDropperTest, ItsDialogueGoesOnWhenTheDropperIsGoneBeforeTheEndOfItsRound) {
+    Write("StoryflowFlowcharts/CoinDropper.yaml",
+          "components: {OrvikFlowchart: {script: {Init: [CoinDropperCommand: 1304]}}}");
+    OpenRestaurant();
+    CoinDropperController& dropper = *Scenes::Find<CoinDropperController>();
+    const Ref<Kestrune::Storyflow::OrvikFlowchart> chart = dropper.Flowchart();
+    dropper.canAppear = true;
+    dropper.Appear();
+    Wait(3);
+    dropper.CallFlowChartWithInitBlock();
+    Wait(1);
+    ASSERT_TRUE(chart->HasExecutingBlocks());
+
+    Destroy(&dropper.Owner());
+    Frame(2);
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+}
+
 } // namespace

@@ -57,7 +57,7 @@ children:
       - {name: Purse, children: [{name: Coins, components: {Label: {}}}, {name: Cash, components: {Label: {}}}]}
 )");
         Set("Purse:Served", served);
-        Set("Decorations:R1_Table_11", std::string(R"({"currentSprite":0})"));
+        Set("Decorations:R1_Table_11", std::string(R"({"currentSprite":0,"purchasedSprites":[0]})"));
         OpenRestaurant();
     }
     static std::string Purse() {

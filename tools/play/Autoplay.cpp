@@ -23,6 +23,7 @@ constexpr double shortestAbsence = 1;
 constexpr std::array habits{
     Habits::DismissUnlock,
     Habits::ClaimGift,
+    Habits::Furnish,
     Habits::ClosePopups,
     Habits::ReturnToFloor,
     Habits::ClaimTasks,

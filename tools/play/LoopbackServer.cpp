@@ -12,10 +12,14 @@ namespace {
 /// Each hanging request keeps one until the script ends.
 constexpr std::size_t workers = 64;
 
+bool IsForm(const httplib::Request& request) {
+    return request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
+}
+
 /// A form reads as it was filled in, not as it was escaped.
 std::string DetailOf(const httplib::Request& request) {
     // From the body, since the parsed parameters have lost their order.
-    if (!request.params.empty() && !request.body.empty()) {
+    if ((IsForm(request) || !request.params.empty()) && !request.body.empty()) {
         return Engine::Text::UnescapeUrl(Engine::Text::Replace(request.body, "+", " ")).value_or(request.body);
     }
     std::vector<std::string> fields;
@@ -34,7 +38,30 @@ LoopbackServer::LoopbackServer(Record& record) : record(record), server(std::mak
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
-    server->Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
+    // Read as it comes, a form is not held to the library's 8 KB, which a save snapshot outgrows.
+    const auto read = [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& reader) {
+        httplib::Request whole = request;
+        if (request.is_multipart_form_data()) {
+            auto current = whole.files.end();
+            reader(
+                [&](const httplib::MultipartFormData& file) {
+                    current = whole.files.emplace(file.name, file);
+                    return true;
+                },
+                [&](const char* data, std::size_t length) {
+                    current->second.content.append(data, length);
+                    return true;
+                });
+        } else {
+            reader([&](const char* data, std::size_t length) {
+                whole.body.append(data, length);
+                return true;
+            });
+        }
+        Handle(whole, response);
+    };
+    server->Get(".*", handle).Post(".*", httplib::Server::HandlerWithContentReader(read));
     server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(workers).release(); };
     const int port = server->bind_to_any_port("127.0.0.1");
     if (port < 0) {

@@ -1,16 +1,96 @@
 #pragma once
 
-#include "framework/save/SaveManager.h"
+#include "economy/decoration/BrokenItem.h"
+#include "economy/decoration/FurnitureType.h"
+#include "engine/core/DateTime.h"
+#include "framework/save/PersistentVariable.h"
+#include "narrative/NInteractionController.h"
+#include "restaurant/staff/EmployeesType.h"
+
+namespace Engine {
+class Label;
+class Routine;
+} // namespace Engine
+
+namespace Kestrune::Inventory {
+class NStoreObject;
+class ProductObject;
+} // namespace Kestrune::Inventory
 
 namespace Zandoro {
 
-/// A broken fitting, which can be repaired in decoration mode.
-class BrokenActivityController {
+class CurrencySprites;
+
+/// A broken fitting, such as a wrecked table, that stands in front of a decoration slot and hides it. In decoration
+/// mode it shows the price of its repair; once paid, the repair takes a while (longer with every repair ever started),
+/// and then the slot behind comes out furnished, and perhaps somebody comes about a job.
+class BrokenActivityController final : public Kestrune::NarrativeEngine::NInteractionController {
 public:
+    /// No more repairs than this run at once.
+    static constexpr int repairLimit = 3;
+
+    static void Describe(Engine::Type<BrokenActivityController>& type);
+
     /// How many repairs were ever finished.
-    static int RepairedDecorations() {
-        return SaveManager::GetPersistentVariable<int>(Engine::Guid("333b9567-6d93-4bed-86fc-ae1556a27bba"));
-    }
+    static int RepairedDecorations();
+    static void SetRepairedDecorations(int value);
+    /// How many repairs run now.
+    static int RunningRepairs();
+    /// Repairs last a few seconds, for the developers.
+    static bool IsCheatActive();
+
+    BrokenActivityState State() const { return state; }
+    /// The price of the repair; empty when its store does not sell it.
+    const Engine::Ref<Kestrune::Inventory::ProductObject>& Product() const { return product; }
+
+    void VerifyNonBrokenActivity();
+    void VerifyBrokenData();
+    void DisableActivity(bool destroy);
+    void SetActivityDataInSaveManager(BrokenActivityState newState, Engine::DateTime endTime);
+    void Purchase(int running);
+    void CantPurchase() const;
+    /// Ends the repair within a second, after the quick-repair video.
+    void FinishTimer();
+    void FinishRepair();
+    void UnlockCharacter() const;
+    void ToogleActivities(FurnitureType furniture, ToggleableObject toggled);
+
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+    void Validate(Engine::Problems& problems) const override;
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    bool SlotHasOption() const;
+    void ShowPrice() const;
+    void ShowParticles(bool shown) const;
+    Engine::Routine Countdown();
+
+    bool enabledInTutorial = false;
+    bool hasInitialItem = false;
+    std::string productVariable;
+    Engine::Ref<Kestrune::Inventory::NStoreObject> store;
+    Engine::Ref<Engine::Object> main;
+    Engine::Ref<Engine::Object> particles;
+    Engine::Ref<Engine::Object> display;
+    Engine::Ref<Engine::Label> displayText;
+    Engine::Ref<Engine::Object> hammer;
+    Engine::Ref<CurrencySprites> currencySprites;
+    int activityIdReference = 0;
+    PersistentVariable<std::string> itemVariable;
+    PersistentVariable<std::string> brokenVariable;
+    EmployeesType employee = EmployeesType::None;
+    FurnitureType furnitureType = FurnitureType::Table;
+    Engine::List<int> timers{3, 30, 60, 120, 180, 300, 600, 1200};
+
+    Engine::Ref<Kestrune::Inventory::ProductObject> product;
+    BrokenActivityState state = BrokenActivityState::Display;
+    Engine::DateTime waitTime;
+    bool removed = false;
+    bool countdownRunning = false;
 };
 
 } // namespace Zandoro

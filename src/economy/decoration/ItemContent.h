@@ -45,6 +45,8 @@ class ItemContent final : public Engine::Asset {
 public:
     static void Describe(Engine::Type<ItemContent>& type);
 
+    void Validate(Engine::Problems& problems) const override;
+
     Engine::Ref<ItemData> itemData;
     /// Places in the data's items, in the order shown.
     Engine::List<int> selectedItems;

@@ -1,23 +1,50 @@
 #pragma once
 
-#include "engine/core/Type.h"
+#include "restaurant/session/SideRoomController.h"
 #include "shell/popups/ModalWithClosePopup.h"
+
+namespace Engine {
+class Image;
+class Label;
+class Sprite;
+} // namespace Engine
 
 namespace Zandoro {
 
-/// Offers the side room that the player is looking at.
+/// Offers the side room that the player is looking at, for a price, once the restaurant has the stars it asks for.
+/// Closing it takes the camera back to the main room, unless the room was bought.
 class PopupRepairManager final : public ModalWithClosePopup {
 public:
-    static void Describe(Engine::Type<PopupRepairManager>& type) { type.Base<ModalWithClosePopup>(); }
+    static void Describe(Engine::Type<PopupRepairManager>& type);
 
-    void ClosePopup() { ModalWithClosePopup::OnCloseButton(); }
+    void OnClickRepair();
+    /// The stars that the restaurant has, up to what the room asks for, then those still missing.
+    void SetStars();
+    void OnCloseButton() override;
     void Close() override;
+    /// The HUD closes it this way when it moves back to the main room.
+    void ClosePopup();
 
     /// Whether closing it takes the camera back.
     bool ReturnToMainRoom = true;
 
 private:
     void OnActivated() override;
+    int RestaurantRating() const;
+    bool CanAfford() const;
+
+    Engine::Ref<Engine::Button> purchaseButton;
+    Engine::Ref<Engine::Label> costText;
+    Engine::Ref<Engine::Label> popupName;
+    Engine::Ref<Engine::Image> currencyIcon;
+    Engine::List<Engine::Ref<Engine::Image>> buttonImages;
+    Engine::Ref<Engine::Sprite> spriteCoins;
+    Engine::Ref<Engine::Sprite> spriteCash;
+    Engine::Ref<Engine::Object> yellowStar;
+    Engine::Ref<Engine::Object> brownStar;
+    Engine::List<Engine::Ref<Engine::Object>> stars;
+    UnlockSideRoomSettings sideRoomSettings;
+    bool hasRoom = false;
 };
 
 } // namespace Zandoro

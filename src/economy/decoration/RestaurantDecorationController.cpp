@@ -1,10 +1,23 @@
 #include "economy/decoration/RestaurantDecorationController.h"
 
+#include "economy/TradingManagerUI.h"
 #include "economy/decoration/ItemContent.h"
+#include "economy/decoration/PopupFurnitureManager.h"
 #include "economy/trading/NStoreObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "framework/Orvik.h"
+#include "framework/save/VariableBase.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/tables/QuelpParticles.h"
+#include "restaurant/tables/TableAvailability.h"
+#include "shell/hud/DecorationMenu.h"
+#include "shell/hud/MainHudController.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "tutorial/ZDTutorialManager.h"
 
 #include <fmt/core.h>
 
@@ -17,7 +30,19 @@ namespace {
 /// The one table that a new restaurant has.
 constexpr int firstTableIndex = 10;
 
+const Guid coinsBalance("2524331d-355e-45fb-aea2-fa92f610596f");
+
+bool StartsEmpty(FurnitureType furniture, int index) {
+    return furniture == FurnitureType::FloorDecoration || furniture == FurnitureType::WallDecoration ||
+           (furniture == FurnitureType::Table && index != firstTableIndex);
+}
+
 } // namespace
+
+bool HiddenOutsideItsCategory(FurnitureType furniture) {
+    return furniture == FurnitureType::FloorDecoration || furniture == FurnitureType::WallDecoration ||
+           furniture == FurnitureType::Table || furniture == FurnitureType::QuelpBelt;
+}
 
 void DecorationJsonClass::Describe(Type<DecorationJsonClass>& type) {
     type.Field("name", &DecorationJsonClass::name)
@@ -25,6 +50,12 @@ void DecorationJsonClass::Describe(Type<DecorationJsonClass>& type) {
         .Field("index", &DecorationJsonClass::index)
         .Field("currentSprite", &DecorationJsonClass::currentSprite)
         .Field("purchasedSprites", &DecorationJsonClass::purchasedSprites);
+}
+
+void DecorationJsonClass::MarkPurchased(int inventoryId) {
+    if (std::ranges::find(purchasedSprites, inventoryId) == purchasedSprites.end()) {
+        purchasedSprites.push_back(inventoryId);
+    }
 }
 
 void RestaurantDecorationController::Describe(Engine::Type<RestaurantDecorationController>& type) {
@@ -37,7 +68,11 @@ void RestaurantDecorationController::Describe(Engine::Type<RestaurantDecorationC
         .Field("main", &Slot::main)
         .Field("pointer", &Slot::pointer)
         .Field("spriteRenderer", &Slot::spriteRenderer)
-        .State("itemJson", &Slot::itemJson);
+        .Field("tutorialStep", &Slot::tutorialStep)
+        .State("isCustomizationOn", &Slot::isCustomizationOn)
+        .State("itemJson", &Slot::itemJson)
+        .Method("SetSprite", &Slot::SetSprite)
+        .Method("EnableDecorationButton", &Slot::EnableDecorationButton);
 }
 
 void RestaurantDecorationController::OnCreated() {
@@ -49,19 +84,33 @@ void RestaurantDecorationController::OnCreated() {
     SetInteractionState(false);
 }
 
+void RestaurantDecorationController::OnStarted() {
+    tapAnimator = pointer->Get<Animator>();
+}
+
+void RestaurantDecorationController::OnActivated() {
+    TradingManagerUI::ToggleActivities().AddOnce(this, &RestaurantDecorationController::ToogleActivities);
+}
+
+void RestaurantDecorationController::OnDeactivated() {
+    TradingManagerUI::ToggleActivities().Remove(this, &RestaurantDecorationController::ToogleActivities);
+}
+
 DecorationJsonClass RestaurantDecorationController::FirstState() const {
     DecorationJsonClass state;
     state.name = fmt::format("R{}_{}_{}", sceneNumber, EnumName(furnitureType), index);
     state.scene = sceneNumber;
     state.index = index;
-    const bool startsEmpty = furnitureType == FurnitureType::FloorDecoration ||
-                             furnitureType == FurnitureType::WallDecoration ||
-                             (furnitureType == FurnitureType::Table && index != firstTableIndex);
-    if (!startsEmpty) {
+    if (!StartsEmpty(furnitureType, index)) {
         state.currentSprite = 0;
         state.purchasedSprites = {0};
     }
     return state;
+}
+
+DecorationJsonClass RestaurantDecorationController::ReadRecord() const {
+    // A record that does not parse reads as the slot's first state.
+    return Json::FromJson<DecorationJsonClass>(activityVariable.Value()).value_or(FirstState());
 }
 
 bool RestaurantDecorationController::CreateDataInSaveManager() {
@@ -73,7 +122,7 @@ bool RestaurantDecorationController::CreateDataInSaveManager() {
 }
 
 void RestaurantDecorationController::SetSprite() {
-    itemJson = Json::FromJson<DecorationJsonClass>(activityVariable.Value()).value_or(FirstState());
+    itemJson = ReadRecord();
     spriteRenderer->SetSprite(itemJson.currentSprite < 0 ? nullptr : OptionFor(itemJson.currentSprite).sprite);
 }
 
@@ -95,6 +144,104 @@ const ProductData* RestaurantDecorationController::ShownOption() const {
     const List<ProductData>& options = itemContent->itemData->items;
     const auto found = std::ranges::find(options, spriteRenderer->Sprite(), &ProductData::sprite);
     return found == options.end() ? nullptr : &*found;
+}
+
+void RestaurantDecorationController::SetCustomization(bool on) {
+    isCustomizationOn = on;
+    SetInteractionState(on);
+}
+
+void RestaurantDecorationController::ToogleActivities(FurnitureType furniture, ToggleableObject toggled) {
+    main->SetActive(!HiddenOutsideItsCategory(furnitureType));
+    pointer->SetActive(false);
+    if (furniture != FurnitureType::All && furniture != furnitureType) {
+        return;
+    }
+    switch (toggled) {
+    case ToggleableObject::Main:
+        main->SetActive(true);
+        SetCustomization(false);
+        break;
+    case ToggleableObject::Pointer:
+        pointer->SetActive(true);
+        SetCustomization(true);
+        break;
+    case ToggleableObject::All:
+        main->SetActive(true);
+        pointer->SetActive(true);
+        SetCustomization(true);
+        break;
+    case ToggleableObject::None:
+        break;
+    }
+}
+
+bool RestaurantDecorationController::GetTutorialConditions() const {
+    return ZDTutorialManager::isTutorialFinished() || tutorialStep > 0;
+}
+
+void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
+    if (tapAnimator && tapAnimator->Owner().IsActiveInHierarchy()) {
+        tapAnimator->Play("Pointer_Tap");
+    }
+    if (GetTutorialConditions() && isCustomizationOn) {
+        ZDTutorialManager::CallHideHandEvent();
+        OpenChooser();
+    }
+}
+
+void RestaurantDecorationController::OpenChooser() {
+    const Ref<PopupNavigationController> popups = Orvik::PopUp();
+    const Ref<PopupFurnitureManager> chooser = popups->GetPopup<PopupFurnitureManager>("Menu_Furniture");
+    chooser->SetonClose(popups->PopCallback());
+    chooser->InitPopup(itemContent, Ref<RestaurantDecorationController>(this));
+    popups->PushNavigationItem(chooser);
+}
+
+void RestaurantDecorationController::SetDecorationInSceneAfterRepair() {
+    if (furnitureType == FurnitureType::Table) {
+        itemJson = ReadRecord();
+        const DecorationJsonClass first = FirstState();
+        itemJson.name = first.name;
+        itemJson.scene = first.scene;
+        itemJson.index = first.index;
+        itemJson.currentSprite = 0;
+        itemJson.MarkPurchased(0);
+        SaveRecord(itemJson);
+        SetSprite();
+        ZDGameManager::Particles()->ShowParticles(QuelpParticles::ParticleType::FinishRepair, Ref<Object>(&Owner()));
+    }
+    if (furnitureType == FurnitureType::Table || furnitureType == FurnitureType::QuelpBelt) {
+        TakeIntoService();
+    }
+}
+
+void RestaurantDecorationController::TakeIntoService() const {
+    if (const Ref<TableAvailability> table = Owner().FindInChildren<TableAvailability>(Include::Inactive)) {
+        table->SetAfterRepair();
+    }
+}
+
+void RestaurantDecorationController::SaveRecord(const DecorationJsonClass& record) {
+    itemJson = record;
+    activityVariable.SetValue(Json::ToJson(itemJson));
+}
+
+std::string RestaurantDecorationController::VariableName() const {
+    const VariableBase* variable = activityVariable.Body();
+    return variable ? variable->NameVariable() : std::string();
+}
+
+void RestaurantDecorationController::EnableDecorationButton() const {
+    const int coins = SaveManager::GetPersistentVariable<int>(coinsBalance, 0);
+    const ItemData& data = *itemContent->itemData;
+    for (const int offered : itemContent->selectedItems) {
+        const Ref<ProductObject> product =
+            data.store->GetProductByGUID(Guid(data.items[offered].itemInventoryVariable));
+        if (product && product->costAmmount < coins) {
+            ZDGameManager::MainHud()->Decoration()->RunAnimation(true);
+        }
+    }
 }
 
 } // namespace Zandoro

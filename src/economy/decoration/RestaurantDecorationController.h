@@ -5,8 +5,9 @@
 #include "narrative/NInteractionController.h"
 
 namespace Engine {
+class Animator;
 class SpriteRenderer;
-}
+} // namespace Engine
 
 namespace Zandoro {
 
@@ -23,27 +24,56 @@ struct DecorationJsonClass {
     /// The inventory id of the option shown; -1 for none.
     int currentSprite = -1;
     Engine::List<int> purchasedSprites;
+
+    /// Adds the option to those bought, once.
+    void MarkPurchased(int inventoryId);
 };
 
-/// A place in the restaurant that can be furnished. It remembers what was bought for it, and shows one of those.
+/// A place in the restaurant that can be furnished. It remembers what was bought for it, and shows one of those. In
+/// decoration mode the slots of the chosen kind show a pointer, and a tap opens the furniture chooser.
 class RestaurantDecorationController final : public Kestrune::NarrativeEngine::NInteractionController {
 public:
     static void Describe(Engine::Type<RestaurantDecorationController>& type);
 
     const DecorationJsonClass& ItemJson() const { return itemJson; }
+    /// The record that the chooser and its rows change, and save through `SaveRecord`.
+    DecorationJsonClass& ItemJson() { return itemJson; }
+    void SaveRecord(const DecorationJsonClass& record);
+    const Engine::Ref<Engine::SpriteRenderer>& SceneRenderer() const { return spriteRenderer; }
+    /// The name of the variable that holds its record.
+    std::string VariableName() const;
     FurnitureType Type() const { return furnitureType; }
+    bool IsCustomizationOn() const { return isCustomizationOn; }
+    const Engine::Ref<ItemContent>& Content() const { return itemContent; }
     /// The option whose picture it shows; null while it is empty.
     const ProductData* ShownOption() const;
 
     /// Saves its first state; true when it had one already.
     bool CreateDataInSaveManager();
     void SetSprite();
+    /// Shows its picture, its pointer or both, if the kind is its own or `All`.
+    void ToogleActivities(FurnitureType furniture, ToggleableObject toggled);
+    bool GetTutorialConditions() const;
+    /// The broken fitting in front of it has been repaired.
+    void SetDecorationInSceneAfterRepair();
+    /// Seats the customers at a table that has just been placed, repaired or bought.
+    void TakeIntoService() const;
+    /// Lights the decoration button when an option is within the player's means.
+    void EnableDecorationButton() const;
+
+    void OnPointerClick(const Engine::PointerEvent& event) override;
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     DecorationJsonClass FirstState() const;
+    DecorationJsonClass ReadRecord() const;
     const ProductData& OptionFor(int inventoryId) const;
+    void SetCustomization(bool on);
+    void OpenChooser();
 
     PersistentVariable<std::string> activityVariable;
     int sceneNumber = 0;
@@ -52,9 +82,15 @@ private:
     Engine::Ref<Engine::Object> main;
     Engine::Ref<Engine::Object> pointer;
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
+    int tutorialStep = 0;
 
     FurnitureType furnitureType = FurnitureType::None;
+    bool isCustomizationOn = false;
     DecorationJsonClass itemJson;
+    Engine::Ref<Engine::Animator> tapAnimator;
 };
+
+/// The kinds whose picture decoration mode hides unless they are chosen, so that their pointers stand alone.
+bool HiddenOutsideItsCategory(FurnitureType furniture);
 
 } // namespace Zandoro

@@ -1,14 +1,24 @@
 #pragma once
 
-#include "engine/core/Type.h"
-#include "shell/popups/ModalWithClosePopup.h"
+#include "economy/screens/UpgradeScreen.h"
 
 namespace Zandoro {
 
-/// The ingredients and their upgrades.
-class PopupIngredientsManager final : public ModalWithClosePopup {
+class Ingredients_Costs;
+class Ingredients_RefreshRate;
+class Ingredients_Uses;
+
+/// "Menu_NEWIngredient": the unlocked ingredients and their upgrades.
+class PopupIngredientsManager final : public UpgradeScreen {
 public:
-    static void Describe(Engine::Type<PopupIngredientsManager>& type) { type.Base<ModalWithClosePopup>(); }
+    static void Describe(Engine::Type<PopupIngredientsManager>& type);
+
+private:
+    void SetTables(UpgradeItemManager& row) const override;
+
+    Engine::Ref<Ingredients_Costs> ingredientsCosts;
+    Engine::Ref<Ingredients_Uses> ingredientsUses;
+    Engine::Ref<Ingredients_RefreshRate> ingredientsRefreshRate;
 };
 
 } // namespace Zandoro

@@ -24,8 +24,24 @@ void CoinDropperCommand::OnEnter() {
         return;
     }
     dropper->OnDroppingCoinsDone.RemoveAllOf(this);
-    dropper->OnDroppingCoinsDone.Add(Continuation());
+    roundDone = false;
+    walking = dropper;
+    dropper->OnDroppingCoinsDone.Add(this, &CoinDropperCommand::OnRoundDone);
+    StartWaiting(WaitForRound(dropper));
     dropper->EnableMovement();
+}
+
+Routine CoinDropperCommand::WaitForRound(Ref<CoinDropperController> dropper) {
+    co_await Until([this, dropper] { return roundDone || !dropper; });
+    OnStopExecuting();
+    Continue();
+}
+
+void CoinDropperCommand::OnStopExecuting() {
+    if (walking) {
+        walking->OnDroppingCoinsDone.RemoveAllOf(this);
+    }
+    walking = nullptr;
 }
 
 } // namespace Zandoro

@@ -8,7 +8,25 @@ namespace Zandoro {
 using namespace Engine;
 
 void EmployeeEffects::Describe(Type<EmployeeEffects>& type) {
-    type.State("dirtyTables", &EmployeeEffects::dirtyTables);
+    type.Field("tasterMaxUses", &EmployeeEffects::tasterMaxUses)
+        .Field("tasterWaitBetweenUses", &EmployeeEffects::tasterWaitBetweenUses)
+        .Field("tasterCooldownTime", &EmployeeEffects::tasterCooldownTime)
+        .Field("tasterCoinsToGive", &EmployeeEffects::tasterCoinsToGive)
+        .Field("tasterProbabilityOfSuccess", &EmployeeEffects::tasterProbabilityOfSuccess)
+        .Field("managerMaxUses", &EmployeeEffects::managerMaxUses)
+        .Field("managerWaitBetweenUses", &EmployeeEffects::managerWaitBetweenUses)
+        .Field("managerCooldownTime", &EmployeeEffects::managerCooldownTime)
+        .Field("waitressMaxUses", &EmployeeEffects::waitressMaxUses)
+        .Field("waitressWaitBetweenUses", &EmployeeEffects::waitressWaitBetweenUses)
+        .Field("waitressCooldownTime", &EmployeeEffects::waitressCooldownTime)
+        .Field("assistantMaxUses", &EmployeeEffects::assistantMaxUses)
+        .Field("assistantWaitBetweenUses", &EmployeeEffects::assistantWaitBetweenUses)
+        .Field("assistantCooldownTime", &EmployeeEffects::assistantCooldownTime)
+        .Field("handymanMaxUses", &EmployeeEffects::handymanMaxUses)
+        .Field("handymanWaitBetweenUses", &EmployeeEffects::handymanWaitBetweenUses)
+        .Field("handymanCooldownTime", &EmployeeEffects::handymanCooldownTime)
+        .Field("handymanMaxSimultaneousUses", &EmployeeEffects::handymanMaxSimultaneousUses)
+        .State("dirtyTables", &EmployeeEffects::dirtyTables);
 }
 
 void EmployeeEffects::ResetEffectsOnReload() {

@@ -130,6 +130,13 @@ Routine DirtyTable::AutoCleanTable(Callback<> onFinish) {
     onFinish();
 }
 
+void DirtyTable::BeginAutoClean(Callback<> onFinish) {
+    isAutoCleaning = true;
+    if (Owner().IsActiveInHierarchy()) {
+        StartRoutine(AutoCleanTable(std::move(onFinish)));
+    }
+}
+
 void DirtyTable::Validate(Problems& problems) const {
     if (!Owner().Get<Collider>() || !Owner().Get<ParticlesPerTable>() || !Owner().Get<TableAvailability>() ||
         !Owner().Get<TableBehaviourAfterLeaving>()) {

@@ -34,6 +34,9 @@ public:
     void ResetDirtyTable();
     /// The handyman's wiping; to be started on this component.
     Engine::Routine AutoCleanTable(Engine::Callback<> onFinish);
+    /// Starts that wiping. A table that decoration mode hides starts it when it is shown again, and then reports the
+    /// end through `OnCleanedAfterDecoToggled` in place of the callback.
+    void BeginAutoClean(Engine::Callback<> onFinish);
 
     void OnPointerClick(const Engine::PointerEvent& event) override;
     void Validate(Engine::Problems& problems) const override;

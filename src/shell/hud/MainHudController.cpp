@@ -315,6 +315,11 @@ void MainHudController::GoToMainRoom() {
     ZDGameManager::Unlocks()->charactersToUnlock()->UnlockSavedCharacter();
 }
 
+void MainHudController::ForgetRepairPopup() {
+    isRepairPopupOpen = false;
+    popupRepair = nullptr;
+}
+
 void MainHudController::ShowRepairPopup() {
     popupRepair = Orvik::PopUp()->GetPopup<PopupRepairManager>("Popup_Repair");
     PopUpInteraction(popupRepair);

@@ -44,6 +44,8 @@ public:
     CameraPoints CameraPosition() const { return cameraPosition; }
     bool IsRepairPopupOpen() const { return isRepairPopupOpen; }
     void SetIsRepairPopupOpen(bool open) { isRepairPopupOpen = open; }
+    /// The side-room popup has closed.
+    void ForgetRepairPopup();
 
     void OnClickMainButton();
     void OnClickChecklistButton();

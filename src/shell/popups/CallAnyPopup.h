@@ -12,4 +12,12 @@ public:
     void ShowPopup(const std::string& popupName) const;
 };
 
+/// The same for the plain popup "BasicPopup".
+class CallBasicPopup final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<CallBasicPopup>& type);
+
+    void ShowBasicPopup() const;
+};
+
 } // namespace Zandoro

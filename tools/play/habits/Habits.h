@@ -25,6 +25,10 @@ bool ClaimGift(Finger& finger);
 /// Unfolds the checklist only to claim it.
 bool ClaimTasks(Finger& finger);
 
+// DecorationHabits.cpp
+/// Buys the cheapest repair or look that the coins pay for, through decoration mode.
+bool Furnish(Finger& finger);
+
 // KitchenHabits.cpp
 /// Opens the kitchen when several customers wait, and works through its orders.
 bool Cook(Finger& finger);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Image;
+class Label;
+} // namespace Engine
+
+namespace Kestrune::Inventory {
+class ProductObject;
+}
+
+namespace Zandoro {
+
+class ItemContent;
+class PopupFurnitureManager;
+class RestaurantDecorationController;
+
+/// How a row's border is drawn.
+enum class EdgeColor { None, normal, selected };
+
+/// One option in the furniture chooser: locked, for sale, owned, or the one the slot shows. The first tap on an option
+/// for sale arms it, the second buys it.
+class FurnitureItemManager final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<FurnitureItemManager>& type);
+    /// Raised whenever a slot takes another option.
+    static Engine::Event<>& OnDecorationChanged();
+
+    void SetData(int rowIndex, const Engine::Ref<ItemContent>& content, std::string itemGuid,
+                 const Engine::Ref<RestaurantDecorationController>& owner,
+                 const Engine::Ref<PopupFurnitureManager>& chooser);
+    void StartItemManager();
+    void ClearData();
+
+    void OnClickItem();
+    void OnClickPurchaseProduct(bool skinFurniture);
+    void SelectItem();
+    void PurchaseLastSelectedItem(bool comesFromAd);
+
+    void SetColor(EdgeColor color) const;
+    void SaveSelectedItem() const;
+    void DeselectItem() const;
+    void DisablePurchaseButton();
+
+    bool ItemEnabled() const { return itemEnabled; }
+    bool IsPurchased() const { return purchased; }
+    /// What buying it costs; 0 for a row whose store does not sell it.
+    int Price() const;
+    int Index() const { return index; }
+
+private:
+    int Cost() const;
+    void ShowAsBought() const;
+
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Object> selected;
+    Engine::Ref<Engine::Image> edge;
+    Engine::Ref<Engine::Object> purchaseText;
+    Engine::Ref<Engine::Object> coin;
+    Engine::Ref<Engine::Object> patternGO;
+    Engine::Ref<Engine::Object> lockGO;
+    Engine::Ref<Engine::Label> textMP;
+    Engine::Color normalColor;
+    Engine::Color selectionColor;
+
+    int spriteIndex = -1;
+    bool itemEnabled = false;
+    bool purchased = false;
+    bool enablePurchase = false;
+    bool isAvailable = false;
+    int index = 0;
+    std::string sGuid;
+    Engine::Ref<ItemContent> itemContent;
+    Engine::Ref<Kestrune::Inventory::ProductObject> product;
+    Engine::Ref<RestaurantDecorationController> slot;
+    Engine::Ref<PopupFurnitureManager> popup;
+};
+
+} // namespace Zandoro

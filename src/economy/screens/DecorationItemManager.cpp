@@ -1,0 +1,69 @@
+#include "economy/screens/DecorationItemManager.h"
+
+#include "economy/trading/GenericObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+void DecorationItemManager::Describe(Type<DecorationItemManager>& type) {
+    using Row = DecorationItemManager;
+    type.Field("icon", &Row::icon)
+        .Field("selected", &Row::selected)
+        .Field("edge", &Row::edge)
+        .Field("purchaseText", &Row::purchaseText)
+        .Field("coin", &Row::coin)
+        .Field("lockGO", &Row::lockGO)
+        .Field("textMP", &Row::textMP)
+        .Field("normalColor", &Row::normalColor)
+        .Field("selectionColor", &Row::selectionColor)
+        .State("spriteIndex", &Row::spriteIndex)
+        .State("cost", &Row::cost)
+        .State("enabled", &Row::enabled)
+        .State("purchased", &Row::purchased)
+        .State("enablePurchase", &Row::enablePurchase)
+        .State("isAvailable", &Row::isAvailable);
+}
+
+void DecorationItemManager::SetColor(EdgeColor color) const {
+    if (color == EdgeColor::selected) {
+        edge->SetColor(selectionColor);
+    } else if (color == EdgeColor::normal) {
+        edge->SetColor(normalColor);
+    }
+}
+
+void DecorationItemManager::ClearData() {
+    spriteIndex = -1;
+    cost = 0;
+    enabled = false;
+    purchased = false;
+    enablePurchase = false;
+    product = nullptr;
+    icon->SetSprite(nullptr);
+    icon->Owner().SetActive(false);
+    textMP->SetText("");
+    textMP->Owner().Parent()->SetActive(false);
+    purchaseText->SetActive(false);
+    ShowSelected(false);
+    SetColor(EdgeColor::normal);
+}
+
+void DecorationItemManager::ShowCost() const {
+    textMP->SetText(std::to_string(cost));
+    textMP->Owner().Parent()->SetActive(cost != 0);
+}
+
+void DecorationItemManager::ShowSelected(bool shown) const {
+    selected->Parent()->SetActive(shown);
+    selected->SetActive(shown);
+}
+
+void DecorationItemManager::ShowLock(bool shown) const {
+    lockGO->SetActive(shown);
+}
+
+} // namespace Zandoro

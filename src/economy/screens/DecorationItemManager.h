@@ -1,0 +1,38 @@
+#pragma once
+
+#include "economy/decoration/FurnitureItemManager.h"
+
+namespace Zandoro {
+
+/// An option of the staff and outfit screens, which set its fields themselves: a picture, a price until it is
+/// bought, a lock while it cannot be had, and a frame around the one in use.
+class DecorationItemManager final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<DecorationItemManager>& type);
+
+    void SetColor(EdgeColor color) const;
+    void ClearData();
+    /// Shows the price, or nothing once it costs nothing.
+    void ShowCost() const;
+    void ShowSelected(bool shown) const;
+    void ShowLock(bool shown) const;
+
+    int spriteIndex = -1;
+    int cost = 0;
+    bool enabled = false;
+    bool purchased = false;
+    bool enablePurchase = false;
+    bool isAvailable = false;
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Object> selected;
+    Engine::Ref<Engine::Image> edge;
+    Engine::Ref<Engine::Object> purchaseText;
+    Engine::Ref<Engine::Object> coin;
+    Engine::Ref<Engine::Object> lockGO;
+    Engine::Ref<Engine::Label> textMP;
+    Engine::Color normalColor;
+    Engine::Color selectionColor;
+    Engine::Ref<Kestrune::Inventory::ProductObject> product;
+};
+
+} // namespace Zandoro

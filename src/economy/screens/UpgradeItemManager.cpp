@@ -1,0 +1,144 @@
+#include "economy/screens/UpgradeItemManager.h"
+
+#include "dialogue/localization/Localization.h"
+#include "economy/decoration/ItemContent.h"
+#include "economy/trading/NStoreObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/save/SaveManager.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/rating/Rating_Info.h"
+#include "shell/audio/ToolAudioManager.h"
+#include "shell/hud/MainHudController.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+namespace {
+
+/// The restaurant's stars, which no level may pass.
+const Guid restaurantRating("98a10638-0a45-4b72-ac86-59d67b45c5d2");
+
+} // namespace
+
+void UpgradeItemManager::Describe(Type<UpgradeItemManager>& type) {
+    using Row = UpgradeItemManager;
+    type.Field("icon", &Row::icon)
+        .Field("nameText", &Row::nameText)
+        .Field("costText", &Row::costText)
+        .Field("starLock", &Row::starLock)
+        .Field("greenButton", &Row::greenButton)
+        .Field("upgrade", &Row::upgrade)
+        .Field("maxedOut", &Row::maxedOut)
+        .Field("stars", &Row::stars)
+        .State("rating", &Row::rating)
+        .State("level", &Row::level)
+        .State("cost", &Row::cost)
+        .Method("OnClickPurchaseProduct", &Row::OnClickPurchaseProduct);
+}
+
+void UpgradeItemManager::InitManager(const ProductData& option, const Ref<NStoreObject>& itemStore,
+                                     const Ref<Rating_Info>& ratingTable, const Ref<Object>& purchaseParticles) {
+    store = itemStore;
+    ratingInfo = ratingTable;
+    particles = purchaseParticles;
+    sprite = option.sprite;
+    guidProduct = Guid(option.itemInventoryVariable);
+    levelVariable = PersistentVariable<int>(option.extraVariable.empty() ? Guid() : Guid(option.extraVariable.front()));
+    ClearData();
+    SetData();
+    if (!enabledRow) {
+        Destroy();
+    }
+}
+
+void UpgradeItemManager::ClearData() {
+    cost = 0;
+    ClearValues();
+    for (const Ref<Object>& star : stars) {
+        star->SetActive(false);
+    }
+}
+
+void UpgradeItemManager::GetSaveManagerData() {
+    // Only what is owned, once, can be upgraded.
+    enabledRow = SaveManager::GetPersistentVariable<int>(guidProduct, 0) == 1;
+    level = levelVariable.Value();
+    rating = SaveManager::GetPersistentVariable<int>(restaurantRating, 0);
+}
+
+void UpgradeItemManager::SetData() {
+    GetSaveManagerData();
+    icon->SetSprite(sprite);
+    productObject = store->GetProductByGUID(guidProduct);
+    if (!productObject) {
+        Log::Error("{}: {} sells no {}", Owner().Name(), store->storeName, guidProduct.ToString());
+        enabledRow = false;
+        return;
+    }
+    key = productObject->descriptionKey;
+    if (nameText) {
+        nameText->SetText(Localization::Get(productObject->nameKey));
+    }
+    if (level >= ratingInfo->Data().Count()) {
+        ShowState(RowState::Maxed);
+        return;
+    }
+    if (level >= rating) {
+        ShowState(RowState::Locked);
+        for (int star = 0; star < static_cast<int>(stars.size()); ++star) {
+            stars[star]->SetActive(star <= level);
+        }
+        return;
+    }
+    if (!ReadTableValues()) {
+        // A level that the tables do not cover cannot be bought.
+        ShowState(RowState::Locked);
+        return;
+    }
+    ShowState(RowState::Upgrade);
+    costText->SetText(std::to_string(cost));
+    ShowValues();
+}
+
+void UpgradeItemManager::ShowState(RowState state) const {
+    starLock->SetActive(state == RowState::Locked);
+    upgrade->SetActive(state == RowState::Upgrade);
+    greenButton->SetActive(state == RowState::Upgrade);
+    maxedOut->SetActive(state == RowState::Maxed);
+}
+
+void UpgradeItemManager::OnClickPurchaseProduct() {
+    const int coins = SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins");
+    if (coins < cost) {
+        ToolAudioManager::PlayEffect("SFX_PromoteBad");
+        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+        return;
+    }
+    if (particles) {
+        const Ref<Object> burst = Instantiate(particles, Owner().Parent());
+        burst->SetPosition(greenButton->Position());
+        burst->SetActive(true);
+        if (const Ref<ParticleEmitter> emitter = burst->Get<ParticleEmitter>()) {
+            emitter->Play();
+        }
+    }
+    ToolAudioManager::PlayEffect("SFX_StarShine");
+    SaveManager::SetPersistentVariable(Kestrune::ZovodUzevodivo::VariableAddress("Currency", "Currency_0_coins"),
+                                       coins - cost);
+    levelVariable.SetValue(level + 1);
+    ReportUpgrade();
+    ClearData();
+    SetData();
+}
+
+void UpgradeItemManager::Destroy() {
+    Log::Info("{} - DESTROY", Owner().Name());
+    Engine::Destroy(Ref<Object>(&Owner()));
+}
+
+} // namespace Zandoro

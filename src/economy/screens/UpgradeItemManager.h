@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/save/PersistentVariable.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+class Label;
+} // namespace Engine
+
+namespace Kestrune::Inventory {
+class NStoreObject;
+class ProductObject;
+} // namespace Kestrune::Inventory
+
+namespace Zandoro {
+
+class Rating_Info;
+
+struct ProductData;
+
+/// One row of an upgrade screen: an ingredient or a recipe, its level, and what the next level brings for how many
+/// coins. A level never passes the restaurant's stars; at the top of the rating table the row is maxed out.
+class UpgradeItemManager : public Engine::Component {
+public:
+    static void Describe(Engine::Type<UpgradeItemManager>& type);
+
+    void InitManager(const ProductData& option, const Engine::Ref<Kestrune::Inventory::NStoreObject>& itemStore,
+                     const Engine::Ref<Rating_Info>& ratingTable, const Engine::Ref<Engine::Object>& purchaseParticles);
+    void ClearData();
+    void SetData();
+    void OnClickPurchaseProduct();
+    void Destroy();
+
+    int Level() const { return level; }
+
+protected:
+    /// Reads the cost and the values of this level and the next from the tables; false when a cell is missing.
+    virtual bool ReadTableValues() = 0;
+    virtual void ShowValues() const = 0;
+    virtual void ClearValues() = 0;
+    /// Tells the analytics and the task list.
+    virtual void ReportUpgrade() const = 0;
+
+    const std::string& Key() const { return key; }
+    int CurrentLevel() const { return level; }
+    void SetCost(float cell) { cost = static_cast<int>(cell); }
+    int Cost() const { return cost; }
+    const Engine::Ref<Kestrune::Inventory::ProductObject>& Product() const { return productObject; }
+
+private:
+    enum class RowState { Locked, Upgrade, Maxed };
+
+    void GetSaveManagerData();
+    void ShowState(RowState state) const;
+
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Label> nameText;
+    Engine::Ref<Engine::Label> costText;
+    Engine::Ref<Engine::Object> starLock;
+    Engine::Ref<Engine::Object> greenButton;
+    Engine::Ref<Engine::Object> upgrade;
+    Engine::Ref<Engine::Object> maxedOut;
+    Engine::List<Engine::Ref<Engine::Object>> stars;
+
+    Engine::Ref<Kestrune::Inventory::NStoreObject> store;
+    Engine::Ref<Rating_Info> ratingInfo;
+    Engine::Ref<Engine::Object> particles;
+    Engine::Ref<Engine::Sprite> sprite;
+    Engine::Guid guidProduct;
+    PersistentVariable<int> levelVariable;
+    Engine::Ref<Kestrune::Inventory::ProductObject> productObject;
+    std::string key;
+    int rating = 0;
+    int level = 0;
+    int cost = 0;
+    bool enabledRow = false;
+};
+
+} // namespace Zandoro

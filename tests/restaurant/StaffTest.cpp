@@ -1,0 +1,151 @@
+#include "FloorTest.h"
+#include "dialogue/NarrativeAssets.h"
+#include "dialogue/OrvikFlowchart.h"
+#include "dialogue/dialogs/OrvikSayDialog.h"
+#include "economy/unlocks/StoryUnlocks.h"
+#include "economy/unlocks/UnlocksManager.h"
+#include "engine/input/Collider.h"
+#include "framework/NTimeManager.h"
+#include "restaurant/customers/PathToTable.h"
+#include "restaurant/staff/AssistantEmployeeController.h"
+#include "restaurant/staff/EmployeeData.h"
+#include "restaurant/staff/EmployeeEffects.h"
+#include "restaurant/staff/HandymanEmployeeController.h"
+#include "restaurant/staff/ManagerEmployeeController.h"
+#include "restaurant/staff/WaitressEmployeeController.h"
+#include "restaurant/tables/DirtyTable.h"
+#include "restaurant/tables/TableAvailability.h"
+
+using namespace Engine;
+using namespace Zandoro;
+
+namespace {
+
+class StaffTest : public FloorTest {
+protected:
+    template <class Role>
+    static Role& Employee() {
+        return *Scenes::Find<Role>();
+    }
+    static PointerEvent TapOn(const Object& object) { return {.hit = Ref<Object>(&const_cast<Object&>(object))}; }
+    static Ref<DirtyTable> DirtyTableOfFirstSeat() {
+        const auto table =
+            Seats().Paths()[0]->component->Owner().FindInParents<TableAvailability>()->Owner().Get<DirtyTable>();
+        table->SetInitialDirt();
+        table->SetInitialDirt();
+        table->EnableDirtBehaviour();
+        return table;
+    }
+};
+
+TEST_F(StaffTest, ATapThatALineOnScreenSwallowsLeavesTheNewcomerWaiting) {
+    OpenRestaurant();
+    WaitressEmployeeController& pim = Employee<WaitressEmployeeController>();
+    pim.SetCharacterStory();
+    Wait(3);
+    ASSERT_TRUE(pim.InteractionCollider()->IsEnabled());
+
+    const Ref<Kestrune::Storyflow::OrvikSayDialog> line =
+        Kestrune::Storyflow::NarrativeAssets::GetSayDialogue(Kestrune::Storyflow::NarrativeAssets::defaultSayDialog);
+    line->Owner().SetActive(true);
+    pim.OnPointerClick(TapOn(pim.Owner()));
+    EXPECT_TRUE(pim.InteractionCollider()->IsEnabled());
+    EXPECT_TRUE(pim.Owner().FindChild("Alert/Dots")->IsActive());
+    EXPECT_FALSE(pim.Flowchart()->HasExecutingBlocks());
+
+    line->Owner().SetActive(false);
+    pim.OnPointerClick(TapOn(pim.Owner()));
+    EXPECT_FALSE(pim.InteractionCollider()->IsEnabled());
+    EXPECT_FALSE(pim.Owner().FindChild("Alert")->IsActive());
+    EXPECT_TRUE(pim.Flowchart()->HasExecutingBlocks());
+}
+
+TEST_F(StaffTest, AnEndedIntroductionHiresAndAnEndedStoryBefriends) {
+    OpenRestaurant();
+    WaitressEmployeeController& pim = Employee<WaitressEmployeeController>();
+    EXPECT_TRUE(pim.HasStoryAvailable());
+    pim.SetAfterIntro();
+    EXPECT_EQ(pim.FriendshipLevel(), 1);
+    EXPECT_TRUE(pim.EffectIsActive());
+    EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Employees", "Employees_10_Waitress"), 1);
+    EXPECT_TRUE(Game::Unlocks()->Stories()->unlockedEmployees.Contains(Ref<EmployeeController>(&pim)));
+
+    // A story offered to somebody hired waits; told, it counts.
+    pim.SetCharacterStory();
+    EXPECT_TRUE(pim.HasPendingStory());
+    pim.SetFriendshipLevel(3);
+    pim.SetAfterStory();
+    EXPECT_EQ(pim.FriendshipLevel(), 4);
+    EXPECT_FALSE(pim.HasPendingStory());
+    EXPECT_FALSE(pim.HasStoryAvailable());
+}
+
+TEST_F(StaffTest, ARestThatEndedWhileTheGameWasClosedIsOverAtOnce) {
+    Set("EmployeesUnlocks:R1_Friendship_Manager", 1);
+    Set("EmployeesStories:R1_RestEnd_Manager", NTimeManager::CurrentTime() - TimeSpan::FromSeconds(5));
+    OpenRestaurant();
+    EXPECT_TRUE(Employee<ManagerEmployeeController>().EffectIsActive());
+
+    NewRun();
+    Set("EmployeesUnlocks:R1_Friendship_Manager", 1);
+    Set("EmployeesStories:R1_RestEnd_Manager", NTimeManager::CurrentTime() + TimeSpan::FromSeconds(30));
+    OpenRestaurant();
+    ManagerEmployeeController& oriel = Employee<ManagerEmployeeController>();
+    EXPECT_FALSE(oriel.EffectIsActive());
+    EXPECT_TRUE(oriel.Owner().FindChild("Alert/Timer")->IsActive());
+    Wait(32);
+    EXPECT_TRUE(oriel.EffectIsActive());
+}
+
+TEST_F(StaffTest, TheHandymansBatchEndsWhenATableThatWasHiddenIsClean) {
+    Set("EmployeesUnlocks:R1_Friendship_Handyman", 1);
+    OpenRestaurant();
+    HandymanEmployeeController& bodo = Employee<HandymanEmployeeController>();
+    const Ref<DirtyTable> table = DirtyTableOfFirstSeat();
+    // Decoration mode has hidden the table before the handyman gets to it.
+    table->Owner().SetActive(false);
+    bodo.CleanTables();
+    EXPECT_TRUE(Game::IdleManager()->EmployeeEffects()->dirtyTables.empty());
+    Wait(3);
+    EXPECT_FALSE(Seats().HasCleanSeat());
+
+    table->Owner().SetActive(true);
+    Wait(6);
+    EXPECT_TRUE(Seats().HasCleanSeat());
+    EXPECT_FALSE(table->EffectCol()->IsEnabled());
+    // Free again, it takes the next dirty table.
+    DirtyTableOfFirstSeat();
+    bodo.CleanTables();
+    EXPECT_TRUE(Game::IdleManager()->EmployeeEffects()->dirtyTables.empty());
+}
+
+TEST_F(StaffTest, TheWaitressTakesAnOrderPastThePlayersLimitAndTheAssistantFinishesOne) {
+    Set("EmployeesUnlocks:R1_Friendship_Waitress", 1);
+    Set("EmployeesUnlocks:R1_Friendship_Assistant", 1);
+    OpenRestaurant();
+    IdleManager& idle = *Game::IdleManager();
+    const Customer customer = Spawn();
+    Until([&] { return customer->IdleBehaviour()->OrderReady(); });
+    idle.currentOrders = idle.MaxOrdersToTake();
+
+    Employee<WaitressEmployeeController>().TakeOrderFromCustomer();
+    EXPECT_EQ(idle.currentOrders, idle.MaxOrdersToTake() + 1);
+    EXPECT_TRUE(idle.customersOrdering.Contains(customer->IdleBehaviour()));
+
+    Employee<AssistantEmployeeController>().FinishCustomerOrder();
+    EXPECT_EQ(idle.currentOrders, idle.MaxOrdersToTake());
+    EXPECT_TRUE(idle.customersOrdering.empty());
+    EXPECT_EQ(customer->State(), State::Eating);
+}
+
+TEST_F(StaffTest, SetSkinWithoutARecordStartsFromTheEverydayOutfit) {
+    OpenRestaurant();
+    SaveManager::SetPersistentVariable(EmployeeData::collection, "R1_Waitress", std::string());
+    Employee<WaitressEmployeeController>().SetSkin(11);
+    Employee<WaitressEmployeeController>().SetSkin(11);
+    const EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
+    EXPECT_EQ(record.skinSelected, 11);
+    EXPECT_EQ(record.purchasedItems, (List<int>{0, 11, 11}));
+}
+
+} // namespace
