@@ -15,6 +15,10 @@ public:
     virtual std::string OperatingSystem() { return "Linux"; }
     /// The language and country, such as "es-MX", or the language alone; empty when it is not known.
     virtual std::string Locale() { return {}; }
+    /// The charge from 0 to 1, or -1 when there is no battery to tell.
+    virtual float BatteryLevel() { return -1; }
+    /// The system's memory, in megabytes; 0 when it is not known.
+    virtual int MemoryMegabytes() { return 0; }
     virtual std::string Clipboard() { return {}; }
     virtual void SetClipboard(const std::string& /*text*/) {}
     /// Hands an http, https, mailto or market address to the desktop, and tells whether it did.

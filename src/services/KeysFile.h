@@ -36,7 +36,9 @@ constexpr Zandoro::AccountKey SessionEight_Android{"attribution.SessionEight_And
 
 namespace Kestrune::ZovodUzevodivo::KeysFile {
 
+constexpr Zandoro::AccountKey ApplicationIdentifier{"project.ApplicationIdentifier"};
 constexpr Zandoro::AccountKey DefaultShareText{"project.DefaultShareText"};
 constexpr Zandoro::AccountKey Mediation_AndroidNormal{"project.Mediation_AndroidNormal"};
+constexpr Zandoro::AccountKey Offerwall_Key{"project.Offerwall_Key"};
 
 } // namespace Kestrune::ZovodUzevodivo::KeysFile

@@ -9,6 +9,8 @@ class FreePlayTutorialBlock final : public TutorialBlockBase {
 public:
     /// The promote bar has been filled.
     void ThrowLAdDialog() {}
+    /// The lesson's wave button was tapped: its wave comes free, without a video.
+    void FreePlayWatchAd();
 };
 
 } // namespace Zandoro

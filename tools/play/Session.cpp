@@ -16,6 +16,7 @@
 #include "platform/local/EventFile.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalServices.h"
+#include "platform/local/LocalShare.h"
 #include "play/PopupProbe.h"
 #include "play/ServiceProbe.h"
 #include "play/SettledWeb.h"
@@ -69,6 +70,8 @@ void Session::BeginRun() {
 void Session::InstallServices() {
     Platform::InstallLocalServices();
     Platform::Device::Install<Platform::LocalDevice>(options.locale);
+    // A shared picture stays in the run's data folder, out of the user's own pictures.
+    Platform::Share::Install<Platform::LocalShare>([] { return Files::DataFolder() / "Pictures"; });
     const auto note = [this](std::string_view channel, std::string_view event, const auto& parameters) {
         record.Add(Record::Kind::Event, std::string(event), fmt::format("{} {}", channel, ToJson(parameters)));
     };

@@ -1,5 +1,7 @@
 #include "platform/local/LocalDevice.h"
 
+#include <unistd.h>
+
 #include "engine/core/Files.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,22 @@ bool LocalDevice::OpenAddress(const std::string& address) {
         return false;
     }
     return Launch(address);
+}
+
+float LocalDevice::BatteryLevel() {
+    constexpr float percent = 100;
+    const std::optional<std::string> capacity = Files::Read("/sys/class/power_supply/BAT0/capacity");
+    if (!capacity || !Text::IsDigits(Text::Trim(*capacity))) {
+        return -1;
+    }
+    return static_cast<float>(std::stoi(*capacity)) / percent;
+}
+
+int LocalDevice::MemoryMegabytes() {
+    constexpr long long megabyte = 1024 * 1024;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<long long>(pages) * pageSize / megabyte) : 0;
 }
 
 bool LocalDevice::Launch(const std::string& address) {

@@ -12,6 +12,8 @@ public:
 
     std::string Identifier() override;
     std::string Locale() override { return locale; }
+    float BatteryLevel() override;
+    int MemoryMegabytes() override;
     std::string Clipboard() override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     bool OpenAddress(const std::string& address) final;

@@ -1,7 +1,10 @@
 #include "services/ads/ToolAdsManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/scene/Object.h"
 #include "framework/NTimeManager.h"
+#include "platform/Offerwall.h"
 #include "services/ads/OfferwallWrapper.h"
 #include "services/ads/SurveyWallManager.h"
 #include "services/analytics/AnalyticsServiceManager.h"
@@ -138,11 +141,23 @@ void ToolAdsManager::OnOfferwallCreditReceived(int amount) {
     }
 }
 
-void ToolAdsManager::Paid(VariableBase* currency, int amount) const {
+void ToolAdsManager::Paid(VariableBase* currency, int amount) {
     ZDAnalytics::Attribute(Offerwall_AD_Android, {{"Placement", "Offerwall"}, {"RewardAmount", amount}});
     AnalyticsServiceManager::SendEvents("Ad_Offerwall", {{"RewardAmount", amount}});
     if (currency) {
         currency->SetValue(currency->GetValue<int>() + amount);
+    }
+    // The reward popup pays just after this call. The wall forgets the credit only once that payment is on the disk,
+    // so that a crash in between loses nothing and pays nothing twice.
+    StartRoutine(SpendWhenSaved(amount));
+}
+
+Routine ToolAdsManager::SpendWhenSaved(int amount) {
+    co_await NextFrame();
+    SaveManager::Flush();
+    if (!Preferences::Commit()) {
+        Log::Warning("The save could not be written; the offerwall keeps its credit of {}", amount);
+        co_return;
     }
     Platform::Offerwall::Current().SpendCurrency(amount);
 }

@@ -36,7 +36,7 @@ public:
     void ShowOfferwall() const;
     void CheckOfferwallCredits() const;
     void OnOfferwallCreditReceived(int amount);
-    void Paid(VariableBase* currency, int amount) const;
+    void Paid(VariableBase* currency, int amount);
 
     void LoadSurvey(Engine::Callback<> loaded, Engine::Callback<> closed);
 
@@ -51,6 +51,7 @@ private:
     void ListenToAds(const Engine::Tracked* owner);
     void ListenToSurveys(const Engine::Tracked* owner);
     void ShowLoader(bool shown) const;
+    Engine::Routine SpendWhenSaved(int amount);
 
     void OnVideoHasFinished(const AdsManager::Placement& placement, bool completed, const std::string& requested,
                             const AdsManager::Error& error);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "economy/CurrencyType.h"
+#include "framework/save/PersistentVariable.h"
+#include "services/store/IAPProduct.h"
+#include "shell/popups/ModalWithClosePopup.h"
+
+namespace Engine {
+class Button;
+class Label;
+} // namespace Engine
+
+namespace Zandoro {
+
+class IAP_EditorHelper;
+class ZDSingleIAPController;
+
+/// One row of free money for a video. Its videos are counted per cycle of the shop's reload time.
+struct AdData {
+    static void Describe(Engine::Type<AdData>& type);
+
+    int AdsAmount() const { return AdsAmountString.Value(); }
+    void SetAdsAmount(int value) const { AdsAmountString.SetValue(value); }
+
+    int index = 0;
+    int adFreeReward = 0;
+    CurrencyType currencyType = CurrencyType::Coins;
+    int topAdsAmount = 0;
+    std::string placementName;
+    Engine::Ref<Engine::Label> adsTriesText;
+    Engine::Ref<Engine::Label> adRewardText;
+    Engine::Ref<Engine::Object> coinIcon;
+    /// The videos left in this cycle.
+    PersistentVariable<int> AdsAmountString;
+};
+
+/// What one tile sells. It grants both amounts, whatever its type shows.
+struct ZDRewardData {
+    static void Describe(Engine::Type<ZDRewardData>& type);
+
+    CurrencyType currencyType = CurrencyType::Coins;
+    int rewardAmountCoins = 0;
+    int rewardAmountCash = 0;
+    Engine::Ref<ZDSingleIAPController> controller;
+    Engine::Ref<IAP_EditorHelper> iapHelper;
+};
+
+/// The currency shop: packs for money, the week's deals, free money for videos and the offerwall. It grants a paid
+/// purchase by the tile of its product, whether or not that tile is on show.
+class ZandoroIAPController final : public ModalWithClosePopup {
+public:
+    static constexpr double reloadMinutes = 60;
+
+    static void Describe(Engine::Type<ZandoroIAPController>& type);
+
+    /// The localized text, wrapped in the tags in order: "<b><i>text</i></b>".
+    static void SetCaptionAndEffectsToText(Engine::Label& label, std::string_view key,
+                                           const std::vector<std::string>& tags);
+
+    void AwardPurchase(const ZDRewardData& data) const;
+    void OnPurchaseFail(IAP_Product product);
+    void EnableDeal(int deal);
+    void DisableDeal(int deal);
+    void FirstPurchaseAnalityc(IAP_Product product);
+    void IAPAnalytic(IAP_Product /*product*/) {}
+    void OpenOfferwall();
+    void TryShowAd(int row);
+
+    Engine::DateTime AdsReloadTime() const;
+    void SetAdsReloadTime(Engine::DateTime value) const;
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    void SettleAdCycle() const;
+    void ConfigureTiles();
+    void ShowDeals() const;
+    void RefreshAdRows();
+    void ShowTries(const AdData& row) const;
+    void GrantPending();
+    void OnAdWatched(int row, bool completed);
+    void SetAdButtonsInteractable(bool on) const;
+    Engine::Routine WaitForVideo();
+    Engine::Routine CountDown(int row);
+
+    Engine::Ref<Engine::Object> screenLoader;
+    Engine::List<ZDRewardData> rewardsToConfig;
+    Engine::List<PersistentVariable<bool>> specialDealVariables;
+    Engine::List<Engine::Ref<Engine::Object>> specialDealObjects;
+    Engine::List<AdData> adData;
+    Engine::List<Engine::Ref<Engine::Button>> adButtons;
+    PersistentVariable<Engine::DateTime> AdsReloadTimeString;
+
+    std::vector<bool> listening;
+    std::vector<Engine::RoutineHandle> countdowns;
+    Engine::RoutineHandle waitingForVideo;
+};
+
+} // namespace Zandoro
