@@ -38,7 +38,17 @@ constexpr std::array habits{
 constexpr std::array appointments{
     Habits::NextWave,
 };
+
+/// How it puts the game down when its time is up: nothing of its own left open over the floor.
+constexpr std::array tidyHabits{
+    Habits::DismissUnlock,
+    Habits::ClosePopups,
+    Habits::ReturnToFloor,
+};
 // clang-format on
+
+/// Enough for an overlay, a chooser over decoration mode, and the way back from a side room.
+constexpr int mostTidyTurns = 10;
 
 /// It waits for a floor that is still busy, such as one on which a wave is just walking in; but not for ever.
 bool MayLeave(double secondsUnoccupied) {
@@ -68,6 +78,7 @@ void Autoplay::Play(double seconds, std::ostream& out) {
         session.Wait(secondsBetweenTurns);
         WatchProgress();
     }
+    PutDown();
     out << fmt::format("autoplay: {:.0f} s in the game, {:.0f} s away\n", session.SecondsPlayed() - start, secondsAway);
 }
 
@@ -83,6 +94,18 @@ void Autoplay::WatchProgress() {
 bool Autoplay::TakeTurn() {
     Finger finger(session);
     return std::ranges::any_of(habits, [&finger](Habit habit) { return habit(finger); });
+}
+
+void Autoplay::PutDown() {
+    for (int turn = 0; turn < mostTidyTurns; ++turn) {
+        Finger finger(session);
+        if (std::ranges::none_of(tidyHabits, [&finger](Habit habit) { return habit(finger); })) {
+            return;
+        }
+        session.Wait(secondsBetweenTurns);
+    }
+    throw ScriptError(
+        fmt::format("after {} turns of tidying up, something is still open over the floor", mostTidyTurns));
 }
 
 double Autoplay::GoAway() {

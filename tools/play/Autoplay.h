@@ -9,8 +9,8 @@ namespace Play {
 class Session;
 
 /// A sensible player, by taps alone. Each turn it follows the first of its habits that finds something to do. When
-/// none has for a while, it goes away until something falls due. A floor that never comes to rest, or never changes,
-/// fails the script.
+/// none has for a while, it goes away until something falls due. At the end it closes what it opened. A floor that
+/// never comes to rest, or never changes, fails the script.
 class Autoplay {
 public:
     explicit Autoplay(Session& session) : session(session) {}
@@ -24,6 +24,8 @@ private:
     void WatchProgress();
     /// Tells for how long.
     double GoAway();
+    /// Closes what it left open, and comes back to the main room, as a player does before handing the game over.
+    void PutDown();
 
     Session& session;
     std::optional<std::string> lastFloor;

@@ -137,6 +137,8 @@ void BrokenActivityController::OnStarted() {
     VerifyNonBrokenActivity();
     SetRunningRepairs(FixingRecords());
     if (state == BrokenActivityState::Disabled) {
+        // Mended before this start: nothing of the broken fitting stays in the room.
+        DisableActivity(true);
         return;
     }
     ShowParticles(state == BrokenActivityState::Fixing);
@@ -160,7 +162,6 @@ bool BrokenActivityController::SlotHasOption() const {
 void BrokenActivityController::VerifyNonBrokenActivity() {
     if (SlotHasOption() && !hasInitialItem) {
         state = BrokenActivityState::Disabled;
-        DisableActivity(true);
         return;
     }
     VerifyBrokenData();

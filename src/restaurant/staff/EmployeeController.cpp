@@ -30,7 +30,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr float introOffset = -2.5F;
+// A newcomer's walk-in ends this far below the head of the line: close enough to be seen among the guests, and clear
+// of the decoration button in the room's bottom-left corner.
+constexpr float introOffset = -1.0F;
 constexpr float secondsOutOfSight = 1;
 constexpr float secondsToSettle = 0.5F;
 constexpr float secondsBetweenLooks = 1;
