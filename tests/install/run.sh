@@ -34,9 +34,13 @@ logged '--data-dir' || fail '--help does not list --data-dir'
 
 start_display
 
-# The installed game starts, is clicked through its splash into the restaurant, whose music it loads, and quits.
+# The installed game starts, is clicked through its splash into the restaurant, loading its sounds, and quits with
+# no error.
 TZ=EST5 ALSOFT_DRIVERS=none start
 eventually gives_age
 stop
+if logged '^error'; then
+    fail 'the installed game reported an error'
+fi
 [[ -s $scratch/data/preferences.json ]] || fail 'the installed game wrote no save'
 echo 'The installed game works.'
