@@ -101,17 +101,21 @@ void ManagersTest::Describe(Type<ManagersTest>& type) {
 }
 
 void ManagersTest::OnStarted() {
-    ToolAdsManager& ads = *Orvik::Ads();
+    const Ref<ToolAdsManager> ads = Orvik::Ads();
     if (videoAdButton && videoAdTitle) {
         videoAdButton->SetInteractable(false);
-        ShowAvailability(ads.IsAdAvaible());
+        ShowAvailability(ads && ads->IsAdAvaible());
     }
     adaptiveAudio01 = 0;
     adaptiveAudio02 = 0;
-    ads.onVideoAdAvaible.Add(this, &ManagersTest::OnVideoAvaible);
-    ads.onSurveyAvailable.Add(this, &ManagersTest::ShowSurveyButton);
-    ads.onHotSurveyAvailable.Add(this, &ManagersTest::ShowHotSurveyTag);
-    ads.onSurveyRewardReceived.Add(this, &ManagersTest::SurveyReward);
+    if (ads) {
+        ads->onVideoAdAvaible.Add(this, &ManagersTest::OnVideoAvaible);
+        ads->onSurveyAvailable.Add(this, &ManagersTest::ShowSurveyButton);
+        ads->onHotSurveyAvailable.Add(this, &ManagersTest::ShowHotSurveyTag);
+        ads->onSurveyRewardReceived.Add(this, &ManagersTest::SurveyReward);
+    } else {
+        Log::Warning("{} finds no ads to try", Owner().Name());
+    }
     if (surveyButton) {
         surveyButton->SetInteractable(false);
     }
