@@ -22,6 +22,8 @@ public:
         Engine::Event<> OnDownloadSetSuccess;
         Engine::Event<> OnDownloadSetFail;
         Engine::Event<> OnSnapshotCreated;
+        /// For a definition's upload, which the service does not offer yet: nothing raises it.
+        Engine::Event<int> OnUploadDefSuccess;
     };
 
     /// The preference that holds the identifier of the device on which the hidden button is shown.

@@ -5,6 +5,7 @@
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "devtools/cheats/ZovoduzevodivoCheats.h"
 #include "devtools/panels/LocalizationTest.h"
+#include "devtools/panels/ManagersTest.h"
 #include "devtools/panels/PointerInput.h"
 #include "devtools/panels/SheetToScript.h"
 #include "devtools/panels/TestCheatComponent.h"
@@ -38,7 +39,7 @@ void RegisterDeveloperTypes() {
                      GodModeMethodsCheatsUISection, MethodUIElement, ParameterUIElement, SnapshotCheatsUISection,
                      SnapshotUIElement, WarningLogic>();
     Engine::Register<ZDCheats, TestCheatComponent, TimeTest, LocalizationTest, TestSaveManager, PointerInput,
-                     TouchPoint, SheetToScript, arrayTest, test>();
+                     TouchPoint, SheetToScript, arrayTest, test, ManagersTest>();
 }
 
 } // namespace Zandoro

@@ -1,5 +1,6 @@
 #include "devtools/popup/MethodUIElement.h"
 
+#include "devtools/CheatsManager.h"
 #include "devtools/cheats/CheatMethodInvoker.h"
 #include "devtools/popup/CheatsUISection.h"
 #include "devtools/popup/ParameterUIElement.h"
@@ -17,7 +18,8 @@ void MethodUIElement::Describe(Type<MethodUIElement>& type) {
         .Field("description", &MethodUIElement::description)
         .Field("parameterTemplate", &MethodUIElement::parameterTemplate)
         .Field("MethodsContainer", &MethodUIElement::MethodsContainer)
-        .Method("OnSave", &MethodUIElement::OnSave);
+        .Method("OnSave", &MethodUIElement::OnSave)
+        .Method("OnImportantChanged", &MethodUIElement::OnImportantChanged);
 }
 
 void MethodUIElement::Initialize(CheatMethodInfo method) {
@@ -56,6 +58,10 @@ void MethodUIElement::OnSave() const {
     }
     CheatMethodInvoker::Invoke(CheatMethodInvoker::GetInvokeInfo(cheat, arguments));
     OnCancel();
+}
+
+void MethodUIElement::OnImportantChanged(bool /*flag*/) const {
+    CheatsManager::SaveDB();
 }
 
 } // namespace Zandoro

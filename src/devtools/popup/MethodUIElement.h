@@ -19,6 +19,8 @@ public:
     void OnCancel() const;
     /// With an input that does not parse, it says so and calls nothing.
     void OnSave() const;
+    /// Writes the snapshot index, as a snapshot row's flag does; a cheat has no flag of its own.
+    void OnImportantChanged(bool flag) const;
 
 private:
     Engine::Ref<Engine::Label> title;
