@@ -8,6 +8,7 @@
 #include "services/VarCheckerData.h"
 #include "services/ZDNotifications.h"
 #include "services/ads/AdButton.h"
+#include "services/ads/AdRepair.h"
 #include "services/ads/IAPAdAlertsController.h"
 #include "services/ads/OfferwallChecker.h"
 #include "services/ads/OfferwallStart.h"
@@ -54,7 +55,7 @@ void RegisterServiceTypes() {
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
                      Kestrune::NetPromo::OrvikCrossPromoOpener, Kestrune::NetPromo::CrossPromoItem,
                      Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener>();
-    Engine::Register<AdButton>();
+    Engine::Register<AdButton, AdRepair>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker, PopupPurchase>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
                      ZandoroIAPController, ZDSingleIAPController, StoreUI>();
