@@ -31,6 +31,7 @@
 #include "services/rate/RateMeUI.h"
 #include "services/share/BFDTakeScreenshotAndShare.h"
 #include "services/share/ScreenTaker.h"
+#include "services/share/SocialShareActions.h"
 #include "services/store/IAP_EditorHelper.h"
 #include "services/store/OrvikStoreManager.h"
 #include "services/store/StoreUI.h"
@@ -51,7 +52,7 @@ void RegisterServiceTypes() {
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
     Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
-    Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker>();
+    Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker, SocialShareActions>();
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
                      Kestrune::NetPromo::OrvikCrossPromoOpener, Kestrune::NetPromo::CrossPromoItem,
                      Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener>();
