@@ -22,6 +22,8 @@
 #include "services/codes/ZandoroPasswordController.h"
 #include "services/crosspromo/CrossPromoItem.h"
 #include "services/crosspromo/OrvikCrossActions.h"
+#include "services/crosspromo/OrvikCrossInterstatial.h"
+#include "services/crosspromo/OrvikCrossList.h"
 #include "services/crosspromo/OrvikCrossPromo.h"
 #include "services/privacy/AgeGate.h"
 #include "services/privacy/DisableAnalyticsOnStartup.h"
@@ -55,7 +57,10 @@ void RegisterServiceTypes() {
     Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker, SocialShareActions>();
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
                      Kestrune::NetPromo::OrvikCrossPromoOpener, Kestrune::NetPromo::CrossPromoItem,
-                     Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener>();
+                     Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener,
+                     Kestrune::NetPromo::OrvikCrossInterstatial, Kestrune::NetPromo::OrvikCrossList,
+                     Kestrune::NetPromo::OrvikCrossGameEntry, Kestrune::NetPromo::OrvikCrossGameIcon,
+                     Kestrune::NetPromo::OrvikCrossGameName, Kestrune::NetPromo::OrvikCrossInstallButton>();
     Engine::Register<AdButton, AdRepair>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker, PopupPurchase>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,

@@ -18,7 +18,7 @@ public:
     void GetGames() const;
 
     /// Puts the picture at `address` on the image, once it has come; a picture that fails leaves the image as it was.
-    /// Only http and https addresses are fetched.
+    /// Only http and https addresses are fetched; an address in the game's art folder names one of its own pictures.
     static void SetPicture(const std::string& address, const Engine::Ref<Engine::Image>& image);
 
 private:
