@@ -414,6 +414,9 @@ void BrokenActivityController::Validate(Problems& problems) const {
     if (!hasInitialItem && !slotStartsEmpty) {
         problems.Add(Origin(), fmt::format("a fitting before a {} needs hasInitialItem", EnumName(furnitureType)));
     }
+    if (!ad) {
+        problems.Add(Origin(), "it needs its quick-repair button, ad");
+    }
     if (!brokenVariable.IsSet() || !itemVariable.IsSet()) {
         problems.Add(Origin(), "it needs its own record and that of its slot");
     }
