@@ -363,7 +363,11 @@ Routine BrokenActivityController::OfferVideo() {
 }
 
 void BrokenActivityController::FinishTimer() {
-    waitTime = DeviceNow() + TimeSpan::FromSeconds(1);
+    const DateTime planned = std::exchange(waitTime, DeviceNow() + TimeSpan::FromSeconds(1));
+    // The reminder of the last repair started must not announce this one long after it is done.
+    if (SaveManager::GetPersistentVariable<DateTime>(lastRepairEnd, DateTime()) == planned) {
+        SaveManager::SetPersistentVariable(lastRepairEnd, waitTime);
+    }
 }
 
 void BrokenActivityController::FinishRepair() {
