@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "services/crosspromo/CrossPromotionState.h"
+#include "services/crosspromo/OrvikCrossInterstatial.h"
 #include "services/web/HttpRequestCore.h"
 
 namespace Kestrune::NetPromo {
@@ -25,7 +26,9 @@ constexpr std::string_view artFolder = "Art/";
 } // namespace
 
 void OrvikCrossActions::Describe(Type<OrvikCrossActions>& type) {
-    type.Field("downloadOnEnable", &OrvikCrossActions::downloadOnEnable);
+    type.Field("downloadOnEnable", &OrvikCrossActions::downloadOnEnable)
+        .Field("interstitial", &OrvikCrossActions::interstitial)
+        .State("GameName", &OrvikCrossActions::GameName);
 }
 
 Ref<OrvikCrossActions> OrvikCrossActions::Instance() {
@@ -59,6 +62,14 @@ void OrvikCrossActions::GetGames() const {
                            CrossPromotionState::SuccesfullCall(reply.text);
                        }
                    }});
+}
+
+std::string OrvikCrossActions::GameName() const {
+    if (!interstitial) {
+        Log::Warning("CrossInstertitial was not Assigned.");
+        return {};
+    }
+    return interstitial->GameName();
 }
 
 void OrvikCrossActions::SetPicture(const std::string& address, const Ref<Image>& image) {

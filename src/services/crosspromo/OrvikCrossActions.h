@@ -8,12 +8,16 @@ class Image;
 
 namespace Kestrune::NetPromo {
 
+class OrvikCrossInterstatial;
+
 /// Starts the fetch of the promoted titles when the game starts, unless a fresh list is kept.
 class OrvikCrossActions final : public Engine::Component {
 public:
     static void Describe(Engine::Type<OrvikCrossActions>& type);
     static Engine::Ref<OrvikCrossActions> Instance();
 
+    /// The game's own name as the maker's service knows it, from the interstitial; empty without one.
+    std::string GameName() const;
     /// Posts an empty form to the list's address.
     void GetGames() const;
 
@@ -26,6 +30,7 @@ private:
     Engine::Routine AnnounceCache();
 
     bool downloadOnEnable = true;
+    Engine::Ref<OrvikCrossInterstatial> interstitial;
 };
 
 } // namespace Kestrune::NetPromo
