@@ -3,6 +3,7 @@
 #include "engine/assets/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -13,6 +14,7 @@
 #include "framework/save/SaveManager.h"
 #include "platform/local/CurlWeb.h"
 #include "platform/local/DesktopDevice.h"
+#include "platform/local/DesktopNotifications.h"
 #include "platform/local/LocalServices.h"
 
 #include <CLI/CLI.hpp>
@@ -52,6 +54,7 @@ void InstallBackEnds() {
     Typesetter::Install(MakePangoTypesetter());
     Audio::Install(std::make_unique<OpenAlDevice>());
     Platform::InstallLocalServices();
+    Platform::Notifications::Install<Platform::DesktopNotifications>();
     Platform::Web::Install<Platform::CurlWeb>();
     Platform::Device::Install<Platform::DesktopDevice>();
     std::random_device entropy;
@@ -67,6 +70,8 @@ void Play(const Options& options) {
     ApplySettings(options);
     GameWindow window(application, "Zandoro");
     InstallBackEnds();
+    // Reminders that fall due while the game is minimised reach the desktop then.
+    window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());
     try {

@@ -36,6 +36,9 @@ public:
     virtual void RegisterChannel(const Channel& /*channel*/) {}
     virtual void Schedule(const Notification& /*notification*/, const std::string& /*channelId*/) {}
     virtual void CancelAll() {}
+    /// Shows the reminders that have fallen due by `now`, which the game asks for while it is minimised; a phone's
+    /// system needs no asking.
+    virtual void DeliverDue(Engine::DateTime /*now*/) {}
 };
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include "services/VarCheckerData.h"
 #include "services/ZDNotifications.h"
 #include "services/ads/AdButton.h"
+#include "services/ads/AdRepair.h"
 #include "services/ads/IAPAdAlertsController.h"
 #include "services/ads/OfferwallChecker.h"
 #include "services/ads/OfferwallStart.h"
@@ -21,6 +22,8 @@
 #include "services/codes/ZandoroPasswordController.h"
 #include "services/crosspromo/CrossPromoItem.h"
 #include "services/crosspromo/OrvikCrossActions.h"
+#include "services/crosspromo/OrvikCrossInterstatial.h"
+#include "services/crosspromo/OrvikCrossList.h"
 #include "services/crosspromo/OrvikCrossPromo.h"
 #include "services/privacy/AgeGate.h"
 #include "services/privacy/DisableAnalyticsOnStartup.h"
@@ -30,6 +33,7 @@
 #include "services/rate/RateMeUI.h"
 #include "services/share/BFDTakeScreenshotAndShare.h"
 #include "services/share/ScreenTaker.h"
+#include "services/share/SocialShareActions.h"
 #include "services/store/IAP_EditorHelper.h"
 #include "services/store/OrvikStoreManager.h"
 #include "services/store/StoreUI.h"
@@ -50,11 +54,14 @@ void RegisterServiceTypes() {
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
     Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
-    Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker>();
+    Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker, SocialShareActions>();
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,
                      Kestrune::NetPromo::OrvikCrossPromoOpener, Kestrune::NetPromo::CrossPromoItem,
-                     Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener>();
-    Engine::Register<AdButton>();
+                     Kestrune::NetPromo::PopupCrossPromoManager, Kestrune::NetPromo::CrossPromoGiftsOpener,
+                     Kestrune::NetPromo::OrvikCrossInterstatial, Kestrune::NetPromo::OrvikCrossList,
+                     Kestrune::NetPromo::OrvikCrossGameEntry, Kestrune::NetPromo::OrvikCrossGameIcon,
+                     Kestrune::NetPromo::OrvikCrossGameName, Kestrune::NetPromo::OrvikCrossInstallButton>();
+    Engine::Register<AdButton, AdRepair>();
     Engine::Register<IAPAdAlertsController, OfferwallStart, OfferwallChecker, PopupPurchase>();
     Engine::Register<ToolIAPManager, OrvikStoreManager, IAP_EditorHelper, IAPCustomTag_EditorHelper,
                      ZandoroIAPController, ZDSingleIAPController, StoreUI>();

@@ -99,7 +99,8 @@ void LoopbackServer::Handle(const httplib::Request& request, httplib::Response& 
         closed.wait(lock, [this] { return closing; });
     }
     response.status = answer.status;
-    response.set_content(answer.body, "text/plain");
+    // A reply may name another address on this server.
+    response.set_content(Engine::Text::Replace(answer.body, "{server}", address), "text/plain");
 }
 
 } // namespace Play

@@ -22,6 +22,7 @@
 #include "narrative/NSceneController.h"
 #include "narrative/NSceneManager.h"
 #include "restaurant/ZDGameManager.h"
+#include "services/ads/AdRepair.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
@@ -53,6 +54,7 @@ constexpr float limitBannerSeconds = 3;
 constexpr double afterKitchenSeconds = 2.5;
 constexpr double beforeAlertSeconds = 2;
 constexpr double beforeRemovalSeconds = 8;
+constexpr double beforeVideoSeconds = 1;
 
 DateTime DeviceNow() {
     return Clock::Current().Now();
@@ -99,6 +101,7 @@ void BrokenActivityController::Describe(Type<BrokenActivityController>& type) {
         .Field("display", &Fitting::display)
         .Field("displayText", &Fitting::displayText)
         .Field("hammer", &Fitting::hammer)
+        .Field("ad", &Fitting::ad)
         .Field("currencySprites", &Fitting::currencySprites)
         .Field("activityIdReference", &Fitting::activityIdReference)
         .Field("itemVariable", &Fitting::itemVariable)
@@ -144,6 +147,7 @@ void BrokenActivityController::OnStarted() {
     ShowParticles(state == BrokenActivityState::Fixing);
     display->SetActive(false);
     hammer->SetActive(false);
+    ad->Owner().SetActive(false);
 }
 
 void BrokenActivityController::OnActivated() {
@@ -318,6 +322,9 @@ void BrokenActivityController::Purchase(int running) {
 
 Routine BrokenActivityController::Countdown() {
     countdownRunning = true;
+    if (ZDTutorialManager::isTutorialFinished()) {
+        StartRoutine(OfferVideo());
+    }
     currencySprites->HideCurrencyImage();
     displayText->Owner().SetActive(true);
     co_await RealSeconds(1);
@@ -350,8 +357,18 @@ Routine BrokenActivityController::Countdown() {
     Destroy(Ref<Object>(&Owner()));
 }
 
+Routine BrokenActivityController::OfferVideo() {
+    co_await RealSeconds(beforeVideoSeconds);
+    ad->Setup(Ref<BrokenActivityController>(this));
+    ad->Owner().SetActive(true);
+}
+
 void BrokenActivityController::FinishTimer() {
-    waitTime = DeviceNow() + TimeSpan::FromSeconds(1);
+    const DateTime planned = std::exchange(waitTime, DeviceNow() + TimeSpan::FromSeconds(1));
+    // The reminder of the last repair started must not announce this one long after it is done.
+    if (SaveManager::GetPersistentVariable<DateTime>(lastRepairEnd, DateTime()) == planned) {
+        SaveManager::SetPersistentVariable(lastRepairEnd, waitTime);
+    }
 }
 
 void BrokenActivityController::FinishRepair() {
@@ -401,6 +418,9 @@ void BrokenActivityController::Validate(Problems& problems) const {
                                  furnitureType == FurnitureType::WallDecoration;
     if (!hasInitialItem && !slotStartsEmpty) {
         problems.Add(Origin(), fmt::format("a fitting before a {} needs hasInitialItem", EnumName(furnitureType)));
+    }
+    if (!ad) {
+        problems.Add(Origin(), "it needs its quick-repair button, ad");
     }
     if (!brokenVariable.IsSet() || !itemVariable.IsSet()) {
         problems.Add(Origin(), "it needs its own record and that of its slot");

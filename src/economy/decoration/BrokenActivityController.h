@@ -19,6 +19,7 @@ class ProductObject;
 
 namespace Zandoro {
 
+class AdRepair;
 class CurrencySprites;
 
 /// A broken fitting, such as a wrecked table, that stands in front of a decoration slot and hides it. In decoration
@@ -68,6 +69,8 @@ private:
     void ShowPrice() const;
     void ShowParticles(bool shown) const;
     Engine::Routine Countdown();
+    /// Offers the quick-repair video a second after the repair starts.
+    Engine::Routine OfferVideo();
 
     bool enabledInTutorial = false;
     bool hasInitialItem = false;
@@ -78,6 +81,7 @@ private:
     Engine::Ref<Engine::Object> display;
     Engine::Ref<Engine::Label> displayText;
     Engine::Ref<Engine::Object> hammer;
+    Engine::Ref<AdRepair> ad;
     Engine::Ref<CurrencySprites> currencySprites;
     int activityIdReference = 0;
     PersistentVariable<std::string> itemVariable;

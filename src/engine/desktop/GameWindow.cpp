@@ -64,6 +64,9 @@ void GameWindow::SleepWhileMinimized() {
         if (SDL_Event event; SDL_WaitEventTimeout(&event, longestNapMilliseconds) != 0) {
             Handle(event);
         }
+        if (whileMinimized) {
+            whileMinimized();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
 
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
     void Run();
+    /// Done about once a second while the window is minimised, and the game sleeps.
+    void SetWhileMinimized(std::function<void()> task) { whileMinimized = std::move(task); }
 
 private:
     void ReadEvents();
@@ -28,6 +31,7 @@ private:
 
     Application& application;
     std::shared_ptr<SdlWindow> window;
+    std::function<void()> whileMinimized;
 };
 
 } // namespace Engine

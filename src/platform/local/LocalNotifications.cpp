@@ -30,6 +30,35 @@ void LocalNotifications::CancelAll() {
     Write();
 }
 
+void LocalNotifications::DeliverDue(DateTime now) {
+    bool changed = false;
+    for (auto each = scheduled.begin(); each != scheduled.end();) {
+        Notification& notification = each->notification;
+        if (notification.fireTime > now) {
+            ++each;
+            continue;
+        }
+        changed = true;
+        Show(notification, channels[each->channelId]);
+        const std::optional<TimeSpan> repeat = notification.repeatInterval;
+        if (repeat && *repeat > TimeSpan()) {
+            // Missed repeats are not made up for: the next one still to come is kept.
+            const std::int64_t missed = (now - notification.fireTime).Ticks() / repeat->Ticks() + 1;
+            notification.fireTime += TimeSpan::FromTicks(repeat->Ticks() * missed);
+            ++each;
+        } else {
+            each = scheduled.erase(each);
+        }
+    }
+    if (changed) {
+        Write();
+    }
+}
+
+void LocalNotifications::Show(const Notification& notification, const Channel& channel) {
+    Log::Info("Reminder shown on {}: {}", channel.id, notification.text);
+}
+
 void LocalNotifications::Write() const {
     std::string text;
     for (const Scheduled& each : scheduled) {

@@ -7,13 +7,18 @@
 
 namespace Platform {
 
-/// Keeps the schedule in the data folder's "notifications.txt", one reminder a line, and logs each change. It does not
-/// yet hand a reminder that falls due to the desktop.
-class LocalNotifications final : public Notifications {
+/// Keeps the schedule in the data folder's "notifications.txt", one reminder a line, and logs each change. A reminder
+/// that falls due is shown once and leaves the schedule, unless it repeats.
+class LocalNotifications : public Notifications {
 public:
     void RegisterChannel(const Channel& channel) override;
     void Schedule(const Notification& notification, const std::string& channelId) override;
     void CancelAll() override;
+    void DeliverDue(Engine::DateTime now) final;
+
+protected:
+    /// Here it is only logged; the desktop's own service shows it.
+    virtual void Show(const Notification& notification, const Channel& channel);
 
 private:
     struct Scheduled {

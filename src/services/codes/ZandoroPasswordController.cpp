@@ -201,8 +201,8 @@ void ZandoroPasswordController::OpenCheats() const {
     }
     hud->ToggleMenu();
     popups->CloseAll();
-    // The developer tools' popup.
-    hud->CallModalPopupWithName("CheatsPopup");
+    // The game's own cheats; the developer tools' popup is opened by a server's cheat.
+    hud->CallModalPopupWithName("Menu_ZDCheats");
 }
 
 void ZandoroPasswordController::OnRewardFail(const RewardResponse& /*response*/, const std::string& /*code*/) {

@@ -1,5 +1,6 @@
 #include "services/crosspromo/OrvikCrossActions.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Text.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "services/crosspromo/CrossPromotionState.h"
+#include "services/crosspromo/OrvikCrossInterstatial.h"
 #include "services/web/HttpRequestCore.h"
 
 namespace Kestrune::NetPromo {
@@ -19,11 +21,14 @@ using Http::HttpRequestCore;
 
 RunLocal<Ref<OrvikCrossActions>> instance;
 constexpr double cacheDelay = 0.2;
+constexpr std::string_view artFolder = "Art/";
 
 } // namespace
 
 void OrvikCrossActions::Describe(Type<OrvikCrossActions>& type) {
-    type.Field("downloadOnEnable", &OrvikCrossActions::downloadOnEnable);
+    type.Field("downloadOnEnable", &OrvikCrossActions::downloadOnEnable)
+        .Field("interstitial", &OrvikCrossActions::interstitial)
+        .State("GameName", &OrvikCrossActions::GameName);
 }
 
 Ref<OrvikCrossActions> OrvikCrossActions::Instance() {
@@ -59,10 +64,31 @@ void OrvikCrossActions::GetGames() const {
                    }});
 }
 
+std::string OrvikCrossActions::GameName() const {
+    if (!interstitial) {
+        Log::Warning("CrossInstertitial was not Assigned.");
+        return {};
+    }
+    return interstitial->GameName();
+}
+
 void OrvikCrossActions::SetPicture(const std::string& address, const Ref<Image>& image) {
+    if (!image) {
+        return;
+    }
+    if (address.starts_with(artFolder)) {
+        // A picture that the game carries; only art is looked up, never anything that builds objects.
+        if (const Ref<Sprite> sprite = Assets::Load<Sprite>(address)) {
+            image->SetSprite(sprite);
+            image->SetEnabled(true);
+        } else {
+            Log::Warning("The game has no picture {}", address);
+        }
+        return;
+    }
     const std::string lower = Text::ToLower(address);
     const Ref<HttpRequestCore> web = HttpRequestCore::Instance();
-    if (!image || !web || !(lower.starts_with("http://") || lower.starts_with("https://"))) {
+    if (!web || !(lower.starts_with("http://") || lower.starts_with("https://"))) {
         return;
     }
     web->HTTPGET(address, {web.Get(), [image](const Platform::Web::Reply& reply) {
