@@ -14,6 +14,7 @@
 #include "economy/decoration/PopupFurnitureManager.h"
 #include "economy/decoration/PopupRepairManager.h"
 #include "economy/decoration/RestaurantDecorationController.h"
+#include "economy/decoration/ToggleInDecor.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/restock/NItemStoreController.h"
 #include "economy/restock/NStoreControllerBase.h"
@@ -39,7 +40,7 @@ void RegisterEconomyTypes() {
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
-    Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController>();
+    Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController, ToggleInDecor>();
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
     Engine::Register<CollectCurrency>();

@@ -137,6 +137,8 @@ void BrokenActivityController::OnStarted() {
     VerifyNonBrokenActivity();
     SetRunningRepairs(FixingRecords());
     if (state == BrokenActivityState::Disabled) {
+        // Mended in an earlier run: it goes, or it would stand in front of what it mended.
+        DisableActivity(true);
         return;
     }
     ShowParticles(state == BrokenActivityState::Fixing);
