@@ -30,6 +30,7 @@
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlockBFD.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/Checks.h"
 #include "engine/core/Type.h"
 #include "framework/save/SaveManager.h"
 
@@ -41,6 +42,7 @@ void RegisterEconomyTypes() {
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
     Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController, ToggleInDecor>();
+    Engine::Checks::AddRule(BrokenActivityController::ValidateHiring);
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
     Engine::Register<CollectCurrency>();

@@ -1,6 +1,7 @@
 #include "devtools/ZDCheats.h"
 #include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/decoration/ToggleInDecor.h"
+#include "engine/assets/Checks.h"
 #include "engine/core/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -9,6 +10,9 @@
 
 using namespace Engine;
 using namespace Zandoro;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -60,6 +64,25 @@ TEST_F(DecorationSlotTest, DecorationModeHidesWhatWasShownAndBringsBackOnlyThat)
     Frame();
     TransitionObject::OnDecorToggled().Raise();
     EXPECT_FALSE(hidden->IsActive());
+}
+
+// A second fitting that brings a waitress would queue her twice, so the check refuses it.
+TEST_F(DecorationSlotTest, TheCheckWantsOneFittingThatBringsEachEmployee) {
+    Write("Restaurant1/Objects/30-Spare.yaml", R"(
+components: {NSceneObject: {}}
+children:
+  - name: SpareWaitressStation
+    use: Restaurant/StationFitting
+    components:
+      BrokenActivityController:
+        productVariable: !var BrokenTiers:BrokenTiers_3_R1_WaitressStation
+        activityIdReference: 1420
+        itemVariable: !var Decorations:R1_EmployeePlaces_0
+        brokenVariable: !var BrokenDecorations:R1_WaitressStation
+        employee: Waitress
+)");
+    EXPECT_THAT(Checks::Run().ToString(), AllOf(HasSubstr("2 fittings bring the Waitress, where exactly one must"),
+                                                Not(HasSubstr("bring the Manager"))));
 }
 
 } // namespace
