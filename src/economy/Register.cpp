@@ -14,6 +14,7 @@
 #include "economy/decoration/PopupFurnitureManager.h"
 #include "economy/decoration/PopupRepairManager.h"
 #include "economy/decoration/RestaurantDecorationController.h"
+#include "economy/decoration/ToggleInDecor.h"
 #include "economy/inventory/InventoriesRecord.h"
 #include "economy/restock/NItemStoreController.h"
 #include "economy/restock/NStoreControllerBase.h"
@@ -29,6 +30,7 @@
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlockBFD.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/Checks.h"
 #include "engine/core/Type.h"
 #include "framework/save/SaveManager.h"
 
@@ -39,7 +41,8 @@ void RegisterEconomyTypes() {
     Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
-    Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController>();
+    Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController, ToggleInDecor>();
+    Engine::Checks::AddRule(BrokenActivityController::ValidateHiring);
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);
     Engine::Register<CollectCurrency>();

@@ -13,9 +13,8 @@ Engine::RunLocal<Engine::Event<>> changeToEditorView;
 
 } // namespace
 
-void TradingManagerUI::Describe(Engine::Type<TradingManagerUI>& type) {
-    type.Method("CallChangeToEditorViewEvent", &TradingManagerUI::CallChangeToEditorViewEvent);
-}
+// Its view switch is for the curtain's code alone, so content has no way to bind it.
+void TradingManagerUI::Describe(Engine::Type<TradingManagerUI>&) {}
 
 Engine::Event<FurnitureType, ToggleableObject>& TradingManagerUI::ToggleActivities() {
     return *toggleActivities;

@@ -1,11 +1,13 @@
 #include "FloorTest.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "economy/CurrencyController.h"
+#include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/CutoffDial.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/GOPooler.h"
 #include "framework/NTimeManager.h"
@@ -129,6 +131,37 @@ TEST_F(HubTest, APopupThatClosesAtOnceDoesNotKeepTheBackKeyFromDecorationMode) {
     Input::PressKey(Key::Escape);
     Wait(1.5);
     EXPECT_FALSE(Game::IsDecorationModeOn());
+}
+
+TEST_F(HubTest, TheCategoryRowStaysHiddenButEachOfItsButtonsPointsAtOnlyItsKind) {
+    OpenRestaurant();
+    Hud().Decoration()->OnClickDecorationButton();
+    Wait(1.5);
+    ASSERT_TRUE(Game::IsDecorationModeOn());
+    const Ref<Object> row = Part("Decoration/Categories");
+    EXPECT_FALSE(row->IsActive());
+    const auto pointed = [] {
+        std::set<FurnitureType> kinds;
+        for (const auto& slot : Scenes::FindAll<RestaurantDecorationController>()) {
+            if (slot->Owner().FindChild("Pointer")->IsActive()) {
+                kinds.insert(slot->Type());
+            }
+        }
+        return kinds;
+    };
+    EXPECT_TRUE(pointed().contains(FurnitureType::Table));
+    EXPECT_TRUE(pointed().contains(FurnitureType::Wall));
+
+    row->SetActive(true);
+    for (const auto& [button, kind] : {std::pair{"Wall", FurnitureType::Wall},
+                                       {"Tables", FurnitureType::Table},
+                                       {"Door", FurnitureType::Door},
+                                       {"MainBar", FurnitureType::MainBar}}) {
+        row->FindChild(button)->Get<Button>()->onClick.Raise();
+        EXPECT_EQ(pointed(), std::set{kind}) << button;
+    }
+    Hud().Decoration()->OnSelectDecorationClick(9);
+    EXPECT_TRUE(pointed().empty());
 }
 
 TEST_F(HubTest, EveryUnloadResetsTheFloorOnceAndClosesTheKitchen) {

@@ -2,6 +2,8 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/dialogs/OrvikSayDialog.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/input/Collider.h"
@@ -146,6 +148,41 @@ TEST_F(StaffTest, SetSkinWithoutARecordStartsFromTheEverydayOutfit) {
     const EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
     EXPECT_EQ(record.skinSelected, 11);
     EXPECT_EQ(record.purchasedItems, (List<int>{0, 11, 11}));
+}
+
+TEST_F(StaffTest, TheQueueForgetsTheHiredAndAnIntroductionEndsOnce) {
+    // Hired, but quit before her introduction left the queue: she must not block the manager behind her.
+    Set("NewEmployees:Queue", std::string(R"([{"character":2,"scene":0},{"character":3,"scene":0},)"
+                                          R"({"character":5,"scene":0}])"));
+    Set("EmployeesUnlocks:R1_Friendship_Waitress", 1);
+    OpenRestaurant();
+    const auto queue = [] { return SaveManager::GetPersistentVariable<std::string>("NewEmployees:Queue"); };
+    CharactersToUnlock& hiring = *Game::Unlocks()->charactersToUnlock();
+    Wait(3.5);
+    ASSERT_TRUE(CharactersToUnlock::IsNewEmployeeInScene());
+    EXPECT_EQ(queue(), R"([{"character":3,"scene":0},{"character":5,"scene":0}])");
+    EXPECT_TRUE(Employee<ManagerEmployeeController>().HasStoryAvailable());
+
+    hiring.RemoveCharacterFromList();
+    EXPECT_FALSE(CharactersToUnlock::IsNewEmployeeInScene());
+    // A second end, with no introduction under way, leaves the handyman waiting.
+    hiring.RemoveCharacterFromList();
+    EXPECT_EQ(queue(), R"([{"character":5,"scene":0}])");
+}
+
+TEST_F(StaffTest, AnItemListedTwiceIsGivenOnceAndThenNoLongerDrawn) {
+    OpenRestaurant();
+    MiscUnlocks& rewards = *Game::Unlocks()->Miscellaneous();
+    const int distinct = rewards.GetItemsCount(BfdType::Furniture);
+    ASSERT_GT(distinct, 1);
+    // Listed again, every item is twice as likely; a gift takes both of its entries.
+    rewards.GetCurrentUnlockablesData();
+    for (int left = distinct; left > 0; --left) {
+        EXPECT_EQ(rewards.GetItemsCount(BfdType::Furniture), 2 * left);
+        EXPECT_TRUE(rewards.GiveRandomUnlockable(BfdType::Furniture));
+    }
+    EXPECT_EQ(rewards.GetItemsCount(BfdType::Furniture), 0);
+    EXPECT_FALSE(rewards.GiveRandomUnlockable(BfdType::Furniture));
 }
 
 } // namespace

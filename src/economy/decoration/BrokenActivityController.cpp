@@ -8,6 +8,7 @@
 #include "economy/trading/NStoreObject.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/Library.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@
 #include "narrative/NActivityController.h"
 #include "narrative/NSceneController.h"
 #include "narrative/NSceneManager.h"
+#include "narrative/NSceneObject.h"
+#include "narrative/data/NSceneData.h"
 #include "restaurant/ZDGameManager.h"
 #include "services/ads/AdRepair.h"
 #include "shell/audio/ToolAudioManager.h"
@@ -140,7 +143,7 @@ void BrokenActivityController::OnStarted() {
     VerifyNonBrokenActivity();
     SetRunningRepairs(FixingRecords());
     if (state == BrokenActivityState::Disabled) {
-        // Mended before this start: nothing of the broken fitting stays in the room.
+        // Mended in an earlier run: it goes, or it would stand in front of what it mended.
         DisableActivity(true);
         return;
     }
@@ -424,6 +427,34 @@ void BrokenActivityController::Validate(Problems& problems) const {
     }
     if (!brokenVariable.IsSet() || !itemVariable.IsSet()) {
         problems.Add(Origin(), "it needs its own record and that of its slot");
+    }
+}
+
+void BrokenActivityController::ValidateHiring(Problems& problems) {
+    using Kestrune::NarrativeEngine::NSceneData;
+    using Kestrune::NarrativeEngine::NSceneObject;
+    for (const auto& asset : Library::Current().assets) {
+        const auto* restaurant = dynamic_cast<const NSceneData*>(asset.get());
+        if (!restaurant) {
+            continue;
+        }
+        List<Ref<BrokenActivityController>> fittings;
+        for (const Ref<NSceneObject>& object : restaurant->SceneObjects()) {
+            for (const auto& fitting : object->Owner().FindAllInChildren<BrokenActivityController>(Include::Inactive)) {
+                fittings.push_back(fitting);
+            }
+        }
+        if (fittings.empty()) {
+            continue;
+        }
+        for (const EmployeesType kind :
+             {EmployeesType::Waitress, EmployeesType::Manager, EmployeesType::Handyman, EmployeesType::Assistant}) {
+            const auto bringing = std::ranges::count(fittings, kind, &BrokenActivityController::employee);
+            if (bringing != 1) {
+                problems.Add(restaurant->Origin(),
+                             fmt::format("{} fittings bring the {}, where exactly one must", bringing, EnumName(kind)));
+            }
+        }
     }
 }
 

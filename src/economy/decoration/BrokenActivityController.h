@@ -39,6 +39,9 @@ public:
     static int RunningRepairs();
     /// Repairs last a few seconds, for the developers.
     static bool IsCheatActive();
+    /// The content rule that the hiring queue leans on: a restaurant with fittings has, for each of the waitress, the
+    /// manager, the handyman and the assistant, exactly one fitting that brings them.
+    static void ValidateHiring(Engine::Problems& problems);
 
     BrokenActivityState State() const { return state; }
     /// The price of the repair; empty when its store does not sell it.

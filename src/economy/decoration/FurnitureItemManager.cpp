@@ -206,6 +206,9 @@ void FurnitureItemManager::PurchaseLastSelectedItem(bool) {
                                                {"Decorations_Owned", ZDGameManager::TotalPurchases_Decorations()}});
     if (!ZDTutorialManager::IsFinishedOrIdle()) {
         ZDTutorialManager::CallHideHandEvent();
+        // How many looks the lesson on decorating has had bought; it counts from 1.
+        SaveManager::SetPersistentVariable(
+            "Tutorial", "tutorial_steps", SaveManager::GetPersistentVariable<int>("Tutorial", "tutorial_steps", 1) + 1);
     }
     const bool wasEmpty = slot->ItemJson().currentSprite < 0;
     slot->ItemJson().MarkPurchased(spriteIndex);

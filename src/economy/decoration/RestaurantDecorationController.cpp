@@ -1,5 +1,6 @@
 #include "economy/decoration/RestaurantDecorationController.h"
 
+#include "devtools/ZDCheats.h"
 #include "economy/TradingManagerUI.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/PopupFurnitureManager.h"
@@ -69,8 +70,10 @@ void RestaurantDecorationController::Describe(Engine::Type<RestaurantDecorationC
         .Field("pointer", &Slot::pointer)
         .Field("spriteRenderer", &Slot::spriteRenderer)
         .Field("tutorialStep", &Slot::tutorialStep)
+        .Field("repairDisplayAnim", &Slot::repairDisplayAnim)
         .State("isCustomizationOn", &Slot::isCustomizationOn)
         .State("itemJson", &Slot::itemJson)
+        .State("isTouched", &Slot::isTouched)
         .Method("SetSprite", &Slot::SetSprite)
         .Method("EnableDecorationButton", &Slot::EnableDecorationButton);
 }
@@ -90,10 +93,12 @@ void RestaurantDecorationController::OnStarted() {
 
 void RestaurantDecorationController::OnActivated() {
     TradingManagerUI::ToggleActivities().AddOnce(this, &RestaurantDecorationController::ToogleActivities);
+    ZDCheats::SkinFurniture().AddOnce(this, &RestaurantDecorationController::SkinFirstProduct);
 }
 
 void RestaurantDecorationController::OnDeactivated() {
     TradingManagerUI::ToggleActivities().Remove(this, &RestaurantDecorationController::ToogleActivities);
+    ZDCheats::SkinFurniture().Remove(this, &RestaurantDecorationController::SkinFirstProduct);
 }
 
 DecorationJsonClass RestaurantDecorationController::FirstState() const {
@@ -190,6 +195,32 @@ void RestaurantDecorationController::OnPointerClick(const PointerEvent&) {
     }
 }
 
+void RestaurantDecorationController::OnPointerDown(const PointerEvent&) {
+    if (isTouched) {
+        return;
+    }
+    Log::Info("{} - Pointer Down", Owner().Name());
+    isTouched = true;
+    SetPressed(true);
+}
+
+void RestaurantDecorationController::OnPointerUp(const PointerEvent&) {
+    if (!isTouched) {
+        return;
+    }
+    Log::Info("{} - Pointer Up", Owner().Name());
+    isTouched = false;
+    SetPressed(false);
+}
+
+void RestaurantDecorationController::SetPressed(bool pressed) const {
+    for (const Ref<Animator>& animator : {tapAnimator, repairDisplayAnim}) {
+        if (animator && animator->Owner().IsActiveInHierarchy()) {
+            animator->SetBool("Pressed", pressed);
+        }
+    }
+}
+
 void RestaurantDecorationController::OpenChooser() {
     const Ref<PopupNavigationController> popups = Orvik::PopUp();
     const Ref<PopupFurnitureManager> chooser = popups->GetPopup<PopupFurnitureManager>("Menu_Furniture");
@@ -214,6 +245,28 @@ void RestaurantDecorationController::SetDecorationInSceneAfterRepair() {
     if (furnitureType == FurnitureType::Table || furnitureType == FurnitureType::QuelpBelt) {
         TakeIntoService();
     }
+}
+
+void RestaurantDecorationController::SkinFirstProduct() {
+    Log::Info("{} - SkinFirstProduct, usinng cheat", Owner().Name());
+    itemJson = ReadRecord();
+    if (!itemJson.purchasedSprites.empty() || itemContent->selectedItems.empty()) {
+        return;
+    }
+    Log::Info("{} - Skinning", Owner().Name());
+    const ItemData& data = *itemContent->itemData;
+    const ProductData& first = data.items[itemContent->selectedItems.front()];
+    const Ref<ProductObject> product = data.store->GetProductByGUID(Guid(first.itemInventoryVariable));
+    if (!product) {
+        Log::Error("{} - its first option is sold by no product", Owner().Name());
+        return;
+    }
+    itemJson.MarkPurchased(product->inventoryId);
+    itemJson.currentSprite = product->inventoryId;
+    SaveRecord(itemJson);
+    SetSprite();
+    // A table put into an empty slot seats its customers at once, as a bought one does.
+    TakeIntoService();
 }
 
 void RestaurantDecorationController::TakeIntoService() const {

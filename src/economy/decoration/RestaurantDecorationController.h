@@ -31,7 +31,9 @@ struct DecorationJsonClass {
 
 /// A place in the restaurant that can be furnished. It remembers what was bought for it, and shows one of those. In
 /// decoration mode the slots of the chosen kind show a pointer, and a tap opens the furniture chooser.
-class RestaurantDecorationController final : public Kestrune::NarrativeEngine::NInteractionController {
+class RestaurantDecorationController final : public Kestrune::NarrativeEngine::NInteractionController,
+                                             public Engine::PointerDownHandler,
+                                             public Engine::PointerUpHandler {
 public:
     static void Describe(Engine::Type<RestaurantDecorationController>& type);
 
@@ -61,7 +63,12 @@ public:
     /// Lights the decoration button when an option is within the player's means.
     void EnableDecorationButton() const;
 
+    /// The cheat: puts its first option on a slot that has bought nothing yet, free.
+    void SkinFirstProduct();
+
     void OnPointerClick(const Engine::PointerEvent& event) override;
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnPointerUp(const Engine::PointerEvent& event) override;
 
 private:
     void OnCreated() override;
@@ -74,6 +81,7 @@ private:
     const ProductData& OptionFor(int inventoryId) const;
     void SetCustomization(bool on);
     void OpenChooser();
+    void SetPressed(bool pressed) const;
 
     PersistentVariable<std::string> activityVariable;
     int sceneNumber = 0;
@@ -83,11 +91,14 @@ private:
     Engine::Ref<Engine::Object> pointer;
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
     int tutorialStep = 0;
+    /// The repair board's animator, on a slot that has one.
+    Engine::Ref<Engine::Animator> repairDisplayAnim;
 
     FurnitureType furnitureType = FurnitureType::None;
     bool isCustomizationOn = false;
     DecorationJsonClass itemJson;
     Engine::Ref<Engine::Animator> tapAnimator;
+    bool isTouched = false;
 };
 
 /// The kinds whose picture decoration mode hides unless they are chosen, so that their pointers stand alone.

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "framework/NTimeManager.h"
 #include "framework/save/SaveManager.h"
 #include "restaurant/ZDGameManager.h"
@@ -47,7 +48,9 @@ const Kestrune::ZovodUzevodivo::VariableAddress decorationStepFinished("Tutorial
 } // namespace
 
 void DecorationMenu::Describe(Type<DecorationMenu>& type) {
-    type.Field("animator", &DecorationMenu::animator)
+    type.Field("decorationSelector", &DecorationMenu::decorationSelector)
+        .Field("selection", &DecorationMenu::selection)
+        .Field("animator", &DecorationMenu::animator)
         .State("isDecorationModeOn", &DecorationMenu::isDecorationModeOn)
         .State("alertStatus", &DecorationMenu::alertStatus)
         .State("totalDecorationsChanged", &DecorationMenu::totalDecorationsChanged)
@@ -56,6 +59,12 @@ void DecorationMenu::Describe(Type<DecorationMenu>& type) {
 }
 
 void DecorationMenu::OnActivated() {
+    if (selection) {
+        selection->Owner().SetActive(false);
+    }
+    if (decorationSelector) {
+        decorationSelector->SetActive(false);
+    }
     TradingManagerUI::ChangeToEditorView().AddOnce(this, &DecorationMenu::ChangeToEditorView);
     FurnitureItemManager::OnDecorationChanged().AddOnce(this, &DecorationMenu::AddToTotalDecorationsChanged);
 }

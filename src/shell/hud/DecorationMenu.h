@@ -5,7 +5,9 @@
 
 namespace Engine {
 class Animator;
-}
+class Image;
+class Object;
+} // namespace Engine
 
 namespace Zandoro {
 
@@ -32,6 +34,9 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
 
+    /// The row of category buttons and its selection frame; both hidden whenever the menu is enabled.
+    Engine::Ref<Engine::Object> decorationSelector;
+    Engine::Ref<Engine::Image> selection;
     Engine::Ref<Engine::Animator> animator;
     bool alertStatus = false;
     Engine::DateTime startTime;

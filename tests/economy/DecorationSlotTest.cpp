@@ -1,0 +1,88 @@
+#include "devtools/ZDCheats.h"
+#include "economy/decoration/RestaurantDecorationController.h"
+#include "economy/decoration/ToggleInDecor.h"
+#include "engine/assets/Checks.h"
+#include "engine/core/Json.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "restaurant/FloorTest.h"
+#include "shell/TransitionObject.h"
+
+using namespace Engine;
+using namespace Zandoro;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class DecorationSlotTest : public FloorTest {
+protected:
+    static DecorationJsonClass Record(std::string_view variable) {
+        return Json::FromJson<DecorationJsonClass>(SaveManager::GetPersistentVariable<std::string>(variable)).value();
+    }
+};
+
+TEST_F(DecorationSlotTest, TheCheatPutsTheFirstLookOnEveryEmptySlotForNothing) {
+    Set("Currency:Currency_0_coins", 10);
+    Set("Decorations:R1_Floor_0", std::string(R"({"name":"R1_Floor_0","scene":1,"index":0,"currentSprite":1,)"
+                                              R"("purchasedSprites":[0,1]})"));
+    OpenRestaurant();
+    const auto table = Scenes::FindByName("Table12(Clone)")->Get<RestaurantDecorationController>();
+    ASSERT_EQ(Record("Decorations:R1_Table_12").currentSprite, -1);
+    EXPECT_FALSE(table->SceneRenderer()->Sprite());
+
+    ZDCheats::SkinFurniture().Raise();
+
+    EXPECT_EQ(Record("Decorations:R1_Table_12").currentSprite, 0);
+    EXPECT_EQ(Record("Decorations:R1_Table_12").purchasedSprites, List<int>{0});
+    EXPECT_TRUE(table->SceneRenderer()->Sprite());
+    EXPECT_GE(Record("Decorations:R1_WallDecoration_0").currentSprite, 0);
+    // What was bought already stays as it is, and nothing is charged.
+    EXPECT_EQ(Record("Decorations:R1_Floor_0").currentSprite, 1);
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(DecorationSlotTest, DecorationModeHidesWhatWasShownAndBringsBackOnlyThat) {
+    OpenRestaurant();
+    const Ref<Object> shown = Object::Create("Shown");
+    const Ref<Object> hidden = Object::Create("Hidden");
+    shown->Add<ToggleInDecor>();
+    hidden->Add<ToggleInDecor>();
+    hidden->SetActive(false);
+    Frame();
+
+    TransitionObject::OnDecorToggled().Raise();
+    EXPECT_FALSE(shown->IsActive());
+    EXPECT_FALSE(hidden->IsActive());
+
+    TransitionObject::OnDecorToggled().Raise();
+    EXPECT_TRUE(shown->IsActive());
+    EXPECT_FALSE(hidden->IsActive());
+
+    Destroy(shown);
+    Frame();
+    TransitionObject::OnDecorToggled().Raise();
+    EXPECT_FALSE(hidden->IsActive());
+}
+
+// A second fitting that brings a waitress would queue her twice, so the check refuses it.
+TEST_F(DecorationSlotTest, TheCheckWantsOneFittingThatBringsEachEmployee) {
+    Write("Restaurant1/Objects/30-Spare.yaml", R"(
+components: {NSceneObject: {}}
+children:
+  - name: SpareWaitressStation
+    use: Restaurant/StationFitting
+    components:
+      BrokenActivityController:
+        productVariable: !var BrokenTiers:BrokenTiers_3_R1_WaitressStation
+        activityIdReference: 1420
+        itemVariable: !var Decorations:R1_EmployeePlaces_0
+        brokenVariable: !var BrokenDecorations:R1_WaitressStation
+        employee: Waitress
+)");
+    EXPECT_THAT(Checks::Run().ToString(), AllOf(HasSubstr("2 fittings bring the Waitress, where exactly one must"),
+                                                Not(HasSubstr("bring the Manager"))));
+}
+
+} // namespace
