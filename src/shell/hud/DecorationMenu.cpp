@@ -1,6 +1,7 @@
 #include "shell/hud/DecorationMenu.h"
 
 #include "economy/TradingManagerUI.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "restaurant/ZDGameManager.h"
 #include "shell/hud/MainHudController.h"
@@ -33,6 +34,14 @@ void DecorationMenu::OnClickDecorationButton() {
     hud->SetMainButtonState(false);
     hud->ShowCurrencyUI();
     ZDTutorialManager::CallHideHandEvent();
+}
+
+void DecorationMenu::RunAnimation(bool running) const {
+    // The hammer nods while it waits, once its animator has the state.
+    if (const Ref<Animator> animator =
+            Owner().FindChild("Hammer") ? Owner().FindChild("Hammer")->Get<Animator>() : nullptr) {
+        animator->SetBool("RunAnimation", running);
+    }
 }
 
 void DecorationMenu::ChangeToEditorView() {

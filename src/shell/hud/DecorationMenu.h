@@ -10,6 +10,8 @@ public:
     static void Describe(Engine::Type<DecorationMenu>& type);
 
     void OnClickDecorationButton();
+    /// The button's call for attention.
+    void RunAnimation(bool running) const;
     /// Called behind the closed curtain.
     void ChangeToEditorView();
 
