@@ -8,6 +8,7 @@
 #include "dialogue/commands/OrvikSay.h"
 #include "dialogue/commands/OrvikStopBlockAndResetActiveDialog.h"
 #include "dialogue/commands/OrvikStoreMenu.h"
+#include "dialogue/commands/SendIntroAnalytic.h"
 #include "dialogue/commands/ZDOrvikMenu.h"
 #include "dialogue/dialogs/MenuDialogButton.h"
 #include "dialogue/dialogs/OrvikGlintSayDialog.h"
@@ -46,6 +47,7 @@ void RegisterDialogueTypes() {
     Engine::Register<OrvikSayDialog, OrvikGlintSayDialog, OrvikGlintWriter, OrvikStoryflowGlintPlayer>();
     Engine::Register<OrvikMenuDialog, MenuDialogButton, ZDOrvikMenuButton>();
     Engine::Register<OrvikSay, OrvikActorSay, OrvikConversation, OrvikStopBlockAndResetActiveDialog>();
+    Engine::Register<SendIntroAnalytic>();
     Engine::Register<OrvikMenu, ZDOrvikMenu, OrvikStoreMenu>();
 }
 

@@ -19,13 +19,14 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialRecipeCheck.h"
 #include "tutorial/TutorialStepMarkers.h"
+#include "tutorial/WaitForTutorialMoment.h"
 #include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
 
 void RegisterTutorialTypes() {
     Engine::Register<TutorialManager, TutorialBlockBase, BasicTutorialBlock, TutorialBlocksPatch>();
-    Engine::Register<SetTutorialBlockState, CallTutorialBlockFunction>();
+    Engine::Register<SetTutorialBlockState, CallTutorialBlockFunction, WaitForTutorialMoment>();
     Engine::Register<TutorialRecipeCheck, HandMaskUI, ZDTutorialManager, TutorialActionsInFlowcharts>();
     Engine::Register<HandTutorialBlock, IntroTutorialBlock, FirstWaveTutorialBlock, CookingTutorialBlock,
                      GrabCoinsTutorialBlock, FixTutorialBlock>();
