@@ -152,6 +152,8 @@ void ZDTutorialManager::OnStarted() {
     RunIdle();
     // A save that stopped between the last lesson and the end would otherwise never get there.
     if (!blockRunning && TutorialManager::Finished(TutorialKeys::Idle)) {
+        ToggleAllUI(true);
+        HideAd();
         Trigger(TutorialKeys::FinishTutorial, &ZDTutorialManager::ONTriggerFinishTutorial);
     }
 }
