@@ -9,6 +9,7 @@
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "tutorial/TutorialFlowcharts.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/ZDTutorialManager.h"
 
@@ -64,6 +65,10 @@ void FreePlayTutorialBlock::ShowAd() const {
 }
 
 void FreePlayTutorialBlock::ThrowLAdDialog() const {
+    // The bar can be filled in an earlier step too; only free play offers the free wave for it.
+    if (!TutorialManager::Triggered(TutorialKeys::FreePlay)) {
+        return;
+    }
     ZDTutorialManager::Instance()->TooglePromoteButton(false);
     TutorialFlowcharts::Execute(TutorialFlowcharts::TasterTalk(), "Init");
 }

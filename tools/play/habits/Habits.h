@@ -25,6 +25,12 @@ bool ClaimGift(Finger& finger);
 /// Unfolds the checklist only to claim it.
 bool ClaimTasks(Finger& finger);
 
+// TutorialHabits.cpp
+/// Reads on when a line of dialogue is shown.
+bool ReadDialogue(Finger& finger);
+/// Taps where a hint hand of the tutorial points.
+bool FollowHintHands(Finger& finger);
+
 // KitchenHabits.cpp
 /// Opens the kitchen when several customers wait, and works through its orders.
 bool Cook(Finger& finger);
