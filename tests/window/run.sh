@@ -45,6 +45,11 @@ gives_age() {
     logged 'Analytics initialized'
 }
 
+clicks_until() {
+    click "$1" "$2"
+    logged "$3"
+}
+
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
 is_asleep() {
@@ -98,6 +103,20 @@ TZ=EST5 ALSOFT_DRIVERS=none start
 logged 'No sound device; playing silently' || fail 'the game did not say that it plays silently'
 log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
 eventually gives_age
+stop
+
+# A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
+TZ=EST5 start --overlay tests/content/tutorial
+eventually gives_age
+reads_on() {
+    click 640 610
+    logged "$1"
+}
+eventually reads_on 'FirstWave - START BLOCK'
+eventually reads_on 'FirstWave - ShowChefTapHand'
+eventually clicks_until 790 235 'FirstWave - HideChefTapHand'
+eventually reads_on 'Cooking - ShowTapHand'
+eventually clicks_until 427 555 'Cooking - HideTapHand'
 stop
 
 # Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit.
