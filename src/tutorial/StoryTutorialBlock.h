@@ -5,7 +5,8 @@
 namespace Zandoro {
 
 /// Vuvozo joins the staff, and the player buys him his first outfit: the menu, the staff screen, his row, the outfit,
-/// and buying it. His talk ends the step.
+/// and buying it. His talk ends the step. Hand 0 is never shown, and the hands after the purchase only lead back to
+/// his talk.
 class StoryTutorialBlock final : public HandTutorialBlock {
 public:
     static void Describe(Engine::Type<StoryTutorialBlock>& type);
@@ -25,7 +26,6 @@ private:
     void ReportHand(int done) override;
     void ShowCurrentHand() override { ShowTapHand(); }
     void OnLastHandDone() override;
-    int HandLimit() const override { return lastReportedHand + 1; }
 
     static void TalkOn();
 

@@ -501,8 +501,9 @@ bool ZDTutorialManager::HandStepWaits() const {
 }
 
 void ZDTutorialManager::OnLateFrame() {
-    if (blocker) {
-        blocker->SetActive(blockRunning && HandStepWaits());
+    const bool blocking = blockRunning && HandStepWaits();
+    if (blocker && blocker->IsActive() != blocking) {
+        blocker->SetActive(blocking);
     }
 }
 

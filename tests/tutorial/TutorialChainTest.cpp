@@ -28,6 +28,7 @@ constexpr std::string_view chain = R"(
       blocker: Blocker
       fix: Fix
       decoration: Table
+      story: Story
   children:
     - {name: Blocker, active: false}
     - name: Fix
@@ -42,13 +43,28 @@ constexpr std::string_view chain = R"(
         - {name: Buy, active: false}
         - {name: Close, active: false}
         - {name: Out, active: false}
+    - name: Story
+      components: {StoryTutorialBlock: {key: Story, hands: [Unused, Menu, Staff, Row, Outfit, Buy, Back]}}
+      children:
+        - {name: Unused, active: false}
+        - {name: Menu, active: false}
+        - {name: Staff, active: false}
+        - {name: Row, active: false}
+        - {name: Outfit, active: false}
+        - {name: Buy, active: false}
+        - {name: Back, active: false}
 )";
 
 class TutorialChain : public GameTest {
 protected:
-    void OpenAtTheRepair() {
+    void OpenAtTheRepair() { OpenAt(Fix); }
+
+    void OpenAt(TutorialKeys step) {
         TutorialManager::Reset(FinishTutorial);
-        for (const TutorialKeys done : {Intro, FirstWave, Cooking, GrabCoins}) {
+        for (const TutorialKeys done : {Intro, FirstWave, Cooking, GrabCoins, Fix, Decoration, GoodBye, Story}) {
+            if (done == step) {
+                break;
+            }
             TutorialManager::ForceFinish(done);
         }
         Open(chain);
@@ -107,6 +123,30 @@ TEST_F(TutorialChain, OffersTheFreeWaveOnlyInFreePlay) {
     Wait(1);
     EXPECT_EQ(Engine::Preferences::GetInt("FTUE"), 0);
     EXPECT_FALSE(TutorialManager::Finished(FreePlay));
+}
+
+TEST_F(TutorialChain, GivesTheStoryEnoughCoinsAndTakesBackOutfitsOfAnEarlierRun) {
+    struct Case {
+        int coins;
+        std::string taster;
+        int coinsAfter;
+        int cashAfter;
+        std::string tasterAfter;
+    };
+    const std::string twoOutfits = R"({"name":"R1_Taster","type":"Taster","skinSelected":3,"purchasedItems":[0,3]})";
+    const std::string oneOutfit = R"({"name":"R1_Taster","type":"Taster","skinSelected":0,"purchasedItems":[0]})";
+    for (const Case& row : {Case{40, "", 150, 5, ""}, Case{120, oneOutfit, 120, 5, oneOutfit},
+                            Case{120, twoOutfits, 180, 10, oneOutfit}}) {
+        NewRun();
+        SaveManager::SetPersistentVariable("Currency:Currency_0_coins", row.coins);
+        SaveManager::SetPersistentVariable("Currency:Currency_1_cash", 5);
+        SaveManager::SetPersistentVariable("EmployeesGameplay:R1_Taster", row.taster);
+        OpenAt(Story);
+        EXPECT_TRUE(TutorialManager::Triggered(Story));
+        EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Currency:Currency_0_coins"), row.coinsAfter);
+        EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Currency:Currency_1_cash"), row.cashAfter);
+        EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("EmployeesGameplay:R1_Taster"), row.tasterAfter);
+    }
 }
 
 TEST_F(TutorialChain, RewindsAnUnfinishedLessonBeforeItsStepIsCreated) {
