@@ -5,14 +5,14 @@
 #include "engine/scene/Scenes.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
-#include "tutorial/CookingTutorialBlock.h"
-#include "tutorial/FirstWaveTutorialBlock.h"
-#include "tutorial/FreePlayTutorialBlock.h"
-#include "tutorial/GrabCoinsTutorialBlock.h"
-#include "tutorial/IdleTutorialBlock.h"
-#include "tutorial/IntroTutorialBlock.h"
-#include "tutorial/StoryTutorialBlock.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/CookingTutorialBlock.h"
+#include "tutorial/steps/FirstWaveTutorialBlock.h"
+#include "tutorial/steps/FreePlayTutorialBlock.h"
+#include "tutorial/steps/GrabCoinsTutorialBlock.h"
+#include "tutorial/steps/IdleTutorialBlock.h"
+#include "tutorial/steps/IntroTutorialBlock.h"
+#include "tutorial/steps/StoryTutorialBlock.h"
 
 namespace Zandoro {
 namespace {

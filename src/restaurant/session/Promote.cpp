@@ -18,9 +18,9 @@
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
-#include "tutorial/FreePlayTutorialBlock.h"
 #include "tutorial/TutorialFunnel.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/FreePlayTutorialBlock.h"
 
 namespace Zandoro {
 

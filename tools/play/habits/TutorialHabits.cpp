@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "play/Session.h"
 #include "play/habits/Habits.h"
-#include "tutorial/HandMaskUI.h"
+#include "tutorial/steps/HandMaskUI.h"
 
 namespace Play::Habits {
 

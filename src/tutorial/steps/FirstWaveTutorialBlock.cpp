@@ -1,4 +1,4 @@
-#include "tutorial/FirstWaveTutorialBlock.h"
+#include "tutorial/steps/FirstWaveTutorialBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

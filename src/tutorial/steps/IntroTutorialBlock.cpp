@@ -1,4 +1,4 @@
-#include "tutorial/IntroTutorialBlock.h"
+#include "tutorial/steps/IntroTutorialBlock.h"
 
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"

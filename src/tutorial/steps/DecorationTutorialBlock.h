@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/HandTutorialBlock.h"
+#include "tutorial/steps/HandTutorialBlock.h"
 
 namespace Zandoro {
 

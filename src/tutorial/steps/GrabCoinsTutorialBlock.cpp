@@ -1,4 +1,4 @@
-#include "tutorial/GrabCoinsTutorialBlock.h"
+#include "tutorial/steps/GrabCoinsTutorialBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "tutorial/FixTutorialBlock.h"
+#include "tutorial/steps/FixTutorialBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

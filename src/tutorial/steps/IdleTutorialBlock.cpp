@@ -1,4 +1,4 @@
-#include "tutorial/IdleTutorialBlock.h"
+#include "tutorial/steps/IdleTutorialBlock.h"
 
 #include "engine/scene/Object.h"
 #include "flowchart/Flowchart.h"

@@ -1,4 +1,4 @@
-#include "tutorial/GoodByeTutorialBlock.h"
+#include "tutorial/steps/GoodByeTutorialBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

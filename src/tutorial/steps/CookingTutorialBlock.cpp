@@ -1,4 +1,4 @@
-#include "tutorial/CookingTutorialBlock.h"
+#include "tutorial/steps/CookingTutorialBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "tutorial/HandTutorialBlock.h"
+#include "tutorial/steps/HandTutorialBlock.h"
 
 #include "engine/scene/Object.h"
 #include "tutorial/ZDTutorialManager.h"

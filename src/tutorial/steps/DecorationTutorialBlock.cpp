@@ -1,4 +1,4 @@
-#include "tutorial/DecorationTutorialBlock.h"
+#include "tutorial/steps/DecorationTutorialBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "tutorial/HandMaskUI.h"
+#include "tutorial/steps/HandMaskUI.h"
 
 #include "engine/scene/Object.h"
 

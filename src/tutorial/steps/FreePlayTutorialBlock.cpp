@@ -1,4 +1,4 @@
-#include "tutorial/FreePlayTutorialBlock.h"
+#include "tutorial/steps/FreePlayTutorialBlock.h"
 
 #include "dialogue/localization/Localization.h"
 #include "engine/core/Log.h"

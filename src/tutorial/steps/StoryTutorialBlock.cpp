@@ -1,4 +1,4 @@
-#include "tutorial/StoryTutorialBlock.h"
+#include "tutorial/steps/StoryTutorialBlock.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
