@@ -6,6 +6,7 @@
 #include "economy/trading/GenericObject.h"
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +27,7 @@
 #include "tutorial/steps/FreePlayTutorialBlock.h"
 #include "tutorial/steps/GoodByeTutorialBlock.h"
 #include "tutorial/steps/GrabCoinsTutorialBlock.h"
+#include "tutorial/steps/HandMaskUI.h"
 #include "tutorial/steps/IdleTutorialBlock.h"
 #include "tutorial/steps/IntroTutorialBlock.h"
 #include "tutorial/steps/StoryTutorialBlock.h"
@@ -469,6 +471,45 @@ void ZDTutorialManager::UnlockTasterSkins() const {
     for (const std::string& guid : tasterSkinsTounlock) {
         if (const std::optional<Guid> parsed = Guid::Parse(guid)) {
             SaveManager::SetPersistentVariable(Kestrune::ZovodUzevodivo::VariableAddress(*parsed), 1);
+        }
+    }
+}
+
+// The rules of the scene
+
+namespace {
+
+void CheckHands(const HandTutorialBlock& step, Problems& problems) {
+    const auto& hands = step.Hands();
+    for (const Ref<Object>& hand : hands) {
+        if (!hand || hand->IsActive() || hand->ChildCount() == 0) {
+            problems.Add(step.Origin(), "a hand is authored inactive, with its picture as its first child");
+            return;
+        }
+    }
+    if (!hands.empty()) {
+        const Ref<HandMaskUI> last = hands.back()->Get<HandMaskUI>();
+        if (!last || !last->TutorialFinalStep()) {
+            problems.Add(step.Origin(), "the last hand of a step needs a HandMaskUI with tutorialFinalStep");
+        }
+    }
+}
+
+} // namespace
+
+void ZDTutorialManager::Validate(Problems& problems) const {
+    if (UIElements.Count() != adElement + 1 ||
+        std::ranges::any_of(UIElements, [](const Ref<Object>& e) { return !e; })) {
+        problems.Add(Origin(), "UIElements are the main interface, wallet, promote, decoration, rating and ad button");
+    } else if (UIElements[mainElement]->Get<MainHudController>()) {
+        problems.Add(Origin(),
+                     "the main interface of UIElements must not be the whole HUD, of which the steps show parts");
+    }
+    for (const Ref<HandTutorialBlock>& step :
+         {Ref<HandTutorialBlock>(cooking), Ref<HandTutorialBlock>(grabCoins), Ref<HandTutorialBlock>(fix),
+          Ref<HandTutorialBlock>(decoration), Ref<HandTutorialBlock>(story), Ref<HandTutorialBlock>(freePlay)}) {
+        if (step) {
+            CheckHands(*step, problems);
         }
     }
 }

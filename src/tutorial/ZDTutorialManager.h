@@ -77,6 +77,9 @@ public:
     /// The decoration button asks to be pressed.
     void RunDecorationAttention() const;
 
+    /// The HUD's list and the steps' hands follow the rules that the steps count on.
+    void Validate(Engine::Problems& problems) const override;
+
     Engine::Ref<FreePlayTutorialBlock> freePlay;
 
 private:

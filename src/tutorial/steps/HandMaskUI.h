@@ -10,6 +10,7 @@ class HandMaskUI final : public Engine::Component {
 public:
     static void Describe(Engine::Type<HandMaskUI>& type);
 
+    bool TutorialFinalStep() const { return tutorialFinalStep; }
     void ToggleBackground(bool shown);
     /// Puts the hole over the target again.
     void SetPosition() const;

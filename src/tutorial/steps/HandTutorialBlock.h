@@ -12,6 +12,7 @@ public:
     static void Describe(Engine::Type<HandTutorialBlock>& type);
 
     int Index() const { return index; }
+    const Engine::List<Engine::Ref<Engine::Object>>& Hands() const { return hands; }
     bool AnyHandShown() const;
 
 protected:
