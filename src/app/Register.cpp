@@ -19,6 +19,7 @@
 #include "services/Register.h"
 #include "shell/Register.h"
 #include "tutorial/Register.h"
+#include "tutorial/steps/Register.h"
 #include "tyrm/Register.h"
 
 namespace Zandoro {
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
     Platform::RegisterPlatformTypes();
     RegisterServiceTypes();
     RegisterTutorialTypes();
+    RegisterTutorialStepTypes();
     Tyrm_Framework::RegisterTyrmTypes();
     Lexora::RegisterLocalizationTypes();
     RegisterFrameworkTypes();

@@ -284,6 +284,7 @@ void ZDGameManager::GoToKitchen() {
     }
     isCookingStationOn.SetValue(true);
     mainHudController->ToggleForCooking(false);
+    ratingShownBeforeKitchen = ratingManager->MainRatingUI()->Owner().IsActive();
     ratingManager->MainRatingUI()->Owner().SetActive(false);
     mainHudController->InfoPopup()->HidePopup();
     idleManager->customersReadyToOrder.clear();
@@ -304,7 +305,9 @@ void ZDGameManager::BackToRestaurantAfterFocus() {
 void ZDGameManager::LeaveKitchen() {
     isCookingStationOn.SetValue(false);
     mainHudController->ToggleForCooking(true);
-    ratingManager->MainRatingUI()->Owner().SetActive(true);
+    // A step of the tutorial may be showing the room without the rating.
+    ratingManager->MainRatingUI()->Owner().SetActive(ratingShownBeforeKitchen ||
+                                                     ZDTutorialManager::isTutorialFinished());
     currentKitchen = {};
 }
 

@@ -132,6 +132,7 @@ private:
     Engine::Ref<Engine::Canvas> mainCanvas;
     Engine::Ref<Engine::Object> currentKitchen;
     bool isAnyPopupOpen = false;
+    bool ratingShownBeforeKitchen = true;
     Engine::RoutineHandle pendingPopupFlag;
     /// From the floor's reset until its pools are set up again.
     bool isReloading = false;

@@ -6,7 +6,7 @@
 
 namespace Zandoro {
 
-void TutorialBlocksPatch::OnStarted() {
+void TutorialBlocksPatch::Rewind() {
     using enum TutorialKeys;
     if (!TutorialManager::Finished(FirstWave)) {
         return;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
+#include "tutorial/TutorialBlocksPatch.h"
 #include "tutorial/TutorialManagerController.h"
 
 namespace Zandoro {
@@ -34,6 +35,7 @@ Ref<TutorialManager> TutorialManager::Instance() {
             block.SetTriggered(false);
         }
     }
+    TutorialBlocksPatch::Rewind();
     TutorialManagerController::CreateInstance();
     return *instance;
 }

@@ -20,7 +20,11 @@ protected:
     using Game = Zandoro::ZDGameManager;
 
     void OpenRestaurant() {
-        Set("Tutorial:Finished_4070", true);
+        // The room as the tutorial leaves it: every step finished, so that none of them comes back to teach.
+        for (const char* step :
+             {"5750", "8840", "1344", "3062", "3652", "8724", "9654", "3394", "2010", "7149", "4070"}) {
+            Set(std::string("Tutorial:Finished_") + step, true);
+        }
         Engine::Scenes::OpenFirst("Game");
         Game::SessionManager()->SetRestaurantRefillTime();
         Customers().SetHasCompletedWave(true);

@@ -151,8 +151,14 @@ TEST_F(TablesTest, AKitchenCloseEndsTheWaveWhenNobodyIsLeftToServe) {
     Seats().Paths()[3]->available = false;
     Customers().StartWave();
     Until([] { return Customers().CustomersWaiting() == 1 && Customers().totalCustomersInScene.Count() == 2; });
-    const Customer atPurse = Customers().totalCustomersInScene.back();
-    ASSERT_EQ(atPurse->Path()->type, PathType::Special);
+    // Which of the two takes the purse's seat is the draw's choice; the other sits at a table.
+    Customer atPurse;
+    Customer atTable;
+    for (const Customer& customer : Customers().totalCustomersInScene) {
+        (customer->Path()->type == PathType::Special ? atPurse : atTable) = customer;
+    }
+    ASSERT_TRUE(atPurse);
+    ASSERT_TRUE(atTable);
     Until(atPurse, State::Exit);
     EXPECT_TRUE(Customers().IsWave());
 
@@ -160,9 +166,11 @@ TEST_F(TablesTest, AKitchenCloseEndsTheWaveWhenNobodyIsLeftToServe) {
     Customers().Eating();
     EXPECT_FALSE(Customers().IsWave());
     EXPECT_TRUE(Customers().HasCompletedWave());
+}
 
-    // A tap outside a wave leaves the kitchen's count alone.
-    Seats().Paths()[1]->available = true;
+TEST_F(TablesTest, AnIdleTapOutsideAWaveLeavesTheKitchensCountAlone) {
+    OpenWithSpecialTable(0);
+    ASSERT_FALSE(Customers().IsWave());
     const Customer latecomer = Spawn();
     Until([&] { return latecomer->IdleBehaviour()->OrderReady(); });
     latecomer->SetAsIdleCustomer();

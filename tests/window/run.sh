@@ -22,6 +22,11 @@ saved() {
         "${md5:17:3}" "${md5:20:12}")" "$scratch/data/preferences.json"
 }
 
+clicks_until() {
+    click "$1" "$2"
+    logged "$3"
+}
+
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
 is_asleep() {
@@ -57,6 +62,20 @@ log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
 eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
+
+# A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
+TZ=EST5 start --overlay tests/content/tutorial
+eventually gives_age
+reads_on() {
+    click 640 610
+    logged "$1"
+}
+eventually reads_on 'FirstWave - START BLOCK'
+eventually reads_on 'FirstWave - ShowChefTapHand'
+eventually clicks_until 790 235 'FirstWave - HideChefTapHand'
+eventually reads_on 'Cooking - ShowTapHand'
+eventually clicks_until 427 555 'Cooking - HideTapHand'
+stop
 
 # Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit.
 start --overlay tests/content/window

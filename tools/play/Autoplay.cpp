@@ -27,6 +27,8 @@ constexpr std::array habits{
     Habits::ClosePopups,
     Habits::ReturnToFloor,
     Habits::ClaimTasks,
+    Habits::ReadDialogue,
+    Habits::FollowHintHands,
     Habits::Cook,
     Habits::PickUpMoney,
     Habits::TakeOrders,

@@ -24,6 +24,8 @@ public:
     bool IsWave() const { return isWave; }
     /// The seated customers whose orders nobody has taken yet.
     int CustomersWaiting() const { return customersWaiting; }
+    /// Of the wave that is on, those who have not eaten yet.
+    int KitchenWaveCustomers() const { return kitchenWaveCustomers; }
 
     bool HasCompletedWave() const { return hasCompletedWave.Value(); }
     void SetHasCompletedWave(bool value) { hasCompletedWave.SetValue(value); }

@@ -14,8 +14,8 @@
 #include "services/analytics/ZDAnalytics.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
-#include "tutorial/IdleTutorialBlock.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/IdleTutorialBlock.h"
 
 namespace Zandoro {
 

@@ -12,9 +12,9 @@
 #include "services/ads/AdButton.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
-#include "tutorial/FirstWaveTutorialBlock.h"
-#include "tutorial/IdleTutorialBlock.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/FirstWaveTutorialBlock.h"
+#include "tutorial/steps/IdleTutorialBlock.h"
 
 namespace Zandoro {
 

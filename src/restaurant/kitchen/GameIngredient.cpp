@@ -15,9 +15,9 @@
 #include "restaurant/kitchen/StackIngredients.h"
 #include "restaurant/kitchen/TapsToFinish.h"
 #include "shell/audio/ToolAudioManager.h"
-#include "tutorial/CookingTutorialBlock.h"
 #include "tutorial/TutorialRecipeCheck.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/CookingTutorialBlock.h"
 
 namespace Zandoro {
 

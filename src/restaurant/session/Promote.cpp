@@ -3,7 +3,6 @@
 #include "dialogue/localization/Localization.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Preferences.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,8 +18,9 @@
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
-#include "tutorial/FreePlayTutorialBlock.h"
+#include "tutorial/TutorialFunnel.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/FreePlayTutorialBlock.h"
 
 namespace Zandoro {
 
@@ -36,11 +36,6 @@ constexpr int lastTapFunnelStep = -27;
 bool IsQueueFull() {
     const Ref<CustomerQueueManager> queue = ZDGameManager::CustomerManager()->QueueManager();
     return queue->currentCustomersWaiting.Count() + queue->pendingCustomersToQueue >= queue->MaxCustomersInLine();
-}
-
-void ReportFunnelStep(std::string_view event, int step) {
-    ZDAnalytics::Send(event);
-    Preferences::SetInt("FTUE", step);
 }
 
 } // namespace
@@ -76,7 +71,7 @@ void Promote::OnActivated() {
 void Promote::PromotePressed() {
     const bool isLesson = !ZDTutorialManager::IsFinishedOrIdle();
     if (isLesson && currentTaps == 0) {
-        ReportFunnelStep("26_TapPromoteFirst", firstTapFunnelStep);
+        TutorialFunnel::Report("26_TapPromoteFirst", firstTapFunnelStep);
     }
     ++currentTaps;
     tvButton->SetActive(false);
@@ -122,7 +117,7 @@ void Promote::CompleteBar() {
 }
 
 void Promote::CompleteLesson() const {
-    ReportFunnelStep("27_TapPromoteLast", lastTapFunnelStep);
+    TutorialFunnel::Report("27_TapPromoteLast", lastTapFunnelStep);
     ZDTutorialManager::CallHideHandEvent();
     if (const Ref<ZDTutorialManager> tutorial = ZDTutorialManager::Instance(); tutorial && tutorial->freePlay) {
         tutorial->freePlay->ThrowLAdDialog();

@@ -8,8 +8,8 @@
 #include "restaurant/session/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "shell/hud/MainHudController.h"
-#include "tutorial/GrabCoinsTutorialBlock.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/GrabCoinsTutorialBlock.h"
 
 namespace Zandoro {
 

@@ -9,7 +9,6 @@
 #include "restaurant/customers/CustomersPathManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "services/analytics/ZDAnalytics.h"
-#include "tutorial/FreePlayTutorialBlock.h"
 #include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
@@ -44,8 +43,8 @@ void AdButton::TapAdButton() {
         Orvik::Ads()->ShowVideoAd({this, &AdButton::WatchAd}, std::string(placement));
         return;
     }
-    if (const Ref<ZDTutorialManager> tutorial = ZDTutorialManager::Instance(); tutorial && tutorial->freePlay) {
-        tutorial->freePlay->FreePlayWatchAd();
+    if (const Ref<ZDTutorialManager> tutorial = ZDTutorialManager::Instance()) {
+        tutorial->FreePlayWatchAd();
     }
     Owner().SetActive(false);
     if (btnText) {

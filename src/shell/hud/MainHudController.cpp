@@ -422,14 +422,26 @@ void MainHudController::ToggleForCooking(bool on) {
         // Its animator starts folded when it comes back.
         SetMainButtonState(false);
     }
+    // During the tutorial a step shows only some of the HUD, and the kitchen gives back no more than it took.
+    const bool lesson = !ZDTutorialManager::isTutorialFinished();
     for (Object* part : {&mainButtonAnimator->Owner(), &currencyController->Owner(), &promote->Owner(),
                          speedCookingButton->AdButton().Get(), &adButton->Owner(), &decoration->Owner()}) {
-        part->SetActive(on);
+        if (!on) {
+            if (part->IsActive()) {
+                shownBeforeKitchen.push_back(part);
+            }
+            part->SetActive(false);
+        } else {
+            part->SetActive(!lesson || shownBeforeKitchen.Contains(part));
+        }
+    }
+    if (on) {
+        shownBeforeKitchen.clear();
     }
     ShowChecklist(on);
-    if (on) {
+    if (on && !lesson) {
         ShowArrows(All);
-    } else {
+    } else if (!on) {
         HideArrows(All);
     }
 }

@@ -145,6 +145,8 @@ private:
     bool isRepairPopupOpen = false;
     bool canTapMain = true;
     bool waitingToShowAdButton = false;
+    /// What the kitchen hid when it opened.
+    Engine::List<Engine::Ref<Engine::Object>> shownBeforeKitchen;
     Engine::RoutineHandle pendingArrows;
     Engine::Ref<PopupRepairManager> popupRepair;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "shell/popups/ConfirmationPopup.h"
+#include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
 
@@ -179,8 +180,10 @@ Ref<NavigationItem> PopupNavigationController::GetPopupIfIsOnTop(std::string_vie
 }
 
 void PopupNavigationController::OnFrame() {
-    // A dialogue that waits for a choice keeps the key.
-    if (!Input::WentDown(Key::Escape) || !AllowBackButton() || Scenes::FindByName("MenuDialog")) {
+    // A dialogue that waits for a choice keeps the key. So does the tutorial, whatever screen it leads through:
+    // decoration mode and dialogues switch the key on again when they end.
+    if (!Input::WentDown(Key::Escape) || !AllowBackButton() || Scenes::FindByName("MenuDialog") ||
+        !ZDTutorialManager::isTutorialFinished()) {
         return;
     }
     if (IsAnyPopupOpen()) {

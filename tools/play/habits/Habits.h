@@ -29,6 +29,12 @@ bool ClaimTasks(Finger& finger);
 /// Buys the cheapest repair or look that the coins pay for, through decoration mode.
 bool Furnish(Finger& finger);
 
+// TutorialHabits.cpp
+/// Reads on when a line of dialogue is shown.
+bool ReadDialogue(Finger& finger);
+/// Taps where a hint hand of the tutorial points.
+bool FollowHintHands(Finger& finger);
+
 // KitchenHabits.cpp
 /// Opens the kitchen when several customers wait, and works through its orders.
 bool Cook(Finger& finger);

@@ -1,0 +1,30 @@
+#include "tutorial/WaitForTutorialMoment.h"
+
+#include "engine/core/Type.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/customers/CustomersPathManager.h"
+
+namespace Zandoro {
+
+using namespace Engine;
+
+void WaitForTutorialMoment::Describe(Type<WaitForTutorialMoment>& type) {
+    type.Field("moment", &WaitForTutorialMoment::moment);
+}
+
+bool WaitForTutorialMoment::HasCome(Moment moment) {
+    if (moment == Moment::KitchenClosed) {
+        return !ZDGameManager::IsCookingStationOn();
+    }
+    const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
+    return customers->IsWave() && customers->PathManager()->GetAvailablePathsCount() == 0 &&
+           customers->CustomersWaiting() > 0 && customers->CustomersWaiting() >= customers->KitchenWaveCustomers();
+}
+
+Routine WaitForTutorialMoment::ContinueWhenCome() {
+    co_await Until([moment = moment] { return HasCome(moment); });
+    Continue();
+}
+
+} // namespace Zandoro

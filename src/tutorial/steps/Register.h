@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zandoro {
+
+void RegisterTutorialStepTypes();
+
+} // namespace Zandoro
