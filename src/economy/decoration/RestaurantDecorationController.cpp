@@ -1,5 +1,6 @@
 #include "economy/decoration/RestaurantDecorationController.h"
 
+#include "devtools/ZDCheats.h"
 #include "economy/TradingManagerUI.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/PopupFurnitureManager.h"
@@ -90,10 +91,12 @@ void RestaurantDecorationController::OnStarted() {
 
 void RestaurantDecorationController::OnActivated() {
     TradingManagerUI::ToggleActivities().AddOnce(this, &RestaurantDecorationController::ToogleActivities);
+    ZDCheats::SkinFurniture().AddOnce(this, &RestaurantDecorationController::SkinFirstProduct);
 }
 
 void RestaurantDecorationController::OnDeactivated() {
     TradingManagerUI::ToggleActivities().Remove(this, &RestaurantDecorationController::ToogleActivities);
+    ZDCheats::SkinFurniture().Remove(this, &RestaurantDecorationController::SkinFirstProduct);
 }
 
 DecorationJsonClass RestaurantDecorationController::FirstState() const {
@@ -212,6 +215,33 @@ void RestaurantDecorationController::SetDecorationInSceneAfterRepair() {
         ZDGameManager::Particles()->ShowParticles(QuelpParticles::ParticleType::FinishRepair, Ref<Object>(&Owner()));
     }
     if (furnitureType == FurnitureType::Table || furnitureType == FurnitureType::QuelpBelt) {
+        TakeIntoService();
+    }
+}
+
+void RestaurantDecorationController::SkinFirstProduct() {
+    Log::Info("{} - SkinFirstProduct, usinng cheat", Owner().Name());
+    itemJson = ReadRecord();
+    if (!itemJson.purchasedSprites.empty()) {
+        return;
+    }
+    Log::Info("{} - Skinning", Owner().Name());
+    const ItemData& data = *itemContent->itemData;
+    const Ref<ProductObject> first =
+        itemContent->selectedItems.empty()
+            ? nullptr
+            : data.store->GetProductByGUID(Guid(data.items[itemContent->selectedItems.front()].itemInventoryVariable));
+    if (!first) {
+        Log::Warning("{} offers no option that its store sells", Owner().Name());
+        return;
+    }
+    const bool wasEmpty = itemJson.currentSprite < 0;
+    itemJson.MarkPurchased(first->inventoryId);
+    itemJson.currentSprite = first->inventoryId;
+    SaveRecord(itemJson);
+    SetSprite();
+    // A table put in place this way must seat customers at once, as a bought one does.
+    if (wasEmpty) {
         TakeIntoService();
     }
 }

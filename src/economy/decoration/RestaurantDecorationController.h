@@ -56,6 +56,8 @@ public:
     bool GetTutorialConditions() const;
     /// The broken fitting in front of it has been repaired.
     void SetDecorationInSceneAfterRepair();
+    /// The cheat that puts the first option, free, in every slot that has bought nothing yet.
+    void SkinFirstProduct();
     /// Seats the customers at a table that has just been placed, repaired or bought.
     void TakeIntoService() const;
     /// Lights the decoration button when an option is within the player's means.
