@@ -27,7 +27,7 @@ void TestCheatComponent::Describe(Engine::Type<TestCheatComponent>& type) {
 void TestCheatComponent::GetMethodsInfo() {
     methodsInfo = CheatMethodInvoker::GetAllCheatMethods();
     if (exportedJson.empty()) {
-        Engine::Log::Error("{}", Engine::Json::ToJson(Tests::ExportedCheatMethodsData{methodsInfo}));
+        Engine::Log::Error("{}", Engine::Json::ToIndentedJson(Tests::ExportedCheatMethodsData{methodsInfo}));
     }
 }
 
@@ -37,8 +37,8 @@ void TestCheatComponent::InvokeMethod() {
     methodInvokeInfoA = CheatMethodInvoker::GetInvokeInfo(sample, {130, std::string("Hola prro")});
     methodInvokeInfoB = CheatMethodInvoker::GetInvokeInfo(sample, {214341, std::string("Adiós, prro")});
     if (exportedJson.empty()) {
-        Engine::Log::Error(
-            "{}", Engine::Json::ToJson(Tests::ImportedCheatMethodsData{{methodInvokeInfoA, methodInvokeInfoB}}));
+        Engine::Log::Error("{}", Engine::Json::ToIndentedJson(
+                                     Tests::ImportedCheatMethodsData{{methodInvokeInfoA, methodInvokeInfoB}}));
     }
     CheatMethodInvoker::Invoke(methodInvokeInfoA);
     CheatMethodInvoker::Invoke(methodInvokeInfoB);

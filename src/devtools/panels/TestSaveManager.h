@@ -40,7 +40,6 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     void OnDestroyed() override;
-    void Follow(const PersistentVariable<std::string>& variable, bool following);
 
     PersistentVariable<int> test;
 };

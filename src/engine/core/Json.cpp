@@ -86,6 +86,11 @@ std::string Write(const Node& node) {
     return "null";
 }
 
+std::string WriteIndented(const Node& node) {
+    constexpr int blanksPerLevel = 4;
+    return Document::parse(Write(node)).dump(blanksPerLevel, ' ', false, Document::error_handler_t::replace);
+}
+
 void Detail::Load(std::string_view text, const std::function<void(const Node&, Reader&)>& load) {
     const std::optional<Node> node = Parse(text);
     if (!node) {

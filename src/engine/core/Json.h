@@ -8,6 +8,8 @@ namespace Engine::Json {
 /// None when the text is not JSON.
 std::optional<Node> Parse(std::string_view text);
 std::string Write(const Node& node);
+/// The same text laid out over lines, four blanks a level, for a person to read.
+std::string WriteIndented(const Node& node);
 
 namespace Detail {
 
@@ -19,6 +21,11 @@ void Load(std::string_view text, const std::function<void(const Node&, Reader&)>
 template <class T>
 std::string ToJson(const T& value) {
     return Write(SaveValue(value, SaveStyle::Json));
+}
+
+template <class T>
+std::string ToIndentedJson(const T& value) {
+    return WriteIndented(SaveValue(value, SaveStyle::Json));
 }
 
 /// Members that the record lacks are ignored, and fields that the text lacks keep their initial values. None when the
