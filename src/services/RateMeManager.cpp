@@ -60,6 +60,7 @@ void RateMeManager::OnCreated() {
     const bool first = Preferences::GetInt(showAfterKey, -1) == -1 || Preferences::GetInt(firstLaunchKey) == 1;
     Preferences::SetInt(firstLaunchKey, first ? 1 : 0);
     Preferences::SetInt(usageKey, Preferences::GetInt(usageKey) + 1);
+    Preferences::Commit();
 }
 
 void RateMeManager::OnStarted() {
@@ -104,6 +105,12 @@ void RateMeManager::AskForReviewNow() {
 }
 
 bool RateMeManager::CanAskForReview() const {
+    const bool ask = Decide();
+    Preferences::Commit();
+    return ask;
+}
+
+bool RateMeManager::Decide() const {
     // A new major or minor version that the player rated may be asked about again, once.
     const std::string rated = Preferences::GetString(ratedVersionKey);
     const std::string current(Application::Version());

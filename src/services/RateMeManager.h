@@ -61,6 +61,8 @@ private:
     Engine::Routine AskAtEndOfFrame();
     void ShowDialog();
     void Interactive(bool on) const;
+    /// The decision itself; the caller saves what it stored.
+    bool Decide() const;
 
     Settings settings;
     Engine::Ref<RateMeUI> rateMeUI;

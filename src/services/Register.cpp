@@ -19,6 +19,7 @@
 #include "services/analytics/AttributionSessionTracking.h"
 #include "services/analytics/SocialAppEventsTracking.h"
 #include "services/analytics/ToolAnalitycsManager.h"
+#include "services/codes/OrvikNetActions.h"
 #include "services/codes/ZandoroPasswordController.h"
 #include "services/crosspromo/CrossPromoItem.h"
 #include "services/crosspromo/OrvikCrossActions.h"
@@ -53,6 +54,7 @@ void RegisterServiceTypes() {
     Engine::Register<VarCheckerData>();
     Engine::Scenes::AddLoadHook(DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
     Engine::Register<ZDNotifications, NotificationManager, ToggleNotifications>();
+    Engine::Register<Kestrune::NetPromo::OrvikNetActions, Kestrune::NetPromo::OrvikNetInputField>();
     Engine::Register<ZandoroPasswordController, RateMeManager, RateMeUI, ContactHelp, GoToWebsite>();
     Engine::Register<ShareManager, BFDTakeScreenshotAndShare, ScreenTaker, SocialShareActions>();
     Engine::Register<Kestrune::NetPromo::OrvikCrossActions, Kestrune::NetPromo::OrvikCrossPromo,

@@ -50,7 +50,7 @@ void ShareManager::TakeSecondCameraScreenshoot() const {
 
 void ShareManager::ShareMediaDefaultMessage(const Bitmap& picture, int id) const {
     const Ref<BFDTakeScreenshotAndShare> capture = Main();
-    ShareMediaCustomMessage(capture ? capture->Message() : "", picture, id);
+    ShareMediaCustomMessage(capture ? capture->ShareText() : "", picture, id);
 }
 
 void ShareManager::ShareMediaCustomMessage(const std::string& message, const Bitmap& picture, int id) const {

@@ -1,5 +1,7 @@
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Share.h"
+#include "services/ShareManager.h"
 #include "services/share/SocialShareActions.h"
 #include "support/GameTest.h"
 
@@ -52,6 +54,18 @@ TEST_F(ShareActions, TheEndScreenShowsOneSetAndHidesTheOther) {
     SocialShareActions::Instance()->BFDScreenCallBack(Bitmap({1, 1}));
     EXPECT_FALSE(At("Share/Sharing")->IsActive());
     EXPECT_TRUE(At("Share/Done")->IsActive());
+}
+
+TEST_F(ShareActions, OfAPictureGivenToTheManagerCarryTheShareTextAlone) {
+    Open(R"(
+- name: Share
+  components: {ShareManager: {mainScreenshot: /Share/Capture}}
+  children: [{name: Capture, components: {BFDTakeScreenshotAndShare: {toShare: "#Tide"}}}]
+)");
+    Frame(1);
+    Scenes::Find<ShareManager>()->ShareMediaDefaultMessage(Bitmap({2, 2}, {10, 200, 40, 255}), 3);
+    ASSERT_EQ(sheet.shared.size(), 1U);
+    EXPECT_EQ(sheet.shared[0].text, "#Tide");
 }
 
 } // namespace

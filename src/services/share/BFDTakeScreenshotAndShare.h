@@ -23,6 +23,7 @@ public:
 
     /// One of the screen captions, a blank, and the share text.
     std::string Message() const;
+    const std::string& ShareText() const { return toShare; }
     bool IsCapturing() const { return capturing; }
 
 private:
