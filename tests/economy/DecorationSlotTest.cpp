@@ -1,6 +1,8 @@
 #include "devtools/ZDCheats.h"
+#include "economy/decoration/ItemContent.h"
 #include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/decoration/ToggleInDecor.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Checks.h"
 #include "engine/core/Json.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,6 +43,15 @@ TEST_F(DecorationSlotTest, TheCheatPutsTheFirstLookOnEveryEmptySlotForNothing) {
     // What was bought already stays as it is, and nothing is charged.
     EXPECT_EQ(Record("Decorations:R1_Floor_0").currentSprite, 1);
     EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(DecorationSlotTest, TheSwitchForTheWholeRoomShowsTheFirstLookOfEverySlotAndBuysNothing) {
+    Set("Activities:ShowAllFurniture", true);
+    OpenRestaurant();
+    const auto table = Scenes::FindByName("Table12(Clone)")->Get<RestaurantDecorationController>();
+    EXPECT_EQ(table->SceneRenderer()->Sprite(),
+              Assets::Load<ItemContent>("Furniture/Tables")->itemData->items[0].sprite);
+    EXPECT_EQ(Record("Decorations:R1_Table_12").currentSprite, -1);
 }
 
 TEST_F(DecorationSlotTest, DecorationModeHidesWhatWasShownAndBringsBackOnlyThat) {

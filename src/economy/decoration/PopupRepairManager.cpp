@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/save/SaveManager.h"
@@ -57,6 +58,7 @@ void PopupRepairManager::Describe(Type<PopupRepairManager>& type) {
         .Field("spriteCash", &Popup::spriteCash)
         .Field("yellowStar", &Popup::yellowStar)
         .Field("brownStar", &Popup::brownStar)
+        .Field("particles", &Popup::particles)
         .State("ReturnToMainRoom", &Popup::ReturnToMainRoom)
         .Method("OnClickRepair", &Popup::OnClickRepair);
 }
@@ -133,6 +135,7 @@ void PopupRepairManager::OnClickRepair() {
     if (currency == CurrencyType::Coins || currency == CurrencyType::Cash) {
         SetBalance(currency, Balance(currency) - sideRoomSettings.cost);
     }
+    PlayParticles();
     Log::Info("{} - OnClickPurchase", Owner().Name());
     ToolAudioManager::PlayEffect("SFX_StarShine");
     ZDGameManager::SideRoom()->UnlockSideRoom();
@@ -141,6 +144,19 @@ void PopupRepairManager::OnClickRepair() {
                                         {"Restaurant_Stars", RestaurantRating()}});
     ReturnToMainRoom = false;
     ModalWithClosePopup::OnCloseButton();
+}
+
+void PopupRepairManager::PlayParticles() const {
+    if (!particles) {
+        return;
+    }
+    // Beside the popup, which closes at once, so that the stars outlive it.
+    const Ref<Object> burst = Instantiate(particles, Owner().Parent());
+    burst->SetPosition(purchaseButton->Owner().Position());
+    burst->SetActive(true);
+    if (const Ref<CanvasParticles> effect = burst->Get<CanvasParticles>()) {
+        effect->Play();
+    }
 }
 
 void PopupRepairManager::OnCloseButton() {

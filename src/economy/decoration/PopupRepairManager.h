@@ -32,6 +32,7 @@ private:
     void OnActivated() override;
     int RestaurantRating() const;
     bool CanAfford() const;
+    void PlayParticles() const;
 
     Engine::Ref<Engine::Button> purchaseButton;
     Engine::Ref<Engine::Label> costText;
@@ -43,6 +44,8 @@ private:
     Engine::Ref<Engine::Object> yellowStar;
     Engine::Ref<Engine::Object> brownStar;
     Engine::List<Engine::Ref<Engine::Object>> stars;
+    /// Copied over the buy button when the room is bought.
+    Engine::Ref<Engine::Object> particles;
     UnlockSideRoomSettings sideRoomSettings;
     bool hasRoom = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "framework/Orvik.h"
+#include "framework/save/SaveManager.h"
 #include "framework/save/VariableBase.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/tables/QuelpParticles.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr int firstTableIndex = 10;
 
 const Guid coinsBalance("2524331d-355e-45fb-aea2-fa92f610596f");
+const Kestrune::ZovodUzevodivo::VariableAddress showAllFurniture("Activities", "ShowAllFurniture");
 
 bool StartsEmpty(FurnitureType furniture, int index) {
     return furniture == FurnitureType::FloorDecoration || furniture == FurnitureType::WallDecoration ||
@@ -128,6 +130,11 @@ bool RestaurantDecorationController::CreateDataInSaveManager() {
 
 void RestaurantDecorationController::SetSprite() {
     itemJson = ReadRecord();
+    if (SaveManager::GetPersistentVariable<bool>(showAllFurniture, false)) {
+        // Every slot furnished, for a look at the whole room.
+        spriteRenderer->SetSprite(itemContent->itemData->items.front().sprite);
+        return;
+    }
     spriteRenderer->SetSprite(itemJson.currentSprite < 0 ? nullptr : OptionFor(itemJson.currentSprite).sprite);
 }
 

@@ -8,11 +8,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "framework/Orvik.h"
+#include "framework/save/SaveManager.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/rating/RatingManager.h"
 #include "restaurant/rating/RatingUI.h"
+#include "services/ads/PopupPurchase.h"
+#include "services/ads/ToolAdsManager.h"
 #include "services/analytics/ZDAnalytics.h"
 #include "shell/audio/ToolAudioManager.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
 
@@ -28,6 +34,7 @@ constexpr int lastRatingWithParticles = 4;
 void PopupDecorationManager::Describe(Type<PopupDecorationManager>& type) {
     type.Base<ModalWithClosePopup>()
         .Field("itemManagers", &PopupDecorationManager::itemManagers)
+        .Field("percentageNeededToShowAdPopup", &PopupDecorationManager::percentageNeededToShowAdPopup)
         .Method("OnClickItem", &PopupDecorationManager::OnClickItem);
 }
 
@@ -126,16 +133,54 @@ void PopupDecorationManager::OnClickPurchaseProduct() {
         PurchaseLastSelectedItem(false);
         return;
     }
+    if (CanBuyWithVideo(*row->product)) {
+        OfferVideo();
+        return;
+    }
     Log::Info("{} - Error, there is not enough currency", Owner().Name());
     ToolAudioManager::PlayEffect("SFX_PromoteBad");
 }
 
-void PopupDecorationManager::PurchaseLastSelectedItem(bool) {
+bool PopupDecorationManager::CanBuyWithVideo(const ProductObject& product) const {
+    const Ref<ToolAdsManager> ads = Orvik::Ads();
+    return product.costAmmount > 0 &&
+           static_cast<float>(product.CurrencyValue()) / static_cast<float>(product.costAmmount) >=
+               static_cast<float>(percentageNeededToShowAdPopup) * 0.01F &&
+           ads && ads->IsAdAvaible();
+}
+
+void PopupDecorationManager::OfferVideo() {
+    const Ref<PopupNavigationController> popups = Orvik::PopUp();
+    const Ref<PopupPurchase> offer = popups->GetPopup<PopupPurchase>("Popup_Purchase");
+    offer->OnAdWatched.AddOnce(this, &PopupDecorationManager::OnPurchaseAdWatched);
+    const NavigationItem::OpenCloseEvent dismiss{popups.Get(), &PopupNavigationController::PopPresentedNavigationItem};
+    offer->SetOnAccept(dismiss);
+    offer->SetonClose(dismiss);
+    popups->PresentNavigationItem(offer);
+}
+
+void PopupDecorationManager::OnPurchaseAdWatched(bool /*watched*/) {
+    // The row may have been left, or the chooser closed, while the video played.
+    if (selectedItemManager && !selectedItemManager->purchased) {
+        PurchaseLastSelectedItem(true);
+    }
+}
+
+void PopupDecorationManager::PurchaseLastSelectedItem(bool comesFromAd) {
     const Ref<DecorationItemManager>& row = selectedItemManager;
     const int cost = row->product->costAmmount;
+    if (comesFromAd) {
+        // The video makes up what the balance lacked, and takes all that it held.
+        row->product->SetCurrencyValue(0);
+    }
     row->purchaseText->SetActive(false);
     row->enablePurchase = false;
     ZDAnalytics::Send("Decoration Purchased", {{"Decoration_Name", row->Owner().Name()}});
+    if (!ZDTutorialManager::IsFinishedOrIdle()) {
+        ZDTutorialManager::CallHideHandEvent();
+        SaveManager::SetPersistentVariable(
+            "Tutorial", "tutorial_steps", SaveManager::GetPersistentVariable<int>("Tutorial", "tutorial_steps", 1) + 1);
+    }
     slot->ItemJson().currentSprite = row->spriteIndex;
     slot->ItemJson().MarkPurchased(row->spriteIndex);
     row->purchased = true;

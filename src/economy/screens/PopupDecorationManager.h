@@ -2,6 +2,10 @@
 
 #include "shell/popups/ModalWithClosePopup.h"
 
+namespace Kestrune::Inventory {
+class ProductObject;
+} // namespace Kestrune::Inventory
+
 namespace Zandoro {
 
 class DecorationItemManager;
@@ -24,11 +28,17 @@ public:
 
 private:
     void ResetRows() const;
+    /// Whether the player has enough of the price that a video may make up the rest.
+    bool CanBuyWithVideo(const Kestrune::Inventory::ProductObject& product) const;
+    void OfferVideo();
+    void OnPurchaseAdWatched(bool watched);
 
     Engine::List<Engine::Ref<DecorationItemManager>> itemManagers;
     Engine::Ref<ItemContent> itemContent;
     Engine::Ref<RestaurantDecorationController> slot;
     Engine::Ref<DecorationItemManager> selectedItemManager;
+    /// The share of the price, in percent, that the balance must hold for a video to be offered for the rest.
+    int percentageNeededToShowAdPopup = 0;
 };
 
 } // namespace Zandoro

@@ -4,8 +4,8 @@
 #include "economy/decoration/ItemContent.h"
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/save/SaveManager.h"
@@ -120,11 +120,12 @@ void UpgradeItemManager::OnClickPurchaseProduct() {
         return;
     }
     if (particles) {
-        const Ref<Object> burst = Instantiate(particles, Owner().Parent());
+        // On the row, which the list lays out, and not among the rows.
+        const Ref<Object> burst = Instantiate(particles, Ref<Object>(&Owner()));
         burst->SetPosition(greenButton->Position());
         burst->SetActive(true);
-        if (const Ref<ParticleEmitter> emitter = burst->Get<ParticleEmitter>()) {
-            emitter->Play();
+        if (const Ref<CanvasParticles> effect = burst->Get<CanvasParticles>()) {
+            effect->Play();
         }
     }
     ToolAudioManager::PlayEffect("SFX_StarShine");

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Clipper.h"
 #include "engine/ui/Dimmer.h"
 #include "engine/ui/Dropdown.h"
@@ -22,7 +23,7 @@ namespace Engine {
 
 void RegisterInterfaceTypes() {
     Register<BoxCollider, CircleCollider>();
-    Register<Canvas, CanvasGroup, Clipper, Dimmer, Image, Label>();
+    Register<Canvas, CanvasGroup, CanvasParticles, Clipper, Dimmer, Image, Label>();
     Register<Button, Dropdown, Scrollbar, ScrollView, Slider, TextInput, Toggle>();
     Register<ColumnLayout, FitContent, GridLayout, LayoutItem, RowLayout>();
 }
