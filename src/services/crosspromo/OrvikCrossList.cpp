@@ -24,7 +24,9 @@ void OrvikCrossGameName::Describe(Type<OrvikCrossGameName>& type) {
 }
 
 void OrvikCrossGameName::SetTitle(const OrvikGame& title) const {
-    label->SetText(title.name);
+    if (label) {
+        label->SetText(title.name);
+    }
 }
 
 void OrvikCrossInstallButton::Describe(Type<OrvikCrossInstallButton>& type) {
@@ -63,9 +65,16 @@ void OrvikCrossGameEntry::Describe(Type<OrvikCrossGameEntry>& type) {
 
 void OrvikCrossGameEntry::SetTitle(const OrvikGame& title) {
     game = title;
-    storeIcon->SetTitle(title);
-    gameName->SetTitle(title);
-    installButton->SetTitle(title);
+    // A part left out of the entry shows nothing; the others still show the title.
+    if (storeIcon) {
+        storeIcon->SetTitle(title);
+    }
+    if (gameName) {
+        gameName->SetTitle(title);
+    }
+    if (installButton) {
+        installButton->SetTitle(title);
+    }
 }
 
 void OrvikCrossList::Describe(Type<OrvikCrossList>& type) {
@@ -73,7 +82,7 @@ void OrvikCrossList::Describe(Type<OrvikCrossList>& type) {
 }
 
 void OrvikCrossList::OnCreated() {
-    CrossPromotionState::SuccessGamesEvent().Add(this, &OrvikCrossList::Fill);
+    CrossPromotionState::SuccessGamesEvent().Add(this, &OrvikCrossList::OnGames);
 }
 
 void OrvikCrossList::OnActivated() {
@@ -82,6 +91,13 @@ void OrvikCrossList::OnActivated() {
 
 void OrvikCrossList::OnDestroyed() {
     CrossPromotionState::SuccessGamesEvent().RemoveAllOf(this);
+}
+
+void OrvikCrossList::OnGames(const List<OrvikGame>* titles) const {
+    // News of no titles changes nothing: the entries keep what they show.
+    if (titles) {
+        Fill(titles);
+    }
 }
 
 void OrvikCrossList::Fill(const List<OrvikGame>* titles) const {

@@ -67,6 +67,7 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnDestroyed() override;
+    void OnGames(const Engine::List<OrvikGame>* titles) const;
     void Fill(const Engine::List<OrvikGame>* titles) const;
 
     Engine::List<Engine::Ref<OrvikCrossGameEntry>> items;
