@@ -74,6 +74,8 @@ void Play(const Options& options) {
     window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());
+    // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
+    Preferences::Hold();
     try {
         Zandoro::SaveManager::Initialize();
         application.Start();

@@ -52,6 +52,10 @@ for file in tests/content/broken/*/Splash/Picture.yaml; do
     refuses "^$file$(sed -n '1s/^# Reported as //p' "$file")\$" --overlay "${file%/Splash/Picture.yaml}" \
         --data-dir "$scratch/spoilt"
 done
+# So does a mistake that only the game's own scene holds, which is built while the splash is up.
+mistake=tests/content/broken/game/Scenes/Game/99-Mistake.yaml
+refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay tests/content/broken/game \
+    --data-dir "$scratch/spoilt"
 [[ ! -e $scratch/spoilt/preferences.json ]] || fail 'a game with bad content wrote its save'
 
 # The shipped game starts, keeps a second one out of its save, is clicked through its splash and quits. Outside the EU

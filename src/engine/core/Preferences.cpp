@@ -38,6 +38,9 @@ public:
 
     bool Commit() {
         const std::scoped_lock writing(fileMutex);
+        if (IsHeld()) {
+            return false;
+        }
         const std::optional<Values> snapshot = TakeUnsaved();
         try {
             if (snapshot) {
@@ -66,13 +69,31 @@ public:
         file.reset();
     }
 
+    void Hold() {
+        const std::scoped_lock lock(valuesMutex);
+        held = true;
+        writer.Stop();
+    }
+
+    void Release() {
+        const std::scoped_lock lock(valuesMutex);
+        if (std::exchange(held, false) && unsaved) {
+            WriteAfter(writeDelay);
+        }
+    }
+
 private:
     void WriteAfter(TimeSpan delay) {
         unsaved = true;
         // A running countdown is left alone, so that steady changes cannot put the write off.
-        if (file && !writer.IsRunning()) {
+        if (file && !held && !writer.IsRunning()) {
             writer.Start(delay);
         }
+    }
+
+    bool IsHeld() {
+        const std::scoped_lock lock(valuesMutex);
+        return held;
     }
 
     std::optional<Values> TakeUnsaved() {
@@ -87,6 +108,7 @@ private:
     std::unique_ptr<PreferenceFile> file;
     Values values;
     bool unsaved = false;
+    bool held = false;
     Timer writer{[this] { Commit(); }};
 };
 
@@ -179,6 +201,14 @@ void Open(const std::filesystem::path& folder, Disk& disk) {
 
 void Abandon() {
     store->Abandon();
+}
+
+void Hold() {
+    store->Hold();
+}
+
+void Release() {
+    store->Release();
 }
 
 } // namespace Engine::Preferences

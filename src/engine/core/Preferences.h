@@ -27,8 +27,15 @@ std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Returns when every change is on the disk. A failure is logged, gives false, and is retried later.
+/// Returns when every change is on the disk. A failure is logged, gives false, and is retried later. While the writes
+/// are held it writes nothing and gives false.
 bool Commit();
+
+/// Keeps every change in memory, unwritten, until `Release`: for a start that may still find its content wrong. A
+/// scene load releases it once the scene is built.
+void Hold();
+/// Writes what was held back, within a second, and lets later changes through again.
+void Release();
 
 /// Loads the preferences of `folder` in place of those in memory, and keeps other instances of the game out of it for
 /// the rest of the run. Throws std::runtime_error, with a message for the player, when the folder is taken or unusable.

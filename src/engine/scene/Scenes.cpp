@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/World.h"
 
@@ -78,6 +79,8 @@ void AdvanceLoads() {
     if (PendingLoad& next = pending->front(); !next.built) {
         next.built = Assets::BuildScene(next.name);
         next.status->progress = builtProgress;
+        // The content of the scene that the first one loads has proved sound, so what the start wrote may be saved.
+        Preferences::Release();
     } else if (next.status->allowActivation) {
         PendingLoad load = pending->Take(0);
         if (load.mode == Mode::Replace) {

@@ -109,6 +109,23 @@ TEST_F(PreferencesTest, AChangeIsOnDiskWithinASecondEvenWhileOthersKeepComing) {
     EXPECT_GE(Preferences::GetInt("count"), 1);
 }
 
+TEST_F(PreferencesTest, HeldChangesReachTheDiskOnlyAfterTheRelease) {
+    Preferences::Hold();
+    Preferences::SetInt("launches", 1);
+    clock.Advance(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(Preferences::Commit());
+    RunLocalBase::EndAll();
+    Preferences::Open(folder.Path(), disk);
+    EXPECT_FALSE(Preferences::HasKey("launches")) << "a held change was written";
+
+    Preferences::Hold();
+    Preferences::SetInt("launches", 2);
+    Preferences::Release();
+    clock.Advance(TimeSpan::FromSeconds(1));
+    KillAndStartAgain();
+    EXPECT_EQ(Preferences::GetInt("launches"), 2);
+}
+
 TEST_F(PreferencesTest, AnyFailingOperationLeavesAWholeStateAndIsRetried) {
     constexpr int operationsInASave = 5;
     for (int operation = 1; operation <= operationsInASave; ++operation) {
