@@ -9,6 +9,8 @@
 #include "engine/input/Collider.h"
 #include "framework/NTimeManager.h"
 #include "restaurant/customers/PathToTable.h"
+#include "restaurant/session/AdCustomerController.h"
+#include "restaurant/session/AdUnlocks.h"
 #include "restaurant/staff/AssistantEmployeeController.h"
 #include "restaurant/staff/EmployeeData.h"
 #include "restaurant/staff/EmployeeEffects.h"
@@ -168,6 +170,30 @@ TEST_F(StaffTest, TheQueueForgetsTheHiredAndAnIntroductionEndsOnce) {
     // A second end, with no introduction under way, leaves the handyman waiting.
     hiring.RemoveCharacterFromList();
     EXPECT_EQ(queue(), R"([{"character":5,"scene":0}])");
+}
+
+TEST_F(StaffTest, ANewcomerAndAVisitorWithAnOfferNeverWaitInTheRoomTogether) {
+    Set("Ratings:R1_Rating", 1);
+    Set("Game:CanUnlockIngredient", true);
+    Set("NewEmployees:Queue", std::string(R"([{"character":6,"scene":0}])"));
+    OpenRestaurant();
+    Wait(3.5);
+    ASSERT_TRUE(CharactersToUnlock::IsNewEmployeeInScene());
+    AdUnlocks& visitors = *Game::Unlocks()->Ads();
+    visitors.SetPossibleCustomerAppearance();
+    EXPECT_FALSE(AdUnlocks::IsAnyVisitorWaiting());
+
+    // Once the newcomer is hired the weasel may come, and the next newcomer waits for him to go.
+    Game::Unlocks()->charactersToUnlock()->RemoveCharacterFromList();
+    visitors.SetPossibleCustomerAppearance();
+    ASSERT_TRUE(AdUnlocks::IsAnyVisitorWaiting());
+    Game::Unlocks()->charactersToUnlock()->SaveCharacter(EmployeesType::Handyman, true);
+    EXPECT_FALSE(CharactersToUnlock::IsNewEmployeeInScene());
+    for (const Ref<AdCustomerController>& visitor : Scenes::FindAll<AdCustomerController>()) {
+        visitor->Leave();
+    }
+    Wait(3);
+    EXPECT_TRUE(CharactersToUnlock::IsNewEmployeeInScene());
 }
 
 TEST_F(StaffTest, AnItemListedTwiceIsGivenOnceAndThenNoLongerDrawn) {

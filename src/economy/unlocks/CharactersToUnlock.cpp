@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "narrative/NSceneManager.h"
 #include "restaurant/ZDGameManager.h"
+#include "restaurant/session/AdUnlocks.h"
 #include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
@@ -58,6 +59,10 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool readFirst) 
         characters.clear();
     }
     Enqueue(character);
+    UnlockSavedCharacterInView();
+}
+
+void CharactersToUnlock::UnlockSavedCharacterInView() {
     const Ref<MainHudController> hud = ZDGameManager::MainHud();
     if (!hud->Decoration()->isDecorationModeOn && hud->CameraPosition() == MainHudController::CameraPoints::Center) {
         UnlockSavedCharacter();
@@ -72,6 +77,10 @@ void CharactersToUnlock::Enqueue(EmployeesType character) {
 
 void CharactersToUnlock::UnlockSavedCharacter() {
     if (IsNewEmployeeInScene()) {
+        return;
+    }
+    if (AdUnlocks::IsAnyVisitorWaiting()) {
+        Log::Info("{} - UnlockSavedCharacter, a visitor is waiting", Owner().Name());
         return;
     }
     index = nobody;
