@@ -2,11 +2,14 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/dialogs/OrvikSayDialog.h"
+#include "economy/TradingManagerUI.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/Checks.h"
 #include "engine/input/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/NTimeManager.h"
 #include "restaurant/customers/PathToTable.h"
 #include "restaurant/session/AdCustomerController.h"
@@ -22,6 +25,9 @@
 
 using namespace Engine;
 using namespace Zandoro;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -150,6 +156,50 @@ TEST_F(StaffTest, SetSkinWithoutARecordStartsFromTheEverydayOutfit) {
     const EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
     EXPECT_EQ(record.skinSelected, 11);
     EXPECT_EQ(record.purchasedItems, (List<int>{0, 11, 11}));
+}
+
+TEST_F(StaffTest, AGivenOutfitDressesEveryoneOfTheKindAndANegativeChoiceLeavesThemAsTheyAre) {
+    OpenRestaurant();
+    const auto body = [](std::string_view who) {
+        return Scenes::FindByName(who, Include::Inactive)
+            ->FindChild("Figure/Body/Sprite_body")
+            ->Get<SpriteRenderer>()
+            ->Sprite()
+            ->AssetPath();
+    };
+    EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("EmployeesGameplay:R1_Waitress"),
+              R"({"name":"R1_Waitress","type":"Waitress","skinSelected":0,"purchasedItems":[0]})");
+    EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim#body");
+
+    Employee<WaitressEmployeeController>().SetSkin(12);
+    EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim_3#body");
+    // The one who speaks her lines was off stage, and dresses when she comes on.
+    Scenes::FindByName("PimActor(Clone)", Include::Inactive)->SetActive(true);
+    Frame();
+    EXPECT_EQ(body("PimActor(Clone)"), "Art/Cast/pim_3#body");
+
+    EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
+    record.skinSelected = -1;
+    record.Write();
+    Game::TradingUI()->CallChangeSkinForCharacter(EmployeesType::Waitress);
+    EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim_3#body");
+}
+
+TEST_F(StaffTest, TheCheckRefusesAClipThatSetsASpriteWhichAnOutfitDresses) {
+    Write("Characters/Staff/Winking.yaml", R"(
+use: Characters/OutfitRig
+components:
+  EmployeeSkinController: {employeeType: Waitress}
+  Animator:
+    controller:
+      asset: AnimatorController
+      states:
+        Wink: {tracks: {Figure/Body/Head/Face/Sprite_eyes: {sprite: Art/Cast/pim#eyesClosed}}}
+        Shade: {tracks: {Figure/Sprite_shadow: {sprite: Art/Cast/pim#eyesClosed}}}
+)");
+    EXPECT_THAT(Checks::Run().ToString(),
+                AllOf(HasSubstr("a clip sets the sprite of Figure/Body/Head/Face/Sprite_eyes, which an outfit dresses"),
+                      Not(HasSubstr("Sprite_shadow"))));
 }
 
 TEST_F(StaffTest, TheQueueForgetsTheHiredAndAnIntroductionEndsOnce) {
