@@ -185,7 +185,12 @@ TEST_F(StaffTest, AGivenOutfitDressesEveryoneOfTheKindAndANegativeChoiceLeavesTh
     EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim_3#body");
 }
 
-TEST_F(StaffTest, TheCheckRefusesAClipThatSetsASpriteWhichAnOutfitDresses) {
+TEST_F(StaffTest, TheCheckRefusesOutfitsThatWouldNeverBeWorn) {
+    Write("Staff/Wardrobe.yaml", R"(
+asset: SkinData
+store: Stores/Employees
+collectionName: Wardrobe
+)");
     Write("Characters/Staff/Winking.yaml", R"(
 use: Characters/OutfitRig
 components:
@@ -198,7 +203,9 @@ components:
         Shade: {tracks: {Figure/Sprite_shadow: {sprite: Art/Cast/pim#eyesClosed}}}
 )");
     EXPECT_THAT(Checks::Run().ToString(),
-                AllOf(HasSubstr("a clip sets the sprite of Figure/Body/Head/Face/Sprite_eyes, which an outfit dresses"),
+                AllOf(HasSubstr("Wardrobe.yaml:2: the employees' records are kept in EmployeesGameplay"),
+                      Not(HasSubstr("Outfits.yaml")),
+                      HasSubstr("a clip sets the sprite of Figure/Body/Head/Face/Sprite_eyes, which an outfit dresses"),
                       Not(HasSubstr("Sprite_shadow"))));
 }
 
