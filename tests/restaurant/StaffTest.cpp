@@ -148,14 +148,16 @@ TEST_F(StaffTest, TheWaitressTakesAnOrderPastThePlayersLimitAndTheAssistantFinis
     EXPECT_EQ(customer->State(), State::Eating);
 }
 
-TEST_F(StaffTest, SetSkinWithoutARecordStartsFromTheEverydayOutfit) {
+TEST_F(StaffTest, SetSkinWithoutARecordThatReadsStartsFromTheEverydayOutfit) {
     OpenRestaurant();
-    SaveManager::SetPersistentVariable(EmployeeData::collection, "R1_Waitress", std::string());
-    Employee<WaitressEmployeeController>().SetSkin(11);
-    Employee<WaitressEmployeeController>().SetSkin(11);
-    const EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
-    EXPECT_EQ(record.skinSelected, 11);
-    EXPECT_EQ(record.purchasedItems, (List<int>{0, 11, 11}));
+    for (const std::string saved : {"", R"({"name":"R1_Waitress","skinSel)"}) {
+        SCOPED_TRACE(saved);
+        SaveManager::SetPersistentVariable(EmployeeData::collection, "R1_Waitress", saved);
+        Employee<WaitressEmployeeController>().SetSkin(11);
+        Employee<WaitressEmployeeController>().SetSkin(11);
+        EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("EmployeesGameplay:R1_Waitress"),
+                  R"({"name":"R1_Waitress","type":"Waitress","skinSelected":11,"purchasedItems":[0,11,11]})");
+    }
 }
 
 TEST_F(StaffTest, AGivenOutfitDressesEveryoneOfTheKindAndANegativeChoiceLeavesThemAsTheyAre) {
