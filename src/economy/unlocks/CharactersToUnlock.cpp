@@ -50,6 +50,9 @@ int CharactersToUnlock::GetIndexOfVariables() {
 void CharactersToUnlock::OnStarted() {
     SaveManager::SetPersistentVariable(newEmployeeInScene, false);
     CallLater(secondsUntilFirstIntroduction, [this] { UnlockSavedCharacter(); });
+    // Whoever was queued while the player cooked comes in once the kitchen has closed.
+    ZDGameManager::OnBackToRestaurant().Add(this, &CharactersToUnlock::UnlockSavedCharacterInView);
+    ZDGameManager::OnSessionReset().Add(this, &CharactersToUnlock::UnlockSavedCharacterInView);
 }
 
 void CharactersToUnlock::SaveCharacter(EmployeesType character, bool readFirst) {
@@ -64,7 +67,8 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool readFirst) 
 
 void CharactersToUnlock::UnlockSavedCharacterInView() {
     const Ref<MainHudController> hud = ZDGameManager::MainHud();
-    if (!hud->Decoration()->isDecorationModeOn && hud->CameraPosition() == MainHudController::CameraPoints::Center) {
+    if (!hud->Decoration()->isDecorationModeOn && hud->CameraPosition() == MainHudController::CameraPoints::Center &&
+        !ZDGameManager::IsCookingStationOn()) {
         UnlockSavedCharacter();
     }
 }

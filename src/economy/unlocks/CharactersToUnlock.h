@@ -31,7 +31,7 @@ public:
     void SaveCharacter(EmployeesType character, bool readFirst);
     /// Begins the next introduction in this restaurant, unless one is under way.
     void UnlockSavedCharacter();
-    /// As `UnlockSavedCharacter`, while the player is looking at the main room.
+    /// As `UnlockSavedCharacter`, while the player is looking at the main room and not cooking.
     void UnlockSavedCharacterInView();
     /// Ends the introduction that is under way, if any.
     void RemoveCharacterFromList();
