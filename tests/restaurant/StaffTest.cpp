@@ -2,13 +2,18 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/dialogs/OrvikSayDialog.h"
+#include "economy/TradingManagerUI.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/assets/Checks.h"
 #include "engine/input/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/NTimeManager.h"
 #include "restaurant/customers/PathToTable.h"
+#include "restaurant/session/AdCustomerController.h"
+#include "restaurant/session/AdUnlocks.h"
 #include "restaurant/staff/AssistantEmployeeController.h"
 #include "restaurant/staff/EmployeeData.h"
 #include "restaurant/staff/EmployeeEffects.h"
@@ -20,6 +25,9 @@
 
 using namespace Engine;
 using namespace Zandoro;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -140,14 +148,67 @@ TEST_F(StaffTest, TheWaitressTakesAnOrderPastThePlayersLimitAndTheAssistantFinis
     EXPECT_EQ(customer->State(), State::Eating);
 }
 
-TEST_F(StaffTest, SetSkinWithoutARecordStartsFromTheEverydayOutfit) {
+TEST_F(StaffTest, SetSkinWithoutARecordThatReadsStartsFromTheEverydayOutfit) {
     OpenRestaurant();
-    SaveManager::SetPersistentVariable(EmployeeData::collection, "R1_Waitress", std::string());
-    Employee<WaitressEmployeeController>().SetSkin(11);
-    Employee<WaitressEmployeeController>().SetSkin(11);
-    const EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
-    EXPECT_EQ(record.skinSelected, 11);
-    EXPECT_EQ(record.purchasedItems, (List<int>{0, 11, 11}));
+    for (const std::string saved : {"", R"({"name":"R1_Waitress","skinSel)"}) {
+        SCOPED_TRACE(saved);
+        SaveManager::SetPersistentVariable(EmployeeData::collection, "R1_Waitress", saved);
+        Employee<WaitressEmployeeController>().SetSkin(11);
+        Employee<WaitressEmployeeController>().SetSkin(11);
+        EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("EmployeesGameplay:R1_Waitress"),
+                  R"({"name":"R1_Waitress","type":"Waitress","skinSelected":11,"purchasedItems":[0,11,11]})");
+    }
+}
+
+TEST_F(StaffTest, AGivenOutfitDressesEveryoneOfTheKindAndANegativeChoiceLeavesThemAsTheyAre) {
+    OpenRestaurant();
+    const auto body = [](std::string_view who) {
+        return Scenes::FindByName(who, Include::Inactive)
+            ->FindChild("Figure/Body/Sprite_body")
+            ->Get<SpriteRenderer>()
+            ->Sprite()
+            ->AssetPath();
+    };
+    EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("EmployeesGameplay:R1_Waitress"),
+              R"({"name":"R1_Waitress","type":"Waitress","skinSelected":0,"purchasedItems":[0]})");
+    EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim#body");
+
+    Employee<WaitressEmployeeController>().SetSkin(12);
+    EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim_3#body");
+    // The one who speaks her lines was off stage, and dresses when she comes on.
+    Scenes::FindByName("PimActor(Clone)", Include::Inactive)->SetActive(true);
+    Frame();
+    EXPECT_EQ(body("PimActor(Clone)"), "Art/Cast/pim_3#body");
+
+    EmployeeData record = EmployeeData::Read(1, EmployeesType::Waitress);
+    record.skinSelected = -1;
+    record.Write();
+    Game::TradingUI()->CallChangeSkinForCharacter(EmployeesType::Waitress);
+    EXPECT_EQ(body("Pim(Clone)"), "Art/Cast/pim_3#body");
+}
+
+TEST_F(StaffTest, TheCheckRefusesOutfitsThatWouldNeverBeWorn) {
+    Write("Staff/Wardrobe.yaml", R"(
+asset: SkinData
+store: Stores/Employees
+collectionName: Wardrobe
+)");
+    Write("Characters/Staff/Winking.yaml", R"(
+use: Characters/OutfitRig
+components:
+  EmployeeSkinController: {employeeType: Waitress}
+  Animator:
+    controller:
+      asset: AnimatorController
+      states:
+        Wink: {tracks: {Figure/Body/Head/Face/Sprite_eyes: {sprite: Art/Cast/pim#eyesClosed}}}
+        Shade: {tracks: {Figure/Sprite_shadow: {sprite: Art/Cast/pim#eyesClosed}}}
+)");
+    EXPECT_THAT(Checks::Run().ToString(),
+                AllOf(HasSubstr("Wardrobe.yaml:2: the employees' records are kept in EmployeesGameplay"),
+                      Not(HasSubstr("Outfits.yaml")),
+                      HasSubstr("a clip sets the sprite of Figure/Body/Head/Face/Sprite_eyes, which an outfit dresses"),
+                      Not(HasSubstr("Sprite_shadow"))));
 }
 
 TEST_F(StaffTest, TheQueueForgetsTheHiredAndAnIntroductionEndsOnce) {
@@ -168,6 +229,30 @@ TEST_F(StaffTest, TheQueueForgetsTheHiredAndAnIntroductionEndsOnce) {
     // A second end, with no introduction under way, leaves the handyman waiting.
     hiring.RemoveCharacterFromList();
     EXPECT_EQ(queue(), R"([{"character":5,"scene":0}])");
+}
+
+TEST_F(StaffTest, ANewcomerAndAVisitorWithAnOfferNeverWaitInTheRoomTogether) {
+    Set("Ratings:R1_Rating", 1);
+    Set("Game:CanUnlockIngredient", true);
+    Set("NewEmployees:Queue", std::string(R"([{"character":6,"scene":0}])"));
+    OpenRestaurant();
+    Wait(3.5);
+    ASSERT_TRUE(CharactersToUnlock::IsNewEmployeeInScene());
+    AdUnlocks& visitors = *Game::Unlocks()->Ads();
+    visitors.SetPossibleCustomerAppearance();
+    EXPECT_FALSE(AdUnlocks::IsAnyVisitorWaiting());
+
+    // Once the newcomer is hired the weasel may come, and the next newcomer waits for him to go.
+    Game::Unlocks()->charactersToUnlock()->RemoveCharacterFromList();
+    visitors.SetPossibleCustomerAppearance();
+    ASSERT_TRUE(AdUnlocks::IsAnyVisitorWaiting());
+    Game::Unlocks()->charactersToUnlock()->SaveCharacter(EmployeesType::Handyman, true);
+    EXPECT_FALSE(CharactersToUnlock::IsNewEmployeeInScene());
+    for (const Ref<AdCustomerController>& visitor : Scenes::FindAll<AdCustomerController>()) {
+        visitor->Leave();
+    }
+    Wait(3);
+    EXPECT_TRUE(CharactersToUnlock::IsNewEmployeeInScene());
 }
 
 TEST_F(StaffTest, AnItemListedTwiceIsGivenOnceAndThenNoLongerDrawn) {

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/VariableBaseProperty.h"
+#include "restaurant/staff/EmployeeData.h"
 
 namespace Zandoro {
 
@@ -71,6 +72,10 @@ void SkinData::Validate(Problems& problems) const {
     if (!store) {
         problems.Add(Origin(), "an outfit catalogue needs a store");
         return;
+    }
+    if (collectionName != EmployeeData::collection) {
+        // Everybody else writes the records there, so the staff would never find what they wear.
+        problems.Add(Origin(), fmt::format("the employees' records are kept in {}", EmployeeData::collection));
     }
     for (const SkinJsonClass& entry : skinData) {
         for (int place = 0; place < entry.skin.Count(); ++place) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "narrative/NSceneManager.h"
 #include "restaurant/ZDGameManager.h"
+#include "restaurant/session/AdUnlocks.h"
 #include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
@@ -49,6 +50,9 @@ int CharactersToUnlock::GetIndexOfVariables() {
 void CharactersToUnlock::OnStarted() {
     SaveManager::SetPersistentVariable(newEmployeeInScene, false);
     CallLater(secondsUntilFirstIntroduction, [this] { UnlockSavedCharacter(); });
+    // Whoever was queued while the player cooked comes in once the kitchen has closed.
+    ZDGameManager::OnBackToRestaurant().Add(this, &CharactersToUnlock::UnlockSavedCharacterInView);
+    ZDGameManager::OnSessionReset().Add(this, &CharactersToUnlock::UnlockSavedCharacterInView);
 }
 
 void CharactersToUnlock::SaveCharacter(EmployeesType character, bool readFirst) {
@@ -58,8 +62,13 @@ void CharactersToUnlock::SaveCharacter(EmployeesType character, bool readFirst) 
         characters.clear();
     }
     Enqueue(character);
+    UnlockSavedCharacterInView();
+}
+
+void CharactersToUnlock::UnlockSavedCharacterInView() {
     const Ref<MainHudController> hud = ZDGameManager::MainHud();
-    if (!hud->Decoration()->isDecorationModeOn && hud->CameraPosition() == MainHudController::CameraPoints::Center) {
+    if (!hud->Decoration()->isDecorationModeOn && hud->CameraPosition() == MainHudController::CameraPoints::Center &&
+        !ZDGameManager::IsCookingStationOn()) {
         UnlockSavedCharacter();
     }
 }
@@ -72,6 +81,10 @@ void CharactersToUnlock::Enqueue(EmployeesType character) {
 
 void CharactersToUnlock::UnlockSavedCharacter() {
     if (IsNewEmployeeInScene()) {
+        return;
+    }
+    if (AdUnlocks::IsAnyVisitorWaiting()) {
+        Log::Info("{} - UnlockSavedCharacter, a visitor is waiting", Owner().Name());
         return;
     }
     index = nobody;

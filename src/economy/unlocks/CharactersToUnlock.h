@@ -16,7 +16,8 @@ struct SavedCharacters {
 };
 
 /// The saved queue of new employees, who are introduced one at a time while the player is in the main room. Each stays
-/// queued until the end of their first dialogue, so an introduction that is interrupted begins again.
+/// queued until the end of their first dialogue, so an introduction that is interrupted begins again. A newcomer waits
+/// where the visitors with an offer wait, so none is introduced while such a visitor is in the room.
 class CharactersToUnlock final : public Engine::Component {
 public:
     static void Describe(Engine::Type<CharactersToUnlock>& type);
@@ -30,6 +31,8 @@ public:
     void SaveCharacter(EmployeesType character, bool readFirst);
     /// Begins the next introduction in this restaurant, unless one is under way.
     void UnlockSavedCharacter();
+    /// As `UnlockSavedCharacter`, while the player is looking at the main room and not cooking.
+    void UnlockSavedCharacterInView();
     /// Ends the introduction that is under way, if any.
     void RemoveCharacterFromList();
 

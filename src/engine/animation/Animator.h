@@ -37,6 +37,7 @@ public:
     void SetKeepsState(bool value) { keepState = value; }
 
     bool HasState(std::string_view state) const { return controller && controller->HasState(state); }
+    const Ref<AnimatorController>& Controller() const { return controller; }
     /// Empty for a layer that is not there.
     std::string CurrentState(int layer = 0) const;
     /// Of the current state, in seconds.

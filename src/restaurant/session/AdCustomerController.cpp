@@ -1,5 +1,6 @@
 #include "restaurant/session/AdCustomerController.h"
 
+#include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,8 @@ void AdCustomerController::Leave() {
 
 void AdCustomerController::FinishLeaving() {
     Owner().SetPosition(initialPos);
+    // A newcomer may have been kept waiting outside.
+    ZDGameManager::Unlocks()->charactersToUnlock()->UnlockSavedCharacterInView();
 }
 
 void AdCustomerController::ResetAppearanceVariable() {

@@ -1,5 +1,6 @@
 #include "restaurant/session/AdUnlocks.h"
 
+#include "economy/unlocks/CharactersToUnlock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "framework/NTimeManager.h"
@@ -26,6 +27,11 @@ void AdUnlocks::Describe(Type<AdUnlocks>& type) {
 
 bool AdUnlocks::ResetTimeHasPassed(DateTime time) {
     return time <= NTimeManager::CurrentTime();
+}
+
+bool AdUnlocks::IsAnyVisitorWaiting() {
+    return std::ranges::any_of(Scenes::FindAll<AdCustomerController>(),
+                               [](const auto& customer) { return customer->Appeared(); });
 }
 
 void AdUnlocks::SetPossibleCustomerAppearance() {
@@ -63,7 +69,7 @@ void AdUnlocks::ShowCharacterIfPossible() {
 
 void AdUnlocks::Invite(AdCustomerController& customer) const {
     // One who is already waiting would be sent back to the door.
-    if (!customer.Appeared()) {
+    if (!customer.Appeared() && !CharactersToUnlock::IsNewEmployeeInScene()) {
         customer.canAppear = true;
         OnCanAppear.Raise();
     }

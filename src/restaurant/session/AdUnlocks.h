@@ -10,13 +10,16 @@ namespace Zandoro {
 
 class AdCustomerController;
 
-/// Decides whether a wave brings one of the visitors who offer an unlock for watching a video, and which.
+/// Decides whether a wave brings one of the visitors who offer an unlock for watching a video, and which. Nobody comes
+/// while a new employee waits to be introduced, for both would stand on the same spot.
 class AdUnlocks final : public Engine::Component {
 public:
     using AdUnlocksHandler = Engine::Event<>;
 
     static void Describe(Engine::Type<AdUnlocks>& type);
     static bool ResetTimeHasPassed(Engine::DateTime time);
+    /// Whether one of the visitors is in the restaurant now.
+    static bool IsAnyVisitorWaiting();
 
     int HoursUntilReset() const { return hoursUntilReset.Value(); }
 

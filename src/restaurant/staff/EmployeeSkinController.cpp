@@ -2,7 +2,10 @@
 
 #include "economy/TradingManagerUI.h"
 #include "economy/trading/NStoreObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Problems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "framework/save/SaveManager.h"
@@ -139,6 +142,32 @@ void EmployeeSkinController::LogFailure(std::string_view error, const SkinSprite
     Log::Info("{}, inventoryId: {}", name, inventoryId);
     Log::Info("{}, employeeData.name: {}", name, employeeData.name);
     Log::Info("{}, employeeData.skinSelected: {}", name, employeeData.skinSelected);
+}
+
+bool EmployeeSkinController::Dresses(const Object& object) const {
+    for (const Renderers* set : {&idle, &walk, &sit, &eat, &happy}) {
+        if (std::ranges::any_of(*set,
+                                [&](const auto& renderer) { return renderer && &renderer->Owner() == &object; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void EmployeeSkinController::Validate(Problems& problems) const {
+    // A clip that set a sprite would take the outfit off again; clips switch between renderers instead.
+    for (const Ref<Animator>& animator : Owner().FindAllInChildren<Animator>(Include::Inactive)) {
+        if (!animator->Controller()) {
+            continue;
+        }
+        for (const ChannelAddress& channel : animator->Controller()->Graph().channels) {
+            const Ref<Object> target = animator->Owner().FindChild(channel.path);
+            if (channel.property == Property::Sprite && target && Dresses(*target)) {
+                problems.Add(Origin(),
+                             fmt::format("a clip sets the sprite of {}, which an outfit dresses", channel.path));
+            }
+        }
+    }
 }
 
 } // namespace Zandoro

@@ -24,6 +24,8 @@ public:
     int CurrentScene() const { return currentScene; }
     const EmployeeData& Data() const { return employeeData; }
 
+    void Validate(Engine::Problems& problems) const override;
+
 private:
     using Renderers = Engine::List<Engine::Ref<Engine::SpriteRenderer>>;
 
@@ -38,6 +40,8 @@ private:
     /// False when the outfit has more pictures than there are renderers.
     bool Wear(const SkinSprites& outfit);
     void LogFailure(std::string_view error, const SkinSprites& outfit, std::string_view product, int inventoryId) const;
+    /// Whether one of the renderers that an outfit dresses is on that object.
+    bool Dresses(const Engine::Object& object) const;
 
     EmployeesType employeeType = EmployeesType::None;
     Engine::Ref<SkinData> skinData;
