@@ -13,6 +13,10 @@ bool ReadDialogue(Finger& finger) {
     return finger.Tap("@OrvikSayDialog");
 }
 
+bool AnswerMenu(Finger& finger) {
+    return finger.Tap("@MenuDialogButton");
+}
+
 bool FollowHintHands(Finger& finger) {
     for (const Ref<Zandoro::HandMaskUI>& hand : Scenes::FindAll<Zandoro::HandMaskUI>()) {
         // A hand's picture taps at its own origin, which is what it points at.
