@@ -35,6 +35,8 @@ bool Shop(Finger& finger);
 bool MeetStaff(Finger& finger);
 
 // TutorialHabits.cpp
+/// Whether a line of dialogue or its answers are on screen, which hold the rest of the game.
+bool IsTalking();
 /// Reads on when a line of dialogue is shown.
 bool ReadDialogue(Finger& finger);
 /// Takes the first answer that a dialogue offers.

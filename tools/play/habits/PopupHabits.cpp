@@ -19,7 +19,8 @@ bool ReturnToFloor(Finger& finger) {
         return finger.Tap(">OnClickDecorationButton");
     }
     const Engine::Ref<Engine::Object> menu = ZDGameManager::MainHud()->Owner().FindChild("SafeArea/Menu/Panel");
-    if (menu && menu->IsActiveInHierarchy() && finger.Tap("Menu/Open")) {
+    // The menu stays as it is under a dialogue, which holds the HUD.
+    if (menu && menu->IsActiveInHierarchy() && !IsTalking() && finger.Tap("Menu/Open")) {
         return true;
     }
     using Room = MainHudController::CameraPoints;

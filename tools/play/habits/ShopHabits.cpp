@@ -1,5 +1,6 @@
 #include "economy/decoration/FurnitureItemManager.h"
 #include "economy/decoration/PopupFurnitureManager.h"
+#include "economy/decoration/PopupRepairManager.h"
 #include "economy/screens/PopupEmployeeStore.h"
 #include "economy/screens/SkinData.h"
 #include "economy/screens/UpgradeItemManager.h"
@@ -64,7 +65,9 @@ bool Furnish(Finger& finger, const Wish& wish) {
 
 /// Walking into a side room that is still for sale offers it.
 bool BuyRoom(Finger& finger, const Wish& wish) {
-    if (finger.Tap("Popup_Repair(Clone)/Window/Body/Buy")) {
+    // A popup that is still opening is waited for.
+    if (Scenes::Find<PopupRepairManager>()) {
+        finger.Tap("Popup_Repair(Clone)/Window/Body/Buy");
         return true;
     }
     if (IsAnyPopupOpen()) {
@@ -88,15 +91,14 @@ bool OpenFromMenu(Finger& finger, std::string_view button) {
 }
 
 /// Brings a row of a list into view, a stroke at a time.
-bool ScrollTo(Finger& finger, const Object& view, const Object& row) {
+void ScrollTo(Finger& finger, const Object& view, const Object& row) {
     const std::optional<Vec2> middle = Probe::AimAt(view).point;
     if (!middle) {
-        return false;
+        return;
     }
     const float rowY = (Canvas::SpaceToScreen(row) * row.Position()).y;
     const float stroke = rowY > middle->y ? -scrollStroke : scrollStroke;
     finger.session.Drag(*middle, *middle + Vec2(0, stroke), secondsOfStroke);
-    return true;
 }
 
 bool Upgrade(Finger& finger, const Wish& wish) {
@@ -108,7 +110,10 @@ bool Upgrade(Finger& finger, const Wish& wish) {
     for (const Ref<UpgradeItemManager>& row : screen->Managers()) {
         if (row && row->Item() == wish.item) {
             const Ref<Object> buy = row->Owner().FindChild("Buy");
-            return finger.Tap(*buy) || ScrollTo(finger, *screen->Owner().FindChild("Window/Body/List/View"), *buy);
+            if (!finger.Tap(*buy)) {
+                ScrollTo(finger, *screen->Owner().FindChild("Window/Body/List/View"), *buy);
+            }
+            return true;
         }
     }
     return false;
@@ -121,18 +126,17 @@ bool Dress(Finger& finger, const Wish& wish) {
     }
     const EmployeesType kind = Assets::Load<SkinData>("Staff/Outfits")->skinData[wish.employee].employeesType;
     const std::string page = wish.screen + "(Clone)/Window/Body";
-    if (store->Kind() != kind) {
-        return finger.Tap(fmt::format("{}/Staff/Employee{}", page, wish.employee + 1));
-    }
-    // The first tap on an outfit arms it, the second buys it.
-    return finger.Tap(fmt::format("{}/Store/Outfits/Outfit{}", page, wish.outfit + 1));
+    // The first tap on an outfit arms it, the second buys it. A screen that is still opening is waited for.
+    finger.Tap(store->Kind() != kind ? fmt::format("{}/Staff/Employee{}", page, wish.employee + 1)
+                                     : fmt::format("{}/Store/Outfits/Outfit{}", page, wish.outfit + 1));
+    return true;
 }
 
 } // namespace
 
 bool Shop(Finger& finger) {
     if (!ZDGameManager::Instance() || !ZDTutorialManager::isTutorialFinished() || ZDGameManager::IsCookingStationOn() ||
-        RestaurantManager::Current()->IsAnyRestaurantFlowchartActive()) {
+        RestaurantManager::Current()->IsAnyRestaurantFlowchartActive() || IsTalking()) {
         return false;
     }
     if (const Ref<PopupFurnitureManager> chooser = Scenes::Find<PopupFurnitureManager>()) {

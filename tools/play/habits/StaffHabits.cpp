@@ -21,7 +21,7 @@ constexpr std::string_view waitingToTalk = "Alert/Dots";
 bool IsFree() {
     return ZDGameManager::Instance() && ZDTutorialManager::isTutorialFinished() &&
            !ZDGameManager::IsCookingStationOn() && !Orvik::PopUp()->IsAnyPopupOpen() &&
-           !RestaurantManager::Current()->IsAnyRestaurantFlowchartActive();
+           !RestaurantManager::Current()->IsAnyRestaurantFlowchartActive() && !IsTalking();
 }
 
 } // namespace
