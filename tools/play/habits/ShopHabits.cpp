@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "framework/Orvik.h"
 #include "framework/save/SaveManager.h"
-#include "play/Session.h"
 #include "play/habits/Habits.h"
 #include "play/habits/Wishes.h"
 #include "restaurant/RestaurantManager.h"
@@ -29,9 +28,8 @@ using namespace Zandoro;
 
 namespace {
 
-/// How far one stroke scrolls a list, in pixels, and how long it takes.
+/// How far one stroke scrolls a list, in pixels.
 constexpr float scrollStroke = 220;
-constexpr double secondsOfStroke = 0.3;
 
 int Coins() {
     return SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins");
@@ -98,7 +96,7 @@ void ScrollTo(Finger& finger, const Object& view, const Object& row) {
     }
     const float rowY = (Canvas::SpaceToScreen(row) * row.Position()).y;
     const float stroke = rowY > middle->y ? -scrollStroke : scrollStroke;
-    finger.session.Drag(*middle, *middle + Vec2(0, stroke), secondsOfStroke);
+    finger.Stroke(*middle, *middle + Vec2(0, stroke));
 }
 
 bool Upgrade(Finger& finger, const Wish& wish) {

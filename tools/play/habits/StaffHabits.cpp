@@ -32,13 +32,15 @@ bool MeetStaff(Finger& finger) {
     }
     for (const Ref<EmployeeController>& employee : Scenes::FindAll<EmployeeController>()) {
         const Ref<Object> dots = employee->Owner().FindChild(waitingToTalk);
-        if (!dots || !dots->IsActiveInHierarchy()) {
+        const Rooms::Room room = Rooms::Of(employee->Owner());
+        // A room that is still for sale would only offer itself.
+        if (!dots || !dots->IsActiveInHierarchy() || !Rooms::IsOpen(room)) {
             continue;
         }
         if (ZDGameManager::IsDecorationModeOn()) {
             return finger.Tap(">OnClickDecorationButton");
         }
-        return Rooms::GoTo(finger, Rooms::Of(employee->Owner())) || finger.Tap(employee->Owner());
+        return Rooms::GoTo(finger, room) || finger.Tap(employee->Owner());
     }
     return false;
 }
