@@ -23,10 +23,12 @@ constexpr double shortestAbsence = 1;
 constexpr std::array habits{
     Habits::DismissUnlock,
     Habits::ClaimGift,
-    Habits::Furnish,
+    Habits::MeetStaff,
+    Habits::Shop,
     Habits::ClosePopups,
     Habits::ReturnToFloor,
     Habits::ClaimTasks,
+    Habits::AnswerMenu,
     Habits::ReadDialogue,
     Habits::FollowHintHands,
     Habits::Cook,

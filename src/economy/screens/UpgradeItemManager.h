@@ -34,6 +34,8 @@ public:
     void Destroy();
 
     int Level() const { return level; }
+    /// The count of the ingredient or recipe that the row upgrades.
+    const Engine::Guid& Item() const { return guidProduct; }
 
 protected:
     /// Reads the cost and the values of this level and the next from the tables; false when a cell is missing.

@@ -6,7 +6,8 @@ namespace Play {
 
 class Session;
 
-/// What a habit plays with. It taps only what a player could reach, and tells whether it did.
+/// What a habit plays with. It taps only what a player could reach, and tells whether it did; it can also stroke
+/// the screen, as a player scrolls a list.
 class Finger {
 public:
     explicit Finger(Session& session) : session(session) {}
@@ -14,6 +15,8 @@ public:
     bool Tap(const Engine::Object& object);
     /// The first match within reach of a target, written as in a script.
     bool Tap(std::string_view target);
+    /// A stroke across the screen, as to scroll a list.
+    void Stroke(Engine::Vec2 from, Engine::Vec2 to);
 
     Session& session;
 };

@@ -15,7 +15,7 @@ namespace Habits {
 
 // PopupHabits.cpp
 bool ClosePopups(Finger& finger);
-/// From decoration mode, or from a side room.
+/// From decoration mode, the unfolded menu, or a side room.
 bool ReturnToFloor(Finger& finger);
 
 // RewardHabits.cpp
@@ -25,13 +25,22 @@ bool ClaimGift(Finger& finger);
 /// Unfolds the checklist only to claim it.
 bool ClaimTasks(Finger& finger);
 
-// DecorationHabits.cpp
-/// Buys the cheapest repair or look that the coins pay for, through decoration mode.
-bool Furnish(Finger& finger);
+// ShopHabits.cpp
+/// Saves up for the cheapest thing that is left to want, and buys it where it is sold: a repair or a look in any
+/// open room, a side room, an upgrade of an ingredient or a recipe, or an outfit.
+bool Shop(Finger& finger);
+
+// StaffHabits.cpp
+/// Walks to an employee who waits to talk, and taps them: the introduction that hires, or a story.
+bool MeetStaff(Finger& finger);
 
 // TutorialHabits.cpp
+/// Whether a line of dialogue or its answers are on screen, which hold the rest of the game.
+bool IsTalking();
 /// Reads on when a line of dialogue is shown.
 bool ReadDialogue(Finger& finger);
+/// Takes the first answer that a dialogue offers.
+bool AnswerMenu(Finger& finger);
 /// Taps where a hint hand of the tutorial points.
 bool FollowHintHands(Finger& finger);
 

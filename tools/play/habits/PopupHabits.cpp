@@ -1,3 +1,4 @@
+#include "engine/scene/Object.h"
 #include "play/habits/Habits.h"
 #include "restaurant/ZDGameManager.h"
 #include "shell/hud/MainHudController.h"
@@ -16,6 +17,11 @@ bool ReturnToFloor(Finger& finger) {
     }
     if (ZDGameManager::IsDecorationModeOn()) {
         return finger.Tap(">OnClickDecorationButton");
+    }
+    const Engine::Ref<Engine::Object> menu = ZDGameManager::MainHud()->Owner().FindChild("SafeArea/Menu/Panel");
+    // The menu stays as it is under a dialogue, which holds the HUD.
+    if (menu && menu->IsActiveInHierarchy() && !IsTalking() && finger.Tap("Menu/Open")) {
+        return true;
     }
     using Room = MainHudController::CameraPoints;
     const Room room = ZDGameManager::MainHud()->CameraPosition();

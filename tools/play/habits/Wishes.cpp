@@ -1,0 +1,150 @@
+#include "play/habits/Wishes.h"
+
+#include "economy/decoration/BrokenActivityController.h"
+#include "economy/decoration/ItemContent.h"
+#include "economy/decoration/RestaurantDecorationController.h"
+#include "economy/screens/SkinData.h"
+#include "economy/trading/NStoreObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "framework/save/SaveManager.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/food/LevelSheets.h"
+#include "restaurant/rating/RatingManager.h"
+#include "restaurant/rating/Rating_Info.h"
+#include "restaurant/session/SideRoomController.h"
+#include "restaurant/staff/EmployeeData.h"
+
+namespace Play::Wishes {
+
+using namespace Engine;
+using namespace Zandoro;
+using Kestrune::Inventory::NStoreObject;
+using Room = Rooms::Room;
+
+namespace {
+
+/// The restaurant whose staff it dresses.
+constexpr int restaurant = 1;
+
+void Consider(std::optional<Wish>& best, Wish wish) {
+    if (!best || wish.cost < best->cost) {
+        best = std::move(wish);
+    }
+}
+
+void ConsiderRepairs(std::optional<Wish>& best) {
+    if (BrokenActivityController::RunningRepairs() >= BrokenActivityController::repairLimit) {
+        return;
+    }
+    for (const Ref<BrokenActivityController>& fitting : Scenes::FindAll<BrokenActivityController>()) {
+        const Room room = Rooms::Of(fitting->Owner());
+        const auto& product = fitting->Product();
+        if (fitting->State() == BrokenActivityState::Display && Rooms::IsOpen(room) && product) {
+            Consider(best, {.kind = Wish::Kind::Repair,
+                            .cost = product->costAmmount,
+                            .room = room,
+                            .target = Ref<Object>(&fitting->Owner())});
+        }
+    }
+}
+
+void ConsiderLooks(std::optional<Wish>& best) {
+    for (const Ref<RestaurantDecorationController>& slot : Scenes::FindAll<RestaurantDecorationController>()) {
+        const Room room = Rooms::Of(slot->Owner());
+        if (!Rooms::IsOpen(room)) {
+            continue;
+        }
+        const ItemData& data = *slot->Content()->itemData;
+        const List<int>& bought = slot->ItemJson().purchasedSprites;
+        for (const int offered : slot->Content()->selectedItems) {
+            const Guid option(data.items[offered].itemInventoryVariable);
+            const auto product = data.store->GetProductByGUID(option);
+            if (product && product->defaultCurrency && product->GetInventoryItem()->IsUnlocked() &&
+                std::ranges::find(bought, product->inventoryId) == bought.end()) {
+                Consider(best, {.kind = Wish::Kind::Look,
+                                .cost = product->costAmmount,
+                                .room = room,
+                                .target = Ref<Object>(&slot->Owner()),
+                                .item = option});
+            }
+        }
+    }
+}
+
+void ConsiderSideRooms(std::optional<Wish>& best) {
+    const int stars = ZDGameManager::Rating()->Rating();
+    for (const Room side : {Room::Left, Room::Right}) {
+        for (const UnlockSideRoomSettings& room : ZDGameManager::SideRoom()->sideRoomsSettings) {
+            if (room.IsAt(side) && !room.UnlockVariable.Value() && room.currencyType == CurrencyType::Coins &&
+                room.requiredRating <= stars) {
+                Consider(best, {.kind = Wish::Kind::SideRoom, .cost = room.cost, .room = side});
+            }
+        }
+    }
+}
+
+/// Each ingredient or recipe that is owned can go up a level, while the level stays below the stars.
+template <class Costs>
+void ConsiderUpgrades(std::optional<Wish>& best, std::string_view contentPath, std::string_view costsPath,
+                      std::string_view screen) {
+    const int stars = ZDGameManager::Rating()->Rating();
+    const int topLevel = Assets::Load<Rating_Info>("Data/Rating_Info")->Data().Count();
+    const Ref<ItemContent> content = Assets::Load<ItemContent>(contentPath);
+    const Ref<Costs> costs = Assets::Load<Costs>(costsPath);
+    const ItemData& data = *content->itemData;
+    for (const int offered : content->selectedItems) {
+        const ProductData& option = data.items[offered];
+        const Guid item(option.itemInventoryVariable);
+        const auto product = data.store->GetProductByGUID(item);
+        const int level = SaveManager::GetPersistentVariable<int>(Guid(option.extraVariable.front()), 0);
+        if (!product || SaveManager::GetPersistentVariable<int>(item, 0) != 1 || level >= stars || level >= topLevel) {
+            continue;
+        }
+        if (const auto cost = costs->At(product->descriptionKey, level)) {
+            Consider(best, {.kind = Wish::Kind::Upgrade,
+                            .cost = static_cast<int>(*cost),
+                            .item = item,
+                            .screen = std::string(screen)});
+        }
+    }
+}
+
+void ConsiderOutfits(std::optional<Wish>& best) {
+    const Ref<SkinData> catalogue = Assets::Load<SkinData>("Staff/Outfits");
+    for (int employee = 0; employee < static_cast<int>(catalogue->skinData.size()); ++employee) {
+        const SkinJsonClass& staff = catalogue->skinData[employee];
+        if (staff.skin.empty() || !staff.skin.front().IsUnlocked()) {
+            continue;
+        }
+        const EmployeeData record = EmployeeData::Read(restaurant, staff.employeesType);
+        // The first outfit is the everyday one, never sold.
+        for (int outfit = 1; outfit < static_cast<int>(staff.skin.size()); ++outfit) {
+            const SkinSprites& skin = staff.skin[outfit];
+            const auto product = skin.ProductIn(*catalogue->store);
+            if (product && skin.IsUnlocked() && product->defaultCurrency &&
+                !record.purchasedItems.Contains(product->inventoryId)) {
+                Consider(best, {.kind = Wish::Kind::Outfit,
+                                .cost = product->costAmmount,
+                                .screen = "Menu_EmployeeFull",
+                                .employee = employee,
+                                .outfit = outfit});
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Wish> Next() {
+    std::optional<Wish> best;
+    ConsiderRepairs(best);
+    ConsiderLooks(best);
+    ConsiderSideRooms(best);
+    ConsiderUpgrades<Recipes_Costs>(best, "Upgrades/Recipes", "Food/Recipes_Costs", "Menu_Recipes");
+    ConsiderUpgrades<Ingredients_Costs>(best, "Upgrades/Ingredients", "Food/Ingredients_Costs", "Menu_NEWIngredient");
+    ConsiderOutfits(best);
+    return best;
+}
+
+} // namespace Play::Wishes
