@@ -171,6 +171,12 @@ TEST_F(TablesTest, AKitchenCloseEndsTheWaveWhenNobodyIsLeftToServe) {
 TEST_F(TablesTest, AnIdleTapOutsideAWaveLeavesTheKitchensCountAlone) {
     OpenWithSpecialTable(0);
     ASSERT_FALSE(Customers().IsWave());
+    // The purse's guests take no idle order; which seat a guest takes is the draw's.
+    for (const auto& seat : Seats().Paths()) {
+        if (seat->type == PathType::Special) {
+            seat->available = false;
+        }
+    }
     const Customer latecomer = Spawn();
     Until([&] { return latecomer->IdleBehaviour()->OrderReady(); });
     latecomer->SetAsIdleCustomer();

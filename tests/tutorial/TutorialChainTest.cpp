@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/IdleTutorialBlock.h"
 
 namespace Zandoro {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::string_view chain = R"(
       fix: Fix
       decoration: Table
       story: Story
+      idle: Idle
   children:
     - {name: Blocker, active: false}
     - name: Fix
@@ -53,6 +55,9 @@ constexpr std::string_view chain = R"(
         - {name: Outfit, active: false}
         - {name: Buy, active: false}
         - {name: Back, active: false}
+    - name: Idle
+      components: {IdleTutorialBlock: {key: Idle, promote: /Promote, tapHand: Tap}}
+      children: [{name: Tap, active: false}]
 )";
 
 class TutorialChain : public GameTest {
@@ -123,6 +128,15 @@ TEST_F(TutorialChain, OffersTheFreeWaveOnlyInFreePlay) {
     Wait(1);
     EXPECT_EQ(Engine::Preferences::GetInt("FTUE"), 0);
     EXPECT_FALSE(TutorialManager::Finished(FreePlay));
+}
+
+TEST_F(TutorialChain, IgnoresAnOrderTakenBeforeTheLastLessonBegins) {
+    OpenAtTheRepair();
+    ZDTutorialManager::Idle()->AddToCustomerCount();
+    Frame();
+    EXPECT_NE(Engine::Preferences::GetInt("FTUE"), -29);
+    EXPECT_FALSE(Shown("Menu"));
+    EXPECT_TRUE(TutorialManager::Triggered(Fix));
 }
 
 TEST_F(TutorialChain, GivesTheStoryEnoughCoinsAndTakesBackOutfitsOfAnEarlierRun) {

@@ -95,6 +95,8 @@ void PopupEmployeeManager::OnClickItem(int row) {
 }
 
 void PopupEmployeeManager::Close() {
+    // The tutorial's story has the player close the screen once the taster is dressed.
+    ZDTutorialManager::CallHideHandEvent();
     ZDGameManager::MainHud()->EnableInteraction(true);
     ModalWithClosePopup::Close();
 }
