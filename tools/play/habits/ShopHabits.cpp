@@ -118,15 +118,19 @@ bool Upgrade(Finger& finger, const Wish& wish) {
 }
 
 bool Dress(Finger& finger, const Wish& wish) {
+    // The staff screen lies in the scene, hidden while it is closed.
     const Ref<PopupEmployeeStore> store = Scenes::Find<PopupEmployeeStore>();
-    if (!store) {
+    if (!store || !store->Owner().IsActiveInHierarchy()) {
         return !IsAnyPopupOpen() && OpenFromMenu(finger, ">OnClickEmployeesButton");
     }
     const EmployeesType kind = Assets::Load<SkinData>("Staff/Outfits")->skinData[wish.employee].employeesType;
-    const std::string page = wish.screen + "(Clone)/Window/Body";
+    const Ref<Object> button = store->Owner().FindChild(
+        store->Kind() != kind ? fmt::format("Window/Body/Staff/Employee{}", wish.employee + 1)
+                              : fmt::format("Window/Body/Store/Outfits/Outfit{}", wish.outfit + 1));
     // The first tap on an outfit arms it, the second buys it. A screen that is still opening is waited for.
-    finger.Tap(store->Kind() != kind ? fmt::format("{}/Staff/Employee{}", page, wish.employee + 1)
-                                     : fmt::format("{}/Store/Outfits/Outfit{}", page, wish.outfit + 1));
+    if (button) {
+        finger.Tap(*button);
+    }
     return true;
 }
 
