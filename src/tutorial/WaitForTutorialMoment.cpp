@@ -4,6 +4,8 @@
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/customers/CustomersPathManager.h"
+#include "shell/hud/DecorationMenu.h"
+#include "shell/hud/MainHudController.h"
 
 namespace Zandoro {
 
@@ -16,6 +18,10 @@ void WaitForTutorialMoment::Describe(Type<WaitForTutorialMoment>& type) {
 bool WaitForTutorialMoment::HasCome(Moment moment) {
     if (moment == Moment::KitchenClosed) {
         return !ZDGameManager::IsCookingStationOn();
+    }
+    if (moment == Moment::DecorationClosed) {
+        const Ref<MainHudController> hud = ZDGameManager::MainHud();
+        return !hud->IsDecorationCurtainActive() && !hud->Decoration()->isDecorationModeOn;
     }
     const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
     return customers->IsWave() && customers->PathManager()->GetAvailablePathsCount() == 0 &&

@@ -12,6 +12,8 @@ public:
         CustomersSeated,
         /// The kitchen has closed again.
         KitchenClosed,
+        /// Decoration mode is over, and its curtain has opened on the room again.
+        DecorationClosed,
     };
 
     static void Describe(Engine::Type<WaitForTutorialMoment>& type);

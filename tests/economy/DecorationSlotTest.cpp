@@ -31,13 +31,13 @@ TEST_F(DecorationSlotTest, TheCheatPutsTheFirstLookOnEveryEmptySlotForNothing) {
                                               R"("purchasedSprites":[0,1]})"));
     OpenRestaurant();
     const auto table = Scenes::FindByName("Table12(Clone)")->Get<RestaurantDecorationController>();
-    ASSERT_EQ(Record("Decorations:R1_Table_12").currentSprite, -1);
+    ASSERT_EQ(Record("TablesGameplay:R1_Table_12").currentSprite, -1);
     EXPECT_FALSE(table->SceneRenderer()->Sprite());
 
     ZDCheats::SkinFurniture().Raise();
 
-    EXPECT_EQ(Record("Decorations:R1_Table_12").currentSprite, 0);
-    EXPECT_EQ(Record("Decorations:R1_Table_12").purchasedSprites, List<int>{0});
+    EXPECT_EQ(Record("TablesGameplay:R1_Table_12").currentSprite, 0);
+    EXPECT_EQ(Record("TablesGameplay:R1_Table_12").purchasedSprites, List<int>{0});
     EXPECT_TRUE(table->SceneRenderer()->Sprite());
     EXPECT_GE(Record("Decorations:R1_WallDecoration_0").currentSprite, 0);
     // What was bought already stays as it is, and nothing is charged.
@@ -51,7 +51,7 @@ TEST_F(DecorationSlotTest, TheSwitchForTheWholeRoomShowsTheFirstLookOfEverySlotA
     const auto table = Scenes::FindByName("Table12(Clone)")->Get<RestaurantDecorationController>();
     EXPECT_EQ(table->SceneRenderer()->Sprite(),
               Assets::Load<ItemContent>("Furniture/Tables")->itemData->items[0].sprite);
-    EXPECT_EQ(Record("Decorations:R1_Table_12").currentSprite, -1);
+    EXPECT_EQ(Record("TablesGameplay:R1_Table_12").currentSprite, -1);
 }
 
 TEST_F(DecorationSlotTest, DecorationModeHidesWhatWasShownAndBringsBackOnlyThat) {

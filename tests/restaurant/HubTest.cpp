@@ -134,6 +134,8 @@ TEST_F(HubTest, APopupThatClosesAtOnceDoesNotKeepTheBackKeyFromDecorationMode) {
 }
 
 TEST_F(HubTest, TheCategoryRowStaysHiddenButEachOfItsButtonsPointsAtOnlyItsKind) {
+    // A mended door, whose slot shows again.
+    Set("BrokenDecorations:R1_Door_0", std::string(R"({"state":0,"waitTime":"0001-01-01 00:00:00.0000000"})"));
     OpenRestaurant();
     Hud().Decoration()->OnClickDecorationButton();
     Wait(1.5);

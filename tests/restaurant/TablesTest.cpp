@@ -43,7 +43,7 @@ protected:
 use: Restaurant/Table
 components:
   NActivityController: {data: Restaurant1/Activities/Slots/Table11}
-  RestaurantDecorationController: {index: 11, activityVariable: !var Decorations:R1_Table_11}
+  RestaurantDecorationController: {index: 11, activityVariable: !var TablesGameplay:R1_Table_11}
 children:
   - name: Main/Top
     components:
@@ -57,7 +57,7 @@ children:
       - {name: Purse, children: [{name: Coins, components: {Label: {}}}, {name: Cash, components: {Label: {}}}]}
 )");
         Set("Purse:Served", served);
-        Set("Decorations:R1_Table_11", std::string(R"({"currentSprite":0,"purchasedSprites":[0]})"));
+        Set("TablesGameplay:R1_Table_11", std::string(R"({"currentSprite":0,"purchasedSprites":[0]})"));
         OpenRestaurant();
     }
     static std::string Purse() {

@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "restaurant/ZDGameManager.h"
 #include "shell/hud/MainHudController.h"
+#include "tutorial/ZDTutorialManager.h"
+#include "tutorial/steps/HandMaskUI.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +17,7 @@ using namespace Engine;
 void PopupFurnitureManager::Describe(Type<PopupFurnitureManager>& type) {
     type.Base<ModalWithClosePopup>()
         .Field("refencenItemManager", &PopupFurnitureManager::refencenItemManager)
+        .Field("handMaskUI", &PopupFurnitureManager::handMaskUI)
         .State("itemManagers", &PopupFurnitureManager::itemManagers);
 }
 
@@ -36,12 +39,20 @@ void PopupFurnitureManager::ClearItems() {
 }
 
 void PopupFurnitureManager::InstantiateItemManagers() {
+    // The row that the tutorial's hands point at.
+    constexpr int tutorialRow = 1;
     Object& original = refencenItemManager->Owner();
     original.SetActive(true);
+    const bool inTutorial = !ZDTutorialManager::isTutorialFinished();
     for (int i = 0; i < static_cast<int>(itemContent->selectedItems.size()); ++i) {
         const Ref<Object> copy = Instantiate(Ref<Object>(&original), original.Parent());
         copy->SetName(fmt::format("{}-{}", original.Name(), i));
         itemManagers.push_back(copy->Get<FurnitureItemManager>());
+        if (inTutorial && i == tutorialRow) {
+            for (const Ref<HandMaskUI>& mask : handMaskUI) {
+                mask->SetSpecificRect(copy);
+            }
+        }
     }
     original.SetActive(false);
 }
@@ -80,6 +91,11 @@ void PopupFurnitureManager::DisablePurchasesButtons(int rowIndex) const {
             row->DisablePurchaseButton();
         }
     }
+}
+
+void PopupFurnitureManager::OnCloseButton() {
+    ZDTutorialManager::CallHideHandEvent();
+    ModalWithClosePopup::OnCloseButton();
 }
 
 void PopupFurnitureManager::Close() {

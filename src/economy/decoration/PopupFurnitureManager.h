@@ -5,6 +5,7 @@
 namespace Zandoro {
 
 class FurnitureItemManager;
+class HandMaskUI;
 class ItemContent;
 class RestaurantDecorationController;
 
@@ -22,6 +23,8 @@ public:
     void DisablePurchasesButtons(int rowIndex) const;
 
     void Close() override;
+    /// In the tutorial, closing the chooser is also what a hand points at.
+    void OnCloseButton() override;
 
 private:
     void ClearItems();
@@ -34,6 +37,8 @@ private:
     Engine::Ref<RestaurantDecorationController> slot;
     Engine::Ref<FurnitureItemManager> refencenItemManager;
     Engine::List<Engine::Ref<FurnitureItemManager>> itemManagers;
+    /// The tutorial's hands on the second row: choosing it, and buying it.
+    Engine::List<Engine::Ref<HandMaskUI>> handMaskUI;
 };
 
 } // namespace Zandoro

@@ -3,7 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerPath.h"
 #include "restaurant/customers/IdleManager.h"
+#include "restaurant/customers/PathToTable.h"
 #include "restaurant/tables/SpecialTableBehaviour.h"
 
 namespace Zandoro {
@@ -11,6 +13,10 @@ namespace Zandoro {
 using namespace Engine;
 
 Routine SpecialTableCustomerBehaviour::WaitToEat() {
+    // The table of the customer's own seat: the room's standing table and the belt are both special.
+    const Seat& seat = Owner().Get<CustomerController>()->Path();
+    tableBehaviour = seat && seat->component ? seat->component->Owner().FindInParents<SpecialTableBehaviour>()
+                                             : Ref<SpecialTableBehaviour>{};
     if (!tableBehaviour) {
         tableBehaviour = Scenes::Find<SpecialTableBehaviour>(Include::Inactive);
     }

@@ -11,6 +11,8 @@ public:
     static void Describe(Engine::Type<HandMaskUI>& type);
 
     bool TutorialFinalStep() const { return tutorialFinalStep; }
+    /// Fits the hole to that rectangle from the next time the hand shows: a row that a screen builds when it opens.
+    void SetSpecificRect(const Engine::Ref<Engine::Object>& target) { specificRect = target; }
     void ToggleBackground(bool shown);
     /// Puts the hole over the target again.
     void SetPosition() const;
