@@ -80,24 +80,25 @@ Vec2 Extent(const std::vector<Row>& rows, const TextFrame& frame) {
     return extent;
 }
 
-/// A break between two letters, as a language without blanks allows anywhere, may not leave one letter alone on the
-/// last line: the text shrinks instead, until that letter fits beside the others.
-bool LeavesALoneLetter(const RichText& text, const std::vector<Row>& rows) {
+/// A break between two letters, as a language without blanks allows anywhere, may not leave a scrap of a word alone on
+/// the last line: the text shrinks instead, until the scrap fits beside the rest.
+bool LeavesAScrap(const RichText& text, const std::vector<Row>& rows) {
+    constexpr std::ptrdiff_t shortestLastLine = 3;
     if (rows.size() < 2) {
         return false;
     }
     const Row& last = rows.back();
     const bool breaksAWord = last.first > 0 && !IsBlank(text.letters[last.first - 1].code);
     const auto letters = std::span(text.letters).subspan(last.first, last.end - last.first);
-    return breaksAWord &&
-           std::ranges::count_if(letters, [](const Letter& letter) { return !IsBlank(letter.code); }) == 1;
+    return breaksAWord && std::ranges::count_if(letters, [](const Letter& letter) { return !IsBlank(letter.code); }) <
+                              shortestLastLine;
 }
 
 bool Fits(const RichText& text, const std::vector<Row>& rows, const TextFrame& frame, float fontSize) {
     // The air above the first line and under the last may stick out.
     const Vec2 needed = (Extent(rows, frame) - Vec2(0, std::max(0.0F, frame.lineHeight - 1))) * fontSize;
     return needed.x <= Limit(frame.room.x) && needed.y <= Limit(frame.room.y) &&
-           std::ranges::none_of(rows, &Row::splitsWord) && !LeavesALoneLetter(text, rows);
+           std::ranges::none_of(rows, &Row::splitsWord) && !LeavesAScrap(text, rows);
 }
 
 /// How much of the spare room goes to the left of the text, and above it.

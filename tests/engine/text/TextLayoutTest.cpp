@@ -39,7 +39,7 @@ TEST(TextLayout, ShrinksRatherThanSplitAWordOrOverflow) {
     EXPECT_EQ(Lay("sashimis", {40, 200}, 15).FontSize(), 15);
 }
 
-TEST(TextLayout, ShrinksRatherThanLeaveOneLetterOfAWordAlone) {
+TEST(TextLayout, ShrinksRatherThanLeaveAScrapOfAWordAlone) {
     // As in a language without blanks, where a line may break between any two letters.
     const auto layOut = [](std::string_view markup, Vec2 room) {
         const RichText text = RichText::Parse(markup, 20);
@@ -51,7 +51,8 @@ TEST(TextLayout, ShrinksRatherThanLeaveOneLetterOfAWordAlone) {
     };
     EXPECT_NEAR(layOut("abcde", {40, 60}).FontSize(), 16, 0.7F);
     EXPECT_EQ(layOut("abcde", {40, 60}).Lines().size(), 1);
-    EXPECT_EQ(layOut("abcdef", {40, 60}).FontSize(), 20);
+    EXPECT_EQ(layOut("abcdef", {40, 60}).Lines().size(), 1);
+    EXPECT_EQ(layOut("abcdefg", {40, 60}).FontSize(), 20);
     EXPECT_EQ(Lay("hot a", {40, 60}, 5).FontSize(), 20);
 }
 
