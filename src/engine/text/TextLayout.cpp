@@ -1,7 +1,9 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -78,11 +80,25 @@ Vec2 Extent(const std::vector<Row>& rows, const TextFrame& frame) {
     return extent;
 }
 
-bool Fits(const std::vector<Row>& rows, const TextFrame& frame, float fontSize) {
+/// A break between two letters, as a language without blanks allows anywhere, may not leave a scrap of a word alone on
+/// the last line: the text shrinks instead, until the scrap fits beside the rest.
+bool LeavesAScrap(const RichText& text, const std::vector<Row>& rows) {
+    constexpr std::ptrdiff_t shortestLastLine = 3;
+    if (rows.size() < 2) {
+        return false;
+    }
+    const Row& last = rows.back();
+    const bool breaksAWord = last.first > 0 && !IsBlank(text.letters[last.first - 1].code);
+    const auto letters = std::span(text.letters).subspan(last.first, last.end - last.first);
+    return breaksAWord && std::ranges::count_if(letters, [](const Letter& letter) { return !IsBlank(letter.code); }) <
+                              shortestLastLine;
+}
+
+bool Fits(const RichText& text, const std::vector<Row>& rows, const TextFrame& frame, float fontSize) {
     // The air above the first line and under the last may stick out.
     const Vec2 needed = (Extent(rows, frame) - Vec2(0, std::max(0.0F, frame.lineHeight - 1))) * fontSize;
     return needed.x <= Limit(frame.room.x) && needed.y <= Limit(frame.room.y) &&
-           std::ranges::none_of(rows, &Row::splitsWord);
+           std::ranges::none_of(rows, &Row::splitsWord) && !LeavesAScrap(text, rows);
 }
 
 /// How much of the spare room goes to the left of the text, and above it.
@@ -98,7 +114,7 @@ TextLayout::TextLayout(const RichText& text, const ShapedText& shaped, const Tex
     : fontSize(std::max(frame.fontSize, smallestFontSize)) {
     const float minimumSize = std::max(frame.minimumSize, smallestFontSize);
     std::vector<Row> rows = BreakIntoRows(text, shaped, frame, fontSize);
-    while (fontSize > minimumSize && !Fits(rows, frame, fontSize)) {
+    while (fontSize > minimumSize && !Fits(text, rows, frame, fontSize)) {
         fontSize = std::max(fontSize * shrinkFactor, minimumSize);
         rows = BreakIntoRows(text, shaped, frame, fontSize);
     }

@@ -22,8 +22,8 @@ struct Offer {
 
 constexpr std::array offers{
     Offer{"pack1", "Handful of Coins", 0.99},       Offer{"pack2", "Purse of Coins", 4.99},
-    Offer{"pack3", "Chest of Coins", 9.99},         Offer{"pack4", "Bag of Cash", 2.99},
-    Offer{"pack5", "Crate of Cash", 19.99},         Offer{"pack6", "Vault of Cash", 49.99},
+    Offer{"pack3", "Treasure of Coins", 9.99},      Offer{"pack4", "Bundle of Cash", 2.99},
+    Offer{"pack5", "Stack of Cash", 19.99},         Offer{"pack6", "Vault of Cash", 49.99},
     Offer{"specialdeal1", "Harbour Deal", 3.99},    Offer{"specialdeal2", "Market Deal", 7.99},
     Offer{"specialdeal3", "Captain's Deal", 14.99},
 };

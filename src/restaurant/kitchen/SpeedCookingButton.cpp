@@ -1,5 +1,6 @@
 #include "restaurant/kitchen/SpeedCookingButton.h"
 
+#include "dialogue/localization/Localization.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
@@ -23,6 +24,8 @@ using namespace Engine;
 namespace {
 
 constexpr float drainedBar = 0.001F;
+/// What the button reads while no speed-up runs.
+constexpr std::string_view restingTextKey = "Hud_FastCooking";
 
 } // namespace
 
@@ -116,7 +119,7 @@ void SpeedCookingButton::ResetButton() {
     StopAllRoutines();
     SetInUse(false);
     barFill->SetFillAmount(1);
-    mainText->SetText("Fast Cooking");
+    mainText->SetText(Localization::Get(restingTextKey));
 }
 
 void SpeedCookingButton::Validate(Problems& problems) const {

@@ -1,5 +1,6 @@
 #include "services/ads/AdButton.h"
 
+#include "dialogue/localization/Localization.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -48,7 +49,7 @@ void AdButton::TapAdButton() {
     }
     Owner().SetActive(false);
     if (btnText) {
-        btnText->SetText("AD");
+        btnText->SetText(Localization::Get("Hud_WaveAd_Free"));
     }
 }
 

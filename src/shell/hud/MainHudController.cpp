@@ -175,6 +175,10 @@ void MainHudController::ShowChecklist(bool shown) {
 
 template <class Screen>
 void MainHudController::OpenScreen(std::string_view name) {
+    // The menu folds away behind a screen that it opened, rather than stand open beside it.
+    if (isMainButtonOpen) {
+        ToggleMenu();
+    }
     PopUpInteraction(Orvik::PopUp()->GetPopup<Screen>(name));
 }
 

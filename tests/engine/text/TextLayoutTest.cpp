@@ -39,6 +39,23 @@ TEST(TextLayout, ShrinksRatherThanSplitAWordOrOverflow) {
     EXPECT_EQ(Lay("sashimis", {40, 200}, 15).FontSize(), 15);
 }
 
+TEST(TextLayout, ShrinksRatherThanLeaveAScrapOfAWordAlone) {
+    // As in a language without blanks, where a line may break between any two letters.
+    const auto layOut = [](std::string_view markup, Vec2 room) {
+        const RichText text = RichText::Parse(markup, 20);
+        ShapedText shaped = Typesetter::Current().Shape(text.letters, {});
+        for (ShapedText::Cell& cell : shaped.cells) {
+            cell.canStartLine = true;
+        }
+        return TextLayout(text, shaped, {.room = room, .fontSize = 20, .minimumSize = 5});
+    };
+    EXPECT_NEAR(layOut("abcde", {40, 60}).FontSize(), 16, 0.7F);
+    EXPECT_EQ(layOut("abcde", {40, 60}).Lines().size(), 1);
+    EXPECT_EQ(layOut("abcdef", {40, 60}).Lines().size(), 1);
+    EXPECT_EQ(layOut("abcdefg", {40, 60}).FontSize(), 20);
+    EXPECT_EQ(Lay("hot a", {40, 60}, 5).FontSize(), 20);
+}
+
 TEST(TextLayout, AlignsInItsRoom) {
     const auto boxOf = [](TextAlignment alignment) { return Lay("ab ", {100, 45}, 20, alignment).Lines()[0].box; };
     EXPECT_EQ(boxOf(TextAlignment::TopLeft).min, Vec2(0, 20));
