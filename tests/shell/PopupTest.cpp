@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/save/SaveManager.h"
 #include "shell/popups/ModalWithClosePopup.h"
 #include "shell/popups/NotificationPopup.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -137,6 +138,9 @@ TEST_F(PopupTest, TheBackKeyWaitsForADialogueMenuAndForPermission) {
         Frame();
         return stack->IsPopupEnabled("AppExitPopup(Clone)");
     };
+    // Nothing answers it until the first-time tutorial is over.
+    EXPECT_FALSE(back());
+    SaveManager::SetPersistentVariable("Tutorial:Finished_4070", true);
     At("MenuDialog")->SetActive(true);
     EXPECT_FALSE(back());
     At("MenuDialog")->SetActive(false);

@@ -68,7 +68,7 @@ stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
 
 # A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
-TZ=EST5 start --overlay tests/content/tutorial
+TZ=EST5 start
 eventually gives_age
 reads_on() {
     click 640 610
