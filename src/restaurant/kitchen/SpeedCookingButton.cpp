@@ -1,5 +1,6 @@
 #include "restaurant/kitchen/SpeedCookingButton.h"
 
+#include "dialogue/localization/Localization.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
@@ -23,6 +24,7 @@ using namespace Engine;
 namespace {
 
 constexpr float drainedBar = 0.001F;
+constexpr std::string_view nameKey = "Hud_FastCooking";
 
 } // namespace
 
@@ -37,6 +39,14 @@ void SpeedCookingButton::Describe(Type<SpeedCookingButton>& type) {
 
 void SpeedCookingButton::OnCreated() {
     adButton->SetActive(false);
+    Localization::Localize().Add(this, &SpeedCookingButton::ShowName);
+    ShowName();
+}
+
+void SpeedCookingButton::ShowName() const {
+    if (!isInUse) {
+        mainText->SetText(Localization::Get(nameKey));
+    }
 }
 
 void SpeedCookingButton::ShowIfPossible() const {
@@ -116,7 +126,7 @@ void SpeedCookingButton::ResetButton() {
     StopAllRoutines();
     SetInUse(false);
     barFill->SetFillAmount(1);
-    mainText->SetText("Fast Cooking");
+    ShowName();
 }
 
 void SpeedCookingButton::Validate(Problems& problems) const {
