@@ -1,10 +1,14 @@
+#include "economy/inventory/InventoriesRecord.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Preferences.h"
 #include "framework/NTimeManager.h"
 #include "narrative/NarrativeTest.h"
 #include "narrative/authoring/CreationInfo.h"
 #include "narrative/data/NActivityUtility.h"
 #include "narrative/data/NBackgroundActivityData.h"
 #include "narrative/dates/NActivitiesAppearDates.h"
+#include "narrative/inventory/NInventoryControllerBase.h"
+#include "narrative/inventory/NInventoryManager.h"
 
 namespace {
 
@@ -165,6 +169,42 @@ TEST_F(Conditions, AnAppearRangeOpensAnActivityAndIsSavedToTheTick) {
     NActivitiesAppearDates::Initialize();
     EXPECT_FALSE(Rules(1001).AppearDateSet());
     EXPECT_EQ(NDateRange::FromString("whenever"), NDateRange::Default());
+}
+
+TEST_F(Conditions, ASceneKeepsItsOwnSmallInventoriesInThePreferences) {
+    Write("ScriptableObjects/Inventory/Items/A.yaml", "{asset: NInventoryItem, topLimit: 3.7}");
+    Write("ScriptableObjects/Inventory/Items/B.yaml", "{asset: NInventoryItem}");
+    Open("- {name: Stock, components: {NInventoryManager: {inventories: [Shelf, Spare, Safe]}}, children: "
+         "[{name: Shelf, components: {NItemsInventory: {type: Items}}}, "
+         "{name: Spare, components: {NItemsInventory: {type: Items}}}, "
+         "{name: Safe, components: {NSystemInventory: {type: System}}}]}");
+    const NInventoryManager& manager = *At("Stock")->Get<NInventoryManager>();
+    const Ref<NInventoryControllerBase> items = manager.GetInventory(Zandoro::eInventoryType::Items);
+    EXPECT_EQ(items, At("Stock/Shelf")->Get<NItemsInventory>());
+    EXPECT_EQ(manager.GetInventory(Zandoro::eInventoryType::System), At("Stock/Safe")->Get<NSystemInventory>());
+    EXPECT_FALSE(manager.GetInventory(Zandoro::eInventoryType::Tables));
+    EXPECT_FALSE(items->GetItem(0)->IsUnique());
+    EXPECT_TRUE(items->GetItem(1)->IsUnique());
+    EXPECT_FALSE(items->GetItem(2));
+
+    const auto amount = [&](int id, std::optional<int> stored) {
+        if (stored) {
+            Preferences::SetInt(NPrefsDefinitions::INVENTORY_ITEM(id), *stored);
+        } else {
+            Preferences::DeleteKey(NPrefsDefinitions::INVENTORY_ITEM(id));
+        }
+        return items->GetItemAmmount(id);
+    };
+    EXPECT_EQ(amount(0, std::nullopt), 0);
+    EXPECT_FALSE(items->IsItemUnlocked(0));
+    EXPECT_EQ(amount(0, 2), 2);
+    EXPECT_TRUE(items->IsItemUnlocked(0));
+    EXPECT_EQ(amount(0, 9), 3);
+    EXPECT_EQ(amount(0, -4), 0);
+    EXPECT_EQ(amount(1, 5), 1);
+    EXPECT_EQ(amount(2, 5), 0);
+    EXPECT_EQ(NInventoryManager::GetInventoryFromType(Zandoro::eInventoryType::Items),
+              Zandoro::InventoriesRecord::GetInventoryDictionary(Zandoro::eInventoryType::Items));
 }
 
 TEST_F(Conditions, TheDatabaseFindsActivitiesByTheirThousandsAndKnowsTheirKinds) {

@@ -3,6 +3,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
@@ -245,6 +246,21 @@ TEST_F(HubTest, TheDialFillsOnceUntilItIsToldToRestart) {
     timer->SetTimerToRestart();
     timer->SetTimer(NTimeManager::CurrentTime().AddSeconds(-1));
     EXPECT_EQ(dial->AlphaCutoff(), 1);
+}
+
+TEST_F(HubTest, AnOverlayBeginsItsAnimationEachTimeItShows) {
+    Open("- {name: Overlay, active: false, components: {SetBeginningAnimation: {triggerName: Begin}}, children: "
+         "[{name: Art, components: {Animator: {controller: {asset: AnimatorController, any: {Begin: Shown}, "
+         "states: {Hidden: {}, Shown: {}}}}}}]}");
+    const Ref<Object> overlay = At("Overlay");
+    const Ref<Animator> art = At("Overlay/Art")->Get<Animator>();
+    for (int time = 0; time < 2; ++time) {
+        overlay->SetActive(true);
+        Frame();
+        EXPECT_EQ(art->CurrentState(), "Shown") << time;
+        overlay->SetActive(false);
+        Frame();
+    }
 }
 
 /// A visitor with an ingredient, whose dialogue takes a second.

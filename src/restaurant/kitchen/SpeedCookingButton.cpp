@@ -24,8 +24,7 @@ using namespace Engine;
 namespace {
 
 constexpr float drainedBar = 0.001F;
-/// What the button reads while no speed-up runs.
-constexpr std::string_view restingTextKey = "Hud_FastCooking";
+constexpr std::string_view nameKey = "Hud_FastCooking";
 
 } // namespace
 
@@ -40,6 +39,14 @@ void SpeedCookingButton::Describe(Type<SpeedCookingButton>& type) {
 
 void SpeedCookingButton::OnCreated() {
     adButton->SetActive(false);
+    Localization::Localize().Add(this, &SpeedCookingButton::ShowName);
+    ShowName();
+}
+
+void SpeedCookingButton::ShowName() const {
+    if (!isInUse) {
+        mainText->SetText(Localization::Get(nameKey));
+    }
 }
 
 void SpeedCookingButton::ShowIfPossible() const {
@@ -119,7 +126,7 @@ void SpeedCookingButton::ResetButton() {
     StopAllRoutines();
     SetInUse(false);
     barFill->SetFillAmount(1);
-    mainText->SetText(Localization::Get(restingTextKey));
+    ShowName();
 }
 
 void SpeedCookingButton::Validate(Problems& problems) const {

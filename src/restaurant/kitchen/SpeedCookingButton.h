@@ -27,6 +27,8 @@ public:
 private:
     void OnCreated() override;
 
+    /// Names the offer in the player's language, unless the label is counting down.
+    void ShowName() const;
     Engine::Routine HideIfRestaurantIsEmpty();
     void OnVideoWatched();
     void SetInUse(bool value);
