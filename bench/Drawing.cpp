@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 
 #include <fmt/core.h>
+#include <time.h>
 
 namespace Bench {
 namespace {
@@ -18,10 +19,27 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int spriteCount = 300;
 constexpr std::string_view spritePath = "Art/Interface/kit#circle";
 
-/// The main thread's work in each frame: all that comes between one presentation and the next.
+/// The processor time of the calling thread alone, which others on a busy machine do not add to.
+Milliseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// The main thread's work in each frame: all that it does between one presentation and the next, on the wall clock and
+/// in its own processor time.
 struct FrameWork {
+    void Restart() {
+        frames.clear();
+        threadFrames.clear();
+        lastPresented = SteadyClock::now();
+        lastThreadTime = ThreadTime();
+    }
+
     std::optional<SteadyClock::time_point> lastPresented;
+    Milliseconds lastThreadTime{};
     std::vector<Milliseconds> frames;
+    std::vector<Milliseconds> threadFrames;
 };
 
 /// Draws through another device, and tells how long passed between its presentations.
@@ -34,11 +52,14 @@ public:
     Bitmap Capture(const FrameData& frame) override { return device->Capture(frame); }
     void Present(const FrameData& frame) override {
         const auto start = SteadyClock::now();
+        const Milliseconds threadStart = ThreadTime();
         if (work.lastPresented) {
             work.frames.emplace_back(start - *work.lastPresented);
+            work.threadFrames.push_back(threadStart - work.lastThreadTime);
         }
         device->Present(frame);
         work.lastPresented = SteadyClock::now();
+        work.lastThreadTime = ThreadTime();
     }
 
 private:
@@ -88,23 +109,28 @@ constexpr std::array openings{
 /// Long enough for every popup's animation, and for the art that it waits for.
 constexpr std::string_view afterOpening = "\nwait 1";
 
+/// Prints the longest frame's work in the main thread's own time, which a busy machine barely changes, and on the
+/// wall clock, which it does.
 void WorstOpening(PlayedGame& game, FrameWork& work) {
     double worst = 0;
+    double worstWall = 0;
     std::string_view worstName;
     for (const Opening& opening : openings) {
         game.Play(opening.ready);
-        work.frames.clear();
-        work.lastPresented = SteadyClock::now();
+        work.Restart();
         game.Play(std::string(opening.open) + std::string(afterOpening));
-        const double longest = std::ranges::max(work.frames).count();
-        fmt::print(stderr, "opening {}: {:.2f} ms at most\n", opening.name, longest);
+        const double longest = std::ranges::max(work.threadFrames).count();
+        const double longestWall = std::ranges::max(work.frames).count();
+        fmt::print(stderr, "opening {}: {:.2f} ms at most, {:.2f} ms on the wall clock\n", opening.name, longest,
+                   longestWall);
         if (longest > worst) {
             worst = longest;
             worstName = opening.name;
         }
+        worstWall = std::max(worstWall, longestWall);
         game.Play(opening.close);
     }
-    fmt::print("worst_open_ms={:.2f}\nworst_open={}\n", worst, worstName);
+    fmt::print("worst_open_ms={:.2f}\nworst_open={}\nworst_open_wall_ms={:.2f}\n", worst, worstName, worstWall);
 }
 
 } // namespace
