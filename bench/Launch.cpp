@@ -6,11 +6,11 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace Bench {
 namespace {
@@ -24,6 +24,8 @@ constexpr auto playedInRestaurant = std::chrono::seconds(3);
 /// A launch that takes longer than this has gone wrong.
 constexpr auto longestLaunch = std::chrono::seconds(60);
 constexpr double kilobytesPerMegabyte = 1024;
+/// The line of a process's status that tells its peak resident memory, in kilobytes.
+constexpr std::string_view peakField = "VmHWM:";
 
 std::string Sibling(std::string_view program) {
     return std::filesystem::canonical("/proc/self/exe").replace_filename(program);
@@ -56,7 +58,8 @@ public:
     Child& operator=(const Child&) = delete;
     ~Child() {
         if (id != 0) {
-            Finish();
+            kill(id, SIGTERM);
+            waitpid(id, nullptr, 0);
         }
         close(errors);
     }
@@ -79,16 +82,25 @@ public:
         }
     }
 
-    /// Asks it to quit, and gives the most memory that it ever held, in megabytes.
+    /// Asks it to quit, and gives the most memory that it ever held, in megabytes. That is read while it runs: what
+    /// the system tells of a child once it has ended counts in the memory of the one that started it.
     double Finish() {
+        const double peak = PeakMegabytes();
         kill(id, SIGTERM);
-        Listen(std::chrono::seconds(0));
-        rusage usage{};
-        wait4(std::exchange(id, 0), nullptr, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss) / kilobytesPerMegabyte;
+        waitpid(std::exchange(id, 0), nullptr, 0);
+        return peak;
     }
 
 private:
+    double PeakMegabytes() const {
+        const auto status = Engine::Files::Read(fmt::format("/proc/{}/status", id));
+        const std::size_t line = status ? status->find(peakField) : std::string::npos;
+        if (line == std::string::npos) {
+            throw std::runtime_error("Cannot read the memory of a program that has ended");
+        }
+        return std::strtod(status->c_str() + line + peakField.size(), nullptr) / kilobytesPerMegabyte;
+    }
+
     /// False once the program has closed its end.
     bool Read(SteadyClock::time_point until) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
