@@ -7,8 +7,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 
+#include <ctime>
 #include <fmt/core.h>
-#include <time.h>
 
 namespace Bench {
 namespace {
