@@ -1,37 +1,50 @@
 #include "Figures.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace Bench {
 namespace {
 
-constexpr std::size_t runs = 9;
-
-double Median(std::array<Milliseconds, runs> times) {
-    std::ranges::sort(times);
-    return times[runs / 2].count();
-}
+constexpr int framesPerRun = 30;
 
 } // namespace
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 void Compare(std::string_view name, const Trial& ours, const Trial& bare) {
-    std::array<Milliseconds, runs> ourTimes{};
-    std::array<Milliseconds, runs> bareTimes{};
-    for (std::size_t run = 0; run < runs; ++run) {
-        ourTimes[run] = ours();
-        bareTimes[run] = bare();
+    std::vector<double> ourTimes;
+    std::vector<double> bareTimes;
+    for (std::size_t run = 0; run < trials; ++run) {
+        ourTimes.push_back(ours().count());
+        bareTimes.push_back(bare().count());
     }
     fmt::print("{0}_ms={1:.2f}\n{0}_bare_ms={2:.2f}\n{0}_ratio={3:.2f}\n", name, Median(ourTimes), Median(bareTimes),
                Median(ourTimes) / Median(bareTimes));
+    std::fflush(stdout);
 }
 
 Milliseconds TimeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::steady_clock::now() - start;
+}
+
+Milliseconds TimePerFrame(const std::function<void()>& frame) {
+    frame();
+    const Milliseconds total = TimeOf([&] {
+        for (int count = 0; count < framesPerRun; ++count) {
+            SDL_PumpEvents();
+            frame();
+        }
+    });
+    return total / framesPerRun;
 }
 
 } // namespace Bench

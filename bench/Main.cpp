@@ -6,18 +6,31 @@
 #include <cstdlib>
 #include <map>
 
+namespace {
+
+struct Benchmark {
+    void (*run)();
+    /// Only run when named.
+    bool isLong = false;
+};
+
+} // namespace
+
 int main(int argc, char** argv) try {
-    const std::map<std::string, void (*)()> benchmarks{
-        {"first_frame", Bench::FirstFrame},
-        {"sprites", Bench::Sprites},
+    const std::map<std::string, Benchmark> benchmarks{
+        {"launch", {Bench::Launch}},   {"simulation", {Bench::Simulation}},         {"drawing", {Bench::Drawing}},
+        {"sprites", {Bench::Sprites}}, {"rss_growth", {Bench::MemoryGrowth, true}},
     };
     std::vector<std::string> chosen;
-    CLI::App commandLine("Prints the game's performance figures. It needs a display.", "zandoro-bench");
-    commandLine.add_option("benchmarks", chosen, "Run only these")->check(CLI::IsMember(benchmarks));
+    CLI::App commandLine("Prints the game's performance figures as name=value lines. It needs a display.",
+                         "zandoro-bench");
+    commandLine
+        .add_option("benchmarks", chosen, "Run only these; rss_growth, which plays eight hours, only when named")
+        ->check(CLI::IsMember(benchmarks));
     CLI11_PARSE(commandLine, argc, argv);
-    for (const auto& [name, run] : benchmarks) {
-        if (chosen.empty() || std::ranges::count(chosen, name) > 0) {
-            run();
+    for (const auto& [name, benchmark] : benchmarks) {
+        if (chosen.empty() ? !benchmark.isLong : std::ranges::count(chosen, name) > 0) {
+            benchmark.run();
         }
     }
     return EXIT_SUCCESS;

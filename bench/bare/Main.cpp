@@ -1,4 +1,5 @@
-// The least that a program can do to show a frame in an OpenGL window.
+// The least that a program can do to show a frame in an OpenGL window. It then waits to be told to quit, so that its
+// memory can be read.
 
 #include <SDL.h>
 
@@ -17,6 +18,8 @@ int main() {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     std::fputs("The first frame is on screen\n", stderr);
+    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+    }
     SDL_Quit();
     return EXIT_SUCCESS;
 }

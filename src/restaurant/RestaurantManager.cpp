@@ -6,6 +6,8 @@
 #include "engine/core/Problems.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/IdleManager.h"
@@ -67,6 +69,16 @@ void RestaurantManager::OnStarted() {
     NSceneObject::OnStarted();
     SetScrapPoints();
     restaurantFlowcharts = Scenes::FindAll<Kestrune::Storyflow::OrvikFlowchart>();
+    // Loaded now, while the splash is up or the room is new, so that the kitchen's art is painted long before the
+    // chef's tap: its backdrop too, which is too large to be painted ahead by itself.
+    if (const Ref<Object> kitchenTemplate = Assets::Load<Object>(kitchenPath)) {
+        for (const Ref<SpriteRenderer>& renderer :
+             kitchenTemplate->FindAllInChildren<SpriteRenderer>(Include::Inactive)) {
+            if (renderer->Sprite()) {
+                renderer->Sprite()->PaintAhead();
+            }
+        }
+    }
     restaurantReady->Raise();
 }
 

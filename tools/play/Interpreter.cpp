@@ -46,13 +46,24 @@ double ReadOptionalSeconds(Words& words) {
 
 } // namespace
 
-Interpreter::Interpreter(Choices commandLine, std::ostream& out) : commandLine(std::move(commandLine)), out(out) {}
+Interpreter::Interpreter(Choices commandLine, std::ostream& out, Options options)
+    : commandLine(std::move(commandLine)), out(out), options(std::move(options)) {}
 
 std::optional<std::string> Interpreter::Run(const std::string& script, const std::string& name) {
-    try {
+    return Attempt([&] {
         RunLines(script, name);
         places = {name};
         Game().Quit();
+    });
+}
+
+std::optional<std::string> Interpreter::Play(const std::string& script, const std::string& name) {
+    return Attempt([&] { RunLines(script, name); });
+}
+
+std::optional<std::string> Interpreter::Attempt(const std::function<void()>& work) {
+    try {
+        work();
         return std::nullopt;
     } catch (const std::exception& error) {
         std::string report = fmt::format("{}: {}\n", places.back(), error.what());

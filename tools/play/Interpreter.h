@@ -15,19 +15,24 @@ public:
     /// Options by name and value, in the order given.
     using Choices = std::vector<std::pair<std::string, std::string>>;
 
-    /// The command line's options win over the script's.
-    Interpreter(Choices commandLine, std::ostream& out);
+    /// The command line's options win over the script's, and both over those given here.
+    Interpreter(Choices commandLine, std::ostream& out, Options options = {});
 
     /// Plays the script and quits the game. Gives what went wrong, with the file, the line and the log's last lines, or
     /// nothing when all held.
     std::optional<std::string> Run(const std::string& script, const std::string& name);
+    /// Plays the script and leaves the game running, for more to be done with it. Gives what went wrong, as Run does.
+    std::optional<std::string> Play(const std::string& script, const std::string& name);
+
+    /// The game, started now if it has not been.
+    Session& Game();
 
 private:
     using Command = void (Interpreter::*)(Words&);
 
     void RunLines(const std::string& script, const std::string& name);
     void RunLine(std::string_view line);
-    Session& Game();
+    std::optional<std::string> Attempt(const std::function<void()>& work);
     std::string LastLogLines() const;
 
     void Include(Words& words);

@@ -3,8 +3,11 @@
 #include "engine/core/BuildPaths.h"
 #include "engine/core/DateTime.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/GraphicsDevice.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@ struct Options {
     std::vector<std::string> settings;
     std::string locale = "en-US";
     bool printsLog = false;
+    /// When set, each run draws every frame on a device that this makes, with art painted ahead as in the game.
+    /// Otherwise only screenshots are drawn, offscreen.
+    std::function<std::unique_ptr<Engine::GraphicsDevice>()> device;
 };
 
 /// A path that a script gives, which is from the repository's root.

@@ -9,6 +9,7 @@
 #include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/PangoTypesetter.h"
 #include "engine/desktop/SdlDevice.h"
+#include "engine/desktop/SvgPainting.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "framework/save/SaveManager.h"
@@ -47,7 +48,11 @@ void Session::BeginRun() {
     // Each run gets a sequence of its own, as it would from a real device.
     Random::Seed(RandomStream(options.seed).Bits() + runs++);
     Screen::SetSize(options.size);
-    DrawOffscreen();
+    if (options.device) {
+        Rendering::SetBackend(options.device(), PaintSvg, Rendering::Preparation::Ahead);
+    } else {
+        DrawOffscreen();
+    }
     Typesetter::Install(MakePangoTypesetter());
     for (const std::string& setting : options.settings) {
         Settings::Apply(setting);
@@ -161,7 +166,8 @@ void Session::Frame() {
     constexpr double frameSeconds = 1.0 / framesPerSecond;
     Pass(frameSeconds);
     ++frames;
-    application->Frame(frameSeconds + std::exchange(missedSeconds, 0));
+    application->Frame(frameSeconds + std::exchange(missedSeconds, 0),
+                       options.device ? Rendering::DrawFrame : std::function<void()>());
     if (Application::IsQuitRequested()) {
         Quit();
     }

@@ -24,8 +24,8 @@ float StepFor(float scale) {
 RasterSet::RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part)
     : document(std::move(document)), part(std::move(part)) {}
 
-void RasterSet::Prepare(Rasterizer& rasterizer) {
-    if (part.box.Size().x * part.box.Size().y <= largestPreparedArea) {
+void RasterSet::Prepare(Rasterizer& rasterizer, bool evenIfHuge) {
+    if (evenIfHuge || part.box.Size().x * part.box.Size().y <= largestPreparedArea) {
         rasterizer.Prepare(JobFor(1));
     }
 }

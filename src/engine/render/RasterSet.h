@@ -13,8 +13,8 @@ class RasterSet {
 public:
     RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part);
 
-    /// Has the sprite painted at the screen's density when there is time, unless it is huge.
-    void Prepare(Rasterizer& rasterizer);
+    /// Has the sprite painted at the screen's density when there is time, unless it is huge and not `evenIfHuge`.
+    void Prepare(Rasterizer& rasterizer, bool evenIfHuge);
     /// The pixels for `density` pixels to a design pixel. While those are being painted, another density stands in,
     /// unless `exact`. With nothing to give it returns none, and has required the job of the rasteriser.
     const Raster* At(float density, Rasterizer& rasterizer, bool exact);

@@ -115,9 +115,9 @@ int DrawCalls() {
     return backend ? backend->drawCalls : 0;
 }
 
-void Prepare(RasterSet& rasters) {
+void Prepare(RasterSet& rasters, bool evenIfHuge) {
     if (auto& backend = *current; backend && backend->preparation == Preparation::Ahead) {
-        rasters.Prepare(backend->rasterizer);
+        rasters.Prepare(backend->rasterizer, evenIfHuge);
     }
 }
 

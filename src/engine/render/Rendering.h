@@ -33,8 +33,8 @@ Bitmap CaptureCamera(const Camera& camera);
 /// How many the last frame or capture took.
 int DrawCalls();
 
-/// For sprites: has one painted ahead, if this run does that.
-void Prepare(RasterSet& rasters);
+/// For sprites: has one painted ahead, if this run does that; a huge one only when asked.
+void Prepare(RasterSet& rasters, bool evenIfHuge = false);
 /// For sprites, while a frame is drawn: the pixels to use, or none if the frame will be drawn again for them.
 const Raster* RasterAt(RasterSet& rasters, float density);
 

@@ -53,6 +53,12 @@ Sprite::Sprite(Bitmap bitmap)
 
 Sprite::~Sprite() = default;
 
+void Sprite::PaintAhead() const {
+    if (vectorArt) {
+        Rendering::Prepare(*vectorArt, true);
+    }
+}
+
 const Raster* Sprite::RasterAt(float density) const {
     return vectorArt ? Rendering::RasterAt(*vectorArt, density) : pixels.get();
 }

@@ -1,5 +1,6 @@
 #include "shell/startup/ZDSplashScreenController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,6 +45,9 @@ Routine ZDSplashScreenController::LoadGame() {
     co_await Startup::FadeAway(gameSplashImage);
     co_await RealSeconds(secondsBeforeMerging);
     Startup::MergeSplashIntoGame();
+    // The launch is over once a frame shows the restaurant with nothing of the splash left over it.
+    co_await EndOfFrame();
+    Log::Info("The restaurant is on screen");
     Destroy(Owner());
 }
 

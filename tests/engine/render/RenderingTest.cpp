@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Problems.h"
 #include "engine/desktop/SdlDevice.h"
+#include "engine/desktop/SvgPainting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Painter.h"
@@ -11,6 +12,8 @@
 #include "support/EngineTest.h"
 
 #include <SDL.h>
+
+#include <thread>
 
 namespace Engine {
 
@@ -185,6 +188,21 @@ TEST_F(Drawing, NothingStartsUntilAPictureIsWanted) {
     Frame(3);
     EXPECT_EQ(At("Tile")->Get<SpriteRenderer>()->WorldBounds(), (Rect{{0, 0}, {1, 1}}));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0);
+}
+
+TEST_F(Drawing, ABackdropIsPaintedAheadOnlyWhenAsked) {
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), PaintSvg, Rendering::Preparation::Ahead);
+    Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3000 1000">
+        <g id="left" data-box="0 0 1500 1000"><path d="M0 0h1500v1000h-1500z" fill="#f00"/></g>
+        <g id="right" data-box="1500 0 1500 1000"><path d="M1500 0h1500v1000h-1500z" fill="#0f0"/></g></svg>)");
+    const Ref<Sprite> left = Assets::Load<Sprite>("wide#left");
+    const Ref<Sprite> right = Assets::Load<Sprite>("wide#right");
+    right->PaintAhead();
+    // Far longer than the painting takes, even on a busy machine.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(left->RasterAt(1), nullptr);
+    ASSERT_NE(right->RasterAt(1), nullptr);
+    EXPECT_EQ(right->RasterAt(1)->picture.Size(), Pixels(1500, 1000));
 }
 
 TEST_F(Drawing, BadArtIsAContentError) {
