@@ -102,6 +102,24 @@ TEST_F(Texts, AreRedrawnWhileShownAndWhenShownAgain) {
     EXPECT_EQ(TextAt("Right"), "pez");
 }
 
+TEST_F(Texts, InTheRoomFollowTheLanguageEvenWhileHidden) {
+    Open("- {name: Sign, components: {Label: {}, LocalizedMeshText: {key: T_Fish}}}");
+    Frame();
+    At("Sign")->SetActive(false);
+    Localization::Instance()->SelectLanguage("es");
+    EXPECT_EQ(At("Sign")->Get<Label>()->Text(), "pez");
+}
+
+TEST_F(Texts, InTheirWordsFontAreShownInEveryKindOfLabel) {
+    for (const char* kind : {"LocalizeOrvikRichText", "LocalizeOrvikRichTextUI", "LocalizeOrvikMeshText"}) {
+        Open(fmt::format("- {{name: Sign, components: {{Label: {{}}, {}: {{key: T_Fish}}}}}}", kind));
+        Localization::Instance()->SelectLanguage("es");
+        EXPECT_EQ(TextAt("Sign"), "pez") << kind;
+        EXPECT_EQ(At("Sign")->Get<Label>()->Font(), Localization::Instance()->CurrentRichTextFont) << kind;
+        Localization::Instance()->SelectLanguage("en");
+    }
+}
+
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
     Open("- {name: Sign, components: {Label: {text: Hi}, LocalizedRichTextUI: {textApply: false, wave: true, fade: "
          "true}}}");
