@@ -8,6 +8,7 @@
 #include "engine/assets/Checks.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/scene/Scenes.h"
+#include "flowchart/TypedVariable.h"
 #include "flowchart/dialogs/Writer.h"
 #include "framework/save/SaveManager.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -39,6 +40,9 @@ protected:
 
     void Run(const std::string& script) {
         WriteChart(script);
+        Start();
+    }
+    void Start() {
         Open("- {name: Camera, tag: MainCamera, components: {Camera: {}}}");
         chart = NarrativeAssets::GetActiveFlowchart("Test");
         NarrativeAssets::AssignLastFlowchart(chart);
@@ -213,6 +217,27 @@ TEST_F(DialogueTest, AStoreMenuPricesWhatIsOnSaleAndNotYetOwned) {
     }
     EXPECT_THAT(options, testing::ElementsAre("Premium(Clone)New - shiny \u00a020", "Normal(Clone)Owned",
                                               "Ad(Clone)Polish \u00a030", "Normal(Clone)Leave"));
+}
+
+TEST_F(DialogueTest, ABranchRunsOnlyWhenItsPurchaseGoesThroughAndAStoryItemIsGivenFree) {
+    Write("InventoryRecord/Inventory_Tables.yaml",
+          "{asset: InventoryRecordBase, inventoryType: Tables, inventoryObjects: [{id: 1, objectName: New}, "
+          "{id: 2, objectName: Gift}]}");
+    Write("Stores/Trading.yaml", R"({asset: TradingObject, defualtCurrency: !var Currency:Currency_0_coins, Products: [
+        {id: 301, inventory: Tables, inventoryId: 1, costAmmount: 20}, {id: 302, inventory: Tables, inventoryId: 2}]})");
+    Write("Stores/Stall.yaml", "{asset: NStoreObject, itemIds: [301, 302]}");
+    const auto owned = [](const char* item) { return SaveManager::GetPersistentVariable<int>("Tables", item); };
+    for (const int coins : {19, 25}) {
+        WriteChart(R"(variables: {bought: false}, Init: [TryBuy: {Store: Stores/Stall, itemIds: 301},
+            SetVariable: bought = true, End, UnlockStoryItemCommand: {store: Stores/Stall, itemToUnlock: Gift}])");
+        SaveManager::SetPersistentVariable("Currency:Currency_0_coins", coins);
+        Start();
+        const bool affordable = coins >= 20;
+        EXPECT_EQ(dynamic_cast<Flow::BooleanVariable&>(*chart->FindVariable("bought")).Value(), affordable) << coins;
+        EXPECT_EQ(owned("Tables_1_New"), affordable ? 1 : 0) << coins;
+        EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins"), affordable ? 5 : coins);
+        EXPECT_EQ(owned("Tables_2_Gift"), 1) << coins;
+    }
 }
 
 TEST_F(DialogueTest, AFlowchartStartsAChildByIdAndStopsThemAll) {
