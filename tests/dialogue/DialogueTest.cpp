@@ -2,6 +2,7 @@
 #include "dialogue/AssetRecords.h"
 #include "dialogue/DateTimeVariable.h"
 #include "dialogue/NarrativeAssets.h"
+#include "dialogue/SceneEventInvoker.h"
 #include "dialogue/SubstituteText.h"
 #include "dialogue/commands/OrvikSay.h"
 #include "dialogue/dialogs/MenuDialogButton.h"
@@ -238,6 +239,24 @@ TEST_F(DialogueTest, ABranchRunsOnlyWhenItsPurchaseGoesThroughAndAStoryItemIsGiv
         EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins"), affordable ? 5 : coins);
         EXPECT_EQ(owned("Tables_2_Gift"), 1) << coins;
     }
+}
+
+TEST_F(DialogueTest, SceneEventsAreSetOffByTheirPlaceInTheList) {
+    Open(R"(
+- {name: Sign, active: false}
+- name: Director
+  components:
+    SceneEventInvoker: {events: [[], [{on: /Sign, call: Object.SetActive, with: [true]}]]}
+    SceneEventSummoner: {events: [[{on: /Sign, call: Object.SetActive, with: [false]}]]}
+)");
+    const Ref<Object> sign = At("Sign");
+    At("Director")->Get<SceneEventInvoker>()->RaiseEvent(2);
+    At("Director")->Get<SceneEventInvoker>()->RaiseEvent(0);
+    EXPECT_FALSE(sign->IsActive());
+    At("Director")->Get<SceneEventInvoker>()->RaiseEvent(1);
+    EXPECT_TRUE(sign->IsActive());
+    At("Director")->Get<SceneEventSummoner>()->RaiseEventWithIndex(0);
+    EXPECT_FALSE(sign->IsActive());
 }
 
 TEST_F(DialogueTest, AFlowchartStartsAChildByIdAndStopsThemAll) {
