@@ -132,6 +132,19 @@ TEST_P(SayTest, HoweverADialogueIsCutShortNothingStaysOpen) {
     }
 }
 
+TEST_P(SayTest, AnotherBlockCanStopALineAndTheBlockThatSaysIt) {
+    RunAs("Init: [OrvikSay: {storyText: One, fadeWhenDone: false}, OrvikSay: Two], "
+          "Cut: [OrvikStopBlockAndResetActiveDialog: {blockName: Init, character: " +
+          GetParam() + "}], Miss: [OrvikStopBlockAndResetActiveDialog: Gone]");
+    Wait(1);
+    chart->ExecuteBlock("Miss");
+    EXPECT_EQ(Shown(), "One");
+    chart->ExecuteBlock("Cut");
+    Wait(0.4);
+    EXPECT_EQ(Shown(), "closed");
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+}
+
 TEST_P(SayTest, ResettingTheDialogsDropsTheLineAndItsBlock) {
     RunAs("Init: [OrvikSay: One, OrvikSay: Two]");
     NarrativeAssets::ResetAllActiveSayDialogs();
