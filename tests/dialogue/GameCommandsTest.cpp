@@ -1,9 +1,11 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/localization/Localization.h"
+#include "economy/unlocks/UnlockBFD.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Label.h"
 #include "flowchart/TypedVariable.h"
 #include "framework/Orvik.h"
 #include "platform/local/Behaviour.h"
@@ -11,6 +13,7 @@
 #include "platform/local/HouseCard.h"
 #include "platform/local/LocalServices.h"
 #include "restaurant/FloorTest.h"
+#include "restaurant/overlays/BFDsManager.h"
 #include "services/ads/ToolAdsManager.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +120,20 @@ TEST_F(GameCommandsTest, AVideoWatchedToTheEndIsKeptInTheResult) {
     EXPECT_FALSE(Flag("done"));
     Until([this] { return Flag("done"); });
     EXPECT_TRUE(Flag("watched"));
+}
+
+TEST_F(GameCommandsTest, AnUnlockOverlayHoldsTheFlowchartUntilItIsTappedAway) {
+    const auto named = [] {
+        return std::ranges::any_of(Scenes::FindAll<Label>(), [](const auto& label) { return label->Text() == "Tavo"; });
+    };
+    Run("ThrowUnlockBFD: {itemType: Outfit}, ThrowEmployeeUnlockBFD: {employeeKey: Name_Tavo}");
+    const Ref<Zandoro::UnlockBFD> overlay = Zandoro::ZDGameManager::BFDs()->UnlockBfd();
+    EXPECT_FALSE(named());
+    overlay->SetOnDone();
+    EXPECT_FALSE(Flag("done"));
+    EXPECT_TRUE(named()) << "the new employee's name goes under the title";
+    overlay->SetOnDone();
+    EXPECT_TRUE(Flag("done"));
 }
 
 } // namespace
