@@ -120,6 +120,12 @@ TEST_F(Texts, InTheirWordsFontAreShownInEveryKindOfLabel) {
     }
 }
 
+TEST_F(Texts, PutThePriceOfABuyButtonInPlaceOfTheirFirstValue) {
+    Open("- {name: Buy, components: {IAPCustomTag_EditorHelper: {costIAP: Price, localizationKey: T_Left}}, children: "
+         "[{name: Price, components: {Label: {}}}]}");
+    EXPECT_EQ(TextAt("Buy"), "-- fish left") << "no store is open, so there is no price";
+}
+
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
     Open("- {name: Sign, components: {Label: {text: Hi}, LocalizedRichTextUI: {textApply: false, wave: true, fade: "
          "true}}}");
