@@ -111,12 +111,19 @@ TEST_F(Texts, InTheRoomFollowTheLanguageEvenWhileHidden) {
 }
 
 TEST_F(Texts, InTheirWordsFontAreShownInEveryKindOfLabel) {
-    for (const char* kind : {"LocalizeOrvikRichText", "LocalizeOrvikRichTextUI", "LocalizeOrvikMeshText"}) {
-        Open(fmt::format("- {{name: Sign, components: {{Label: {{}}, {}: {{key: T_Fish}}}}}}", kind));
-        Localization::Instance()->SelectLanguage("es");
-        EXPECT_EQ(TextAt("Sign"), "pez") << kind;
-        EXPECT_EQ(At("Sign")->Get<Label>()->Font(), Localization::Instance()->CurrentRichTextFont) << kind;
-        Localization::Instance()->SelectLanguage("en");
+    Open(R"(
+- {name: Rich, components: {Label: {}, LocalizeOrvikRichText: {key: T_Fish}}}
+- {name: Interface, components: {Label: {}, LocalizeOrvikRichTextUI: {key: T_Fish}}}
+- {name: Room, components: {Label: {}, LocalizeOrvikMeshText: {key: T_Fish}}}
+- {name: Note, components: {LocalizeOrvikTextFont: {text: Words}}, children: [{name: Words, components: {Label: {}}}]}
+)");
+    Frame();
+    Localization::Instance()->SelectLanguage("es");
+    for (const char* sign : {"Rich", "Interface", "Room"}) {
+        EXPECT_EQ(TextAt(sign), "pez") << sign;
+    }
+    for (const char* sign : {"Rich", "Interface", "Room", "Note"}) {
+        EXPECT_EQ(At(sign)->FindInChildren<Label>()->Font(), Localization::Instance()->CurrentRichTextFont) << sign;
     }
 }
 
