@@ -2,6 +2,7 @@
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/localization/Localization.h"
 #include "economy/unlocks/UnlockBFD.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -15,6 +16,7 @@
 #include "restaurant/FloorTest.h"
 #include "restaurant/overlays/BFDsManager.h"
 #include "services/ads/ToolAdsManager.h"
+#include "shell/hud/MainHudController.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +136,16 @@ TEST_F(GameCommandsTest, AnUnlockOverlayHoldsTheFlowchartUntilItIsTappedAway) {
     EXPECT_TRUE(named()) << "the new employee's name goes under the title";
     overlay->SetOnDone();
     EXPECT_TRUE(Flag("done"));
+}
+
+TEST_F(GameCommandsTest, TheStoryCurtainHoldsTheFlowchartWhileItMovesEitherWay) {
+    Run("SetBasicCurtain: Enter, SetVariable: ready = false, SetBasicCurtain: Exit");
+    const Ref<Object> curtain = Zandoro::ZDGameManager::MainHud()->BasicTransition()->Owner();
+    EXPECT_TRUE(Flag("ready"));
+    EXPECT_TRUE(curtain->IsActiveInHierarchy());
+    Until([this] { return !Flag("ready"); });
+    EXPECT_FALSE(Flag("done"));
+    Until([this] { return Flag("done"); });
 }
 
 } // namespace
