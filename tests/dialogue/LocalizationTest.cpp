@@ -1,10 +1,13 @@
 #include "dialogue/localization/Localization.h"
 
 #include "dialogue/localization/LocalizedRichTextUI.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Checks.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "flowchart/text/TextAnimator.h"
 #include "framework/save/SaveManager.h"
 #include "platform/local/LocalDevice.h"
@@ -131,6 +134,19 @@ TEST_F(Texts, PutThePriceOfABuyButtonInPlaceOfTheirFirstValue) {
     Open("- {name: Buy, components: {IAPCustomTag_EditorHelper: {costIAP: Price, localizationKey: T_Left}}, children: "
          "[{name: Price, components: {Label: {}}}]}");
     EXPECT_EQ(TextAt("Buy"), "-- fish left") << "no store is open, so there is no price";
+}
+
+TEST_F(Texts, TheTitlePictureComesASecondAfterTheStartAndGoesWithoutOne) {
+    Open(R"(
+- {name: Title, components: {Image: {}, LocalizedTittle: {picture: ., Tittles: [Art/Interface/particles#spark]}}}
+- {name: Untitled, components: {Image: {}, LocalizedTittle: {picture: .}}}
+)");
+    Wait(0.9);
+    EXPECT_FALSE(At("Title")->Get<Image>()->Sprite());
+    EXPECT_TRUE(At("Untitled")->Get<Image>()->IsEnabled());
+    Wait(0.2);
+    EXPECT_EQ(At("Title")->Get<Image>()->Sprite(), Assets::Load<Sprite>("Art/Interface/particles#spark"));
+    EXPECT_FALSE(At("Untitled")->Get<Image>()->IsEnabled());
 }
 
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
