@@ -1,11 +1,14 @@
 #include "dialogue/localization/Localization.h"
 
+#include "dialogue/localization/CheckRichTextFont.h"
 #include "dialogue/localization/LocalizedRichTextUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Checks.h"
 #include "engine/core/Preferences.h"
+#include "engine/desktop/PangoTypesetter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "flowchart/text/TextAnimator.h"
@@ -147,6 +150,13 @@ TEST_F(Texts, TheTitlePictureComesASecondAfterTheStartAndGoesWithoutOne) {
     Wait(0.2);
     EXPECT_EQ(At("Title")->Get<Image>()->Sprite(), Assets::Load<Sprite>("Art/Interface/particles#spark"));
     EXPECT_FALSE(At("Untitled")->Get<Image>()->IsEnabled());
+}
+
+TEST_F(Texts, TellWhichOfTheirCharactersAFontLacksEachOnceInOrder) {
+    Typesetter::Install(MakePangoTypesetter());
+    const Ref<Font> latin = Assets::Load<Font>("Fonts/Body");
+    EXPECT_EQ(CheckRichTextFont::FindMissingChars("fish さかな, さけ", *latin), "さかなけ");
+    EXPECT_EQ(CheckRichTextFont::FindMissingChars("pez", *latin), "");
 }
 
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
