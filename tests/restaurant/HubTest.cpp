@@ -3,6 +3,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/decoration/RestaurantDecorationController.h"
 #include "economy/unlocks/UnlocksManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
@@ -243,6 +244,20 @@ TEST_F(HubTest, TheDialFillsOnceUntilItIsToldToRestart) {
     timer->SetTimerToRestart();
     timer->SetTimer(NTimeManager::CurrentTime().AddSeconds(-1));
     EXPECT_EQ(dial->AlphaCutoff(), 1);
+}
+
+TEST_F(HubTest, AnOverlayStartsItsClipEachTimeItIsShown) {
+    Write("Clips/Banner.yaml",
+          "{asset: AnimatorController, states: {Hidden: {on: {Show: Shown}}, Shown: {length: 9}}}");
+    Open("- {name: Banner, components: {SetBeginningAnimation: {triggerName: Show}}, children: [{name: Art, "
+         "components: {Animator: {controller: Clips/Banner}}}]}");
+    const auto clip = At("Banner/Art")->Get<Animator>();
+    for (int showing = 0; showing < 2; ++showing) {
+        Frame();
+        EXPECT_EQ(clip->CurrentState(), "Shown") << showing;
+        At("Banner")->SetActive(false);
+        At("Banner")->SetActive(true);
+    }
 }
 
 /// A visitor with an ingredient, whose dialogue takes a second.
