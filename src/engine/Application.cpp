@@ -20,7 +20,6 @@ namespace {
 
 struct State {
     Event<> saving;
-    Event<bool> pausing;
     bool quitRequested = false;
 };
 
@@ -88,7 +87,6 @@ void Application::Minimize() {
         World::Current().TellFocus(false);
         Save();
         World::Current().TellPause(true);
-        state->pausing.Raise(true);
         Audio::SetPaused(true);
         Save();
     }
@@ -97,7 +95,6 @@ void Application::Minimize() {
 void Application::Restore() {
     if (std::exchange(minimized, false)) {
         Audio::SetPaused(false);
-        state->pausing.Raise(false);
         World::Current().TellPause(false);
         World::Current().TellFocus(true);
     }
@@ -126,10 +123,6 @@ bool Application::IsQuitRequested() {
 
 Event<>& Application::Saving() {
     return state->saving;
-}
-
-Event<bool>& Application::Pausing() {
-    return state->pausing;
 }
 
 } // namespace Engine

@@ -41,8 +41,6 @@ public:
 
     /// Raised after all components were told of a focus loss, pause or quit, just before the preferences commit.
     static Event<>& Saving();
-    /// Raised with true on a pause and with false on a resume, for what is no component.
-    static Event<bool>& Pausing();
 
 private:
     /// Ends the run even when the constructor throws.

@@ -142,8 +142,8 @@ void WireShapes::Box(const glm::mat4& space, Vec3 center, Vec3 extents, Color co
     const Vec3 upward = worldUp * 2.0F;
     const auto corner = [&](Vec3 signs) { return Vec3(space * glm::vec4(center + extents * signs, 1)); };
     for (size_t index = 0; index < lowerFace.size(); ++index) {
-        const Vec3 here = lowerFace[index];
-        const Vec3 next = lowerFace[(index + 1) % lowerFace.size()];
+        const Vec3& here = lowerFace[index];
+        const Vec3& next = lowerFace[(index + 1) % lowerFace.size()];
         pen(corner(here), corner(next), color);
         pen(corner(here + upward), corner(next + upward), color);
         pen(corner(here), corner(here + upward), color);

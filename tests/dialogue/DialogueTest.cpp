@@ -2,12 +2,14 @@
 #include "dialogue/AssetRecords.h"
 #include "dialogue/DateTimeVariable.h"
 #include "dialogue/NarrativeAssets.h"
+#include "dialogue/SceneEventInvoker.h"
 #include "dialogue/SubstituteText.h"
 #include "dialogue/commands/OrvikSay.h"
 #include "dialogue/dialogs/MenuDialogButton.h"
 #include "engine/assets/Checks.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/scene/Scenes.h"
+#include "flowchart/TypedVariable.h"
 #include "flowchart/dialogs/Writer.h"
 #include "framework/save/SaveManager.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -39,6 +41,9 @@ protected:
 
     void Run(const std::string& script) {
         WriteChart(script);
+        Start();
+    }
+    void Start() {
         Open("- {name: Camera, tag: MainCamera, components: {Camera: {}}}");
         chart = NarrativeAssets::GetActiveFlowchart("Test");
         NarrativeAssets::AssignLastFlowchart(chart);
@@ -127,6 +132,19 @@ TEST_P(SayTest, HoweverADialogueIsCutShortNothingStaysOpen) {
     }
 }
 
+TEST_P(SayTest, AnotherBlockCanStopALineAndTheBlockThatSaysIt) {
+    RunAs("Init: [OrvikSay: {storyText: One, fadeWhenDone: false}, OrvikSay: Two], "
+          "Cut: [OrvikStopBlockAndResetActiveDialog: {blockName: Init, character: " +
+          GetParam() + "}], Miss: [OrvikStopBlockAndResetActiveDialog: Gone]");
+    Wait(1);
+    chart->ExecuteBlock("Miss");
+    EXPECT_EQ(Shown(), "One");
+    chart->ExecuteBlock("Cut");
+    Wait(0.4);
+    EXPECT_EQ(Shown(), "closed");
+    EXPECT_FALSE(chart->HasExecutingBlocks());
+}
+
 TEST_P(SayTest, ResettingTheDialogsDropsTheLineAndItsBlock) {
     RunAs("Init: [OrvikSay: One, OrvikSay: Two]");
     NarrativeAssets::ResetAllActiveSayDialogs();
@@ -213,6 +231,45 @@ TEST_F(DialogueTest, AStoreMenuPricesWhatIsOnSaleAndNotYetOwned) {
     }
     EXPECT_THAT(options, testing::ElementsAre("Premium(Clone)New - shiny \u00a020", "Normal(Clone)Owned",
                                               "Ad(Clone)Polish \u00a030", "Normal(Clone)Leave"));
+}
+
+TEST_F(DialogueTest, ABranchRunsOnlyWhenItsPurchaseGoesThroughAndAStoryItemIsGivenFree) {
+    Write("InventoryRecord/Inventory_Tables.yaml",
+          "{asset: InventoryRecordBase, inventoryType: Tables, inventoryObjects: [{id: 1, objectName: New}, "
+          "{id: 2, objectName: Gift}]}");
+    Write("Stores/Trading.yaml", R"({asset: TradingObject, defualtCurrency: !var Currency:Currency_0_coins, Products: [
+        {id: 301, inventory: Tables, inventoryId: 1, costAmmount: 20}, {id: 302, inventory: Tables, inventoryId: 2}]})");
+    Write("Stores/Stall.yaml", "{asset: NStoreObject, itemIds: [301, 302]}");
+    const auto owned = [](const char* item) { return SaveManager::GetPersistentVariable<int>("Tables", item); };
+    for (const int coins : {19, 25}) {
+        WriteChart(R"(variables: {bought: false}, Init: [TryBuy: {Store: Stores/Stall, itemIds: 301},
+            SetVariable: bought = true, End, UnlockStoryItemCommand: {store: Stores/Stall, itemToUnlock: Gift}])");
+        SaveManager::SetPersistentVariable("Currency:Currency_0_coins", coins);
+        Start();
+        const bool affordable = coins >= 20;
+        EXPECT_EQ(dynamic_cast<Flow::BooleanVariable&>(*chart->FindVariable("bought")).Value(), affordable) << coins;
+        EXPECT_EQ(owned("Tables_1_New"), affordable ? 1 : 0) << coins;
+        EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins"), affordable ? 5 : coins);
+        EXPECT_EQ(owned("Tables_2_Gift"), 1) << coins;
+    }
+}
+
+TEST_F(DialogueTest, SceneEventsAreSetOffByTheirPlaceInTheList) {
+    Open(R"(
+- {name: Sign, active: false}
+- name: Director
+  components:
+    SceneEventInvoker: {events: [[], [{on: /Sign, call: Object.SetActive, with: [true]}]]}
+    SceneEventSummoner: {events: [[{on: /Sign, call: Object.SetActive, with: [false]}]]}
+)");
+    const Ref<Object> sign = At("Sign");
+    At("Director")->Get<SceneEventInvoker>()->RaiseEvent(2);
+    At("Director")->Get<SceneEventInvoker>()->RaiseEvent(0);
+    EXPECT_FALSE(sign->IsActive());
+    At("Director")->Get<SceneEventInvoker>()->RaiseEvent(1);
+    EXPECT_TRUE(sign->IsActive());
+    At("Director")->Get<SceneEventSummoner>()->RaiseEventWithIndex(0);
+    EXPECT_FALSE(sign->IsActive());
 }
 
 TEST_F(DialogueTest, AFlowchartStartsAChildByIdAndStopsThemAll) {

@@ -1,10 +1,16 @@
 #include "dialogue/localization/Localization.h"
 
+#include "dialogue/localization/CheckRichTextFont.h"
 #include "dialogue/localization/LocalizedRichTextUI.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Checks.h"
 #include "engine/core/Preferences.h"
+#include "engine/desktop/PangoTypesetter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "flowchart/text/TextAnimator.h"
 #include "framework/save/SaveManager.h"
 #include "platform/local/LocalDevice.h"
@@ -100,6 +106,57 @@ TEST_F(Texts, AreRedrawnWhileShownAndWhenShownAgain) {
     EXPECT_EQ(At("Right")->Get<Label>()->Text(), "fish");
     At("Right")->SetActive(true);
     EXPECT_EQ(TextAt("Right"), "pez");
+}
+
+TEST_F(Texts, InTheRoomFollowTheLanguageEvenWhileHidden) {
+    Open("- {name: Sign, components: {Label: {}, LocalizedMeshText: {key: T_Fish}}}");
+    Frame();
+    At("Sign")->SetActive(false);
+    Localization::Instance()->SelectLanguage("es");
+    EXPECT_EQ(At("Sign")->Get<Label>()->Text(), "pez");
+}
+
+TEST_F(Texts, InTheirWordsFontAreShownInEveryKindOfLabel) {
+    Open(R"(
+- {name: Rich, components: {Label: {}, LocalizeOrvikRichText: {key: T_Fish}}}
+- {name: Interface, components: {Label: {}, LocalizeOrvikRichTextUI: {key: T_Fish}}}
+- {name: Room, components: {Label: {}, LocalizeOrvikMeshText: {key: T_Fish}}}
+- {name: Note, components: {LocalizeOrvikTextFont: {text: Words}}, children: [{name: Words, components: {Label: {}}}]}
+)");
+    Frame();
+    Localization::Instance()->SelectLanguage("es");
+    for (const char* sign : {"Rich", "Interface", "Room"}) {
+        EXPECT_EQ(TextAt(sign), "pez") << sign;
+    }
+    for (const char* sign : {"Rich", "Interface", "Room", "Note"}) {
+        EXPECT_EQ(At(sign)->FindInChildren<Label>()->Font(), Localization::Instance()->CurrentRichTextFont) << sign;
+    }
+}
+
+TEST_F(Texts, PutThePriceOfABuyButtonInPlaceOfTheirFirstValue) {
+    Open("- {name: Buy, components: {IAPCustomTag_EditorHelper: {costIAP: Price, localizationKey: T_Left}}, children: "
+         "[{name: Price, components: {Label: {}}}]}");
+    EXPECT_EQ(TextAt("Buy"), "-- fish left") << "no store is open, so there is no price";
+}
+
+TEST_F(Texts, TheTitlePictureComesASecondAfterTheStartAndGoesWithoutOne) {
+    Open(R"(
+- {name: Title, components: {Image: {}, LocalizedTittle: {picture: ., Tittles: [Art/Interface/particles#spark]}}}
+- {name: Untitled, components: {Image: {}, LocalizedTittle: {picture: .}}}
+)");
+    Wait(0.9);
+    EXPECT_FALSE(At("Title")->Get<Image>()->Sprite());
+    EXPECT_TRUE(At("Untitled")->Get<Image>()->IsEnabled());
+    Wait(0.2);
+    EXPECT_EQ(At("Title")->Get<Image>()->Sprite(), Assets::Load<Sprite>("Art/Interface/particles#spark"));
+    EXPECT_FALSE(At("Untitled")->Get<Image>()->IsEnabled());
+}
+
+TEST_F(Texts, TellWhichOfTheirCharactersAFontLacksEachOnceInOrder) {
+    Typesetter::Install(MakePangoTypesetter());
+    const Ref<Font> latin = Assets::Load<Font>("Fonts/Body");
+    EXPECT_EQ(CheckRichTextFont::FindMissingChars("fish さかな, さけ", *latin), "さかなけ");
+    EXPECT_EQ(CheckRichTextFont::FindMissingChars("pez", *latin), "");
 }
 
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {

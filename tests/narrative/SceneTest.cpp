@@ -212,15 +212,17 @@ TEST_F(Restaurants, CommandsCallHideAndLookForActivities) {
 
 TEST_F(Restaurants, CommandsSetAndReadAppearDates) {
     Add(1001, "prioritizeWhenAppearDateChange: true");
-    BeginWithScript(
-        "variables: {day: {type: DateTime, saved: !var Test:Day }, read: {type: DateTime}}, "
-        "Until: [SetActivityEndAppearDate: {activityId: 1001, mode: Custom, sourceVariable: day}, "
-        "        GetActivityEndAppearDate: {activityId: 1001, sourceVariable: read}], "
-        "Never: [SetActivityStartAppearDate: {activityId: 1001, mode: NeverAgain}], Forget: [ResetAppearDate: [1001]]");
+    BeginWithScript("variables: {day: {type: DateTime, saved: !var Test:Day }, read: {type: DateTime}}, "
+                    "Until: [SetActivityEndAppearDate: {activityId: 1001, mode: Custom, sourceVariable: day}, "
+                    "        GetActivityEndAppearDate: {activityId: 1001, sourceVariable: read}], "
+                    "Never: [SetActivityStartAppearDate: {activityId: 1001, mode: NeverAgain}, "
+                    "        GetActivityStartAppearDate: {activityId: 1001, sourceVariable: read}], Forget: "
+                    "[ResetAppearDate: [1001]]");
     Chart().ExecuteBlock("Until");
     EXPECT_EQ(Chart().FindVariable("read")->ValueText(), DateTime(2027, 3, 1).ToString());
     Chart().ExecuteBlock("Never");
     EXPECT_EQ(Rules(1001).AppearDateRange(), NDateRange(DateTime::Max(), DateTime(2027, 3, 1)));
+    EXPECT_EQ(Chart().FindVariable("read")->ValueText(), DateTime::Max().ToString());
     EXPECT_EQ(Preferences::GetInt("DialogAlert-1001"), 1);
     Chart().ExecuteBlock("Forget");
     EXPECT_FALSE(Rules(1001).AppearDateSet());

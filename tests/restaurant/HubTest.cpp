@@ -25,6 +25,7 @@
 #include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
+#include "shell/popups/CurtainObject.h"
 #include "shell/popups/PopupNavigationController.h"
 
 using namespace Engine;
@@ -261,6 +262,24 @@ TEST_F(HubTest, AnOverlayBeginsItsAnimationEachTimeItShows) {
         overlay->SetActive(false);
         Frame();
     }
+}
+
+TEST_F(HubTest, ACurtainIsDrawnAcrossAndAwayAfterItsTime) {
+    Write("Clips/Curtain.yaml",
+          "{asset: AnimatorController, states: {Away: {}, Enter: {length: 9}, Exit: {length: 9}}}");
+    Open("- {name: Curtain, components: {CurtainObject: {}}, children: [{name: Cloth, "
+         "components: {Animator: {controller: Clips/Curtain}}}]}");
+    const auto curtain = At("Curtain")->Get<CurtainObject>();
+    const auto clip = At("Curtain/Cloth")->Get<Animator>();
+    int ended = 0;
+    curtain->animationEndedCallback = {curtain.Get(), [&ended] { ++ended; }};
+    curtain->EnterExitOnTime(2);
+    Wait(1.9);
+    EXPECT_EQ(clip->CurrentState(), "Enter");
+    Wait(0.2);
+    EXPECT_EQ(clip->CurrentState(), "Exit");
+    curtain->AnimationEnded();
+    EXPECT_EQ(ended, 1);
 }
 
 /// A visitor with an ingredient, whose dialogue takes a second.

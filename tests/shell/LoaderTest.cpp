@@ -1,12 +1,21 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "framework/OrvikToolManager.h"
 #include "shell/ShellTest.h"
+#include "shell/startup/OrvikManager.h"
 #include "shell/startup/SplashSceneLoader.h"
 
 namespace Zandoro {
 namespace {
 
 using namespace Engine;
+
+/// Counts how often it is started.
+struct CountedManager final : OrvikToolManager {
+    static void Describe(Type<CountedManager>& type) { type.Base<Component>(); }
+    void Init() override { ++starts; }
+    int starts = 0;
+};
 
 class LoaderTest : public ShellTest {
 protected:
@@ -51,6 +60,23 @@ TEST_F(LoaderTest, TheLoaderByNameAsksEverybodyForConsentButNotForAStoredAge) {
     Wait(3);
     EXPECT_TRUE(Scenes::FindByName("Game"));
     EXPECT_FALSE(Scenes::FindByName("Loader"));
+}
+
+TEST_F(LoaderTest, TheManagersOfASceneWithoutAServiceRootAreStartedOnceByOneThatStays) {
+    Register<CountedManager>();
+    Start(R"(
+- {name: Services, components: {OrvikManager: {}}}
+- {name: Counted, components: {CountedManager: {}}}
+)");
+    const Ref<OrvikManager> services = OrvikManager::Instance();
+    ASSERT_TRUE(services);
+    const Ref<CountedManager> counted = services->GetManager<CountedManager>();
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->starts, 1);
+    Scenes::Load("NextScene");
+    Wait(1);
+    EXPECT_TRUE(Scenes::FindByName("Game"));
+    EXPECT_EQ(OrvikManager::Instance(), services);
 }
 
 } // namespace

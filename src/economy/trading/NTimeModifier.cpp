@@ -110,6 +110,7 @@ bool NTimeModifier::Evaluate(DateTime date) {
     const DateTime now = NTimeManager::CurrentTime();
     retryDate = dateInRange ? DateTime() : StartOfHour(now).AddHours(1);
     std::vector<DateTime> ends;
+    ends.reserve(kinds.size());
     for (const auto& [kind, distance] : kinds) {
         ends.push_back(EndOf(kind, distance.value_or(0), now));
     }

@@ -92,11 +92,6 @@ std::string Animator::CurrentState(int layer) const {
     return state ? state->name : "";
 }
 
-float Animator::StateLength(int layer) const {
-    const AnimatorState* state = StateOn(layer);
-    return state ? state->length : 0;
-}
-
 bool Animator::Calls(std::string_view method) const {
     if (!controller) {
         return false;

@@ -31,8 +31,6 @@ public:
     void SetBool(const std::string& name, bool value);
     bool GetBool(std::string_view name) const;
 
-    float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
     void SetLayerWeight(int layer, float weight);
     void SetKeepsState(bool value) { keepState = value; }
 
@@ -40,8 +38,6 @@ public:
     const Ref<AnimatorController>& Controller() const { return controller; }
     /// Empty for a layer that is not there.
     std::string CurrentState(int layer = 0) const;
-    /// Of the current state, in seconds.
-    float StateLength(int layer = 0) const;
     /// Of any state, in seconds; 0 when there is none of that name.
     float LengthOf(std::string_view state) const;
     /// Whether the clip of any state calls that method.

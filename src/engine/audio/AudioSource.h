@@ -19,9 +19,7 @@ public:
     float Volume() const { return volume; }
     /// Kept between 0 and 1.
     void SetVolume(float value);
-    bool Loop() const { return loop; }
     void SetLoop(bool value);
-    const std::string& Group() const { return group; }
     void SetGroup(std::string value);
 
     /// From the start, or from the position that was set while it was silent. Without a clip it does nothing.

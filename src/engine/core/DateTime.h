@@ -54,9 +54,6 @@ public:
     constexpr TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks % TimeSpan::ticksPerDay); }
 
     [[nodiscard]] constexpr DateTime AddTicks(std::int64_t count) const { return *this + TimeSpan::FromTicks(count); }
-    [[nodiscard]] constexpr DateTime AddMilliseconds(double count) const {
-        return *this + TimeSpan::FromMilliseconds(count);
-    }
     [[nodiscard]] constexpr DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
     [[nodiscard]] constexpr DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     [[nodiscard]] constexpr DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }

@@ -70,10 +70,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
 }
 
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    return ParseWhole<std::int64_t>(text);
-}
-
 std::optional<int> ParseDigits(std::string_view text) {
     return Text::IsDigits(text) ? ParseInt(text) : std::nullopt;
 }

@@ -28,7 +28,6 @@ std::string Grouped(std::int64_t value);
 
 /// An optional sign and decimal digits; none when out of range.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 /// Decimal digits alone, without a sign or white space.
 std::optional<int> ParseDigits(std::string_view text);
 /// "." is the decimal point, "," may group the whole part, and an exponent may follow; none when out of range.

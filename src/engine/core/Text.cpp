@@ -90,10 +90,6 @@ std::string ToUpper(std::string_view text) {
     return MapCharacters(text, g_unichar_toupper);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return ToUpper(a) == ToUpper(b);
-}
-
 int Length(std::string_view text) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xc0) != 0x80; };
     return static_cast<int>(std::ranges::count_if(text, startsCharacter));

@@ -23,7 +23,6 @@ bool IsDigits(std::string_view text);
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// In code points.
 int Length(std::string_view text);
 

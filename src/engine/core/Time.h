@@ -20,7 +20,6 @@ double Real();
 std::int64_t FrameCount();
 
 /// Game seconds per real second.
-float Scale();
 void SetScale(float scale);
 
 /// Begins the next frame, this much later.

@@ -15,7 +15,6 @@ public:
 
     /// From the object to the middle of the shape.
     Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 value) { offset = value; }
 
     /// Both in the object's coordinates.
     virtual Rect LocalBounds() const = 0;

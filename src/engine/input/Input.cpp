@@ -73,10 +73,6 @@ bool IsPointerHeld() {
     return current->held[pointerButton] || PointerWentDown();
 }
 
-bool PointerWasReleased() {
-    return current->released[pointerButton];
-}
-
 std::span<const PointerAction> PointerActions() {
     return current->actions;
 }

@@ -32,7 +32,6 @@ Vec2 PointerPosition();
 bool PointerWentDown();
 /// Also in the frame in which it went down, however briefly.
 bool IsPointerHeld();
-bool PointerWasReleased();
 
 /// While blocked, no key goes down, is held or is typed: for what covers the whole game.
 void SetKeysBlocked(bool blocked);

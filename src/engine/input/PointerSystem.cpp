@@ -4,7 +4,6 @@
 #include "engine/input/HitMap.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Graphic.h"
 
 namespace Engine::PointerSystem {
 namespace {
@@ -138,11 +137,6 @@ void SetEnabled(bool enabled) {
 
 List<Ref<Object>> HitsAt(Vec2 point) {
     return HitMap().AllAt(point);
-}
-
-bool IsOverInterface(Vec2 point) {
-    const Object* top = HitMap().TopAt(point);
-    return top && top->Get<Graphic>();
 }
 
 Event<const PointerEvent&>& Pressed() {

@@ -17,8 +17,6 @@ void SetEnabled(bool enabled);
 
 /// Every object that takes taps at the point, the topmost first.
 List<Ref<Object>> HitsAt(Vec2 point);
-/// Whether the topmost hit there is part of a canvas.
-bool IsOverInterface(Vec2 point);
 
 /// Raised on every press, also one that hits nothing, before any handler is told.
 Event<const PointerEvent&>& Pressed();

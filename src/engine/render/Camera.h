@@ -18,7 +18,6 @@ public:
     static std::vector<Ref<Camera>> OnScreen();
 
     /// Half the height of the view in world units, unless the minimum width asks for more.
-    float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size; }
     /// The width and height that it really shows.
     Vec2 ViewSize() const;
@@ -35,7 +34,6 @@ public:
     bool SeesLayer(std::string_view layer) const { return !hiddenLayers.Contains(layer); }
     void SetSeesLayer(const std::string& layer, bool sees);
     const List<std::string>& HiddenLayers() const { return hiddenLayers; }
-    void SetHiddenLayers(List<std::string> layers) { hiddenLayers = std::move(layers); }
 
     float Depth() const { return depth; }
     /// What it paints under everything; a transparent one lets earlier cameras show.

@@ -94,12 +94,6 @@ Painter Painter::Clipped(const Rect& area) const {
     return changed;
 }
 
-Painter Painter::Snapped() const {
-    Painter changed = *this;
-    changed.toPixels.origin = glm::round(toPixels.origin);
-    return changed;
-}
-
 float Painter::Density() const {
     return std::max(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis));
 }

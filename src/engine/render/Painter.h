@@ -42,12 +42,9 @@ public:
     [[nodiscard]] Painter Faded(float alpha) const { return Tinted(Color{}.WithAlpha(alpha)); }
     /// Drawing nothing outside the upright bounds of `area`, nor outside the present clip.
     [[nodiscard]] Painter Clipped(const Rect& area) const;
-    /// With the local origin moved to the nearest pixel corner, which keeps text crisp.
-    [[nodiscard]] Painter Snapped() const;
 
     /// Pixels to a local unit, along the axis that is stretched most.
     float Density() const;
-    const Affine& ToPixels() const { return toPixels; }
     /// False if `area` is wholly clipped away or the tint is transparent.
     bool Shows(const Rect& area) const;
 

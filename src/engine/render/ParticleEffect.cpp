@@ -1,5 +1,9 @@
 #include "engine/render/ParticleEffect.h"
 
+#include "engine/core/Problems.h"
+#include "engine/core/RunLocal.h"
+#include "engine/scene/Object.h"
+
 #include <cmath>
 #include <optional>
 
@@ -8,6 +12,9 @@ namespace {
 
 constexpr float fullTurn = 360;
 constexpr double shortestCycle = 0.01;
+
+/// How many effects this run has played, which seeds the next.
+RunLocal<std::uint64_t> plays;
 
 /// The chances of one particle. They are apart from the game's random source, which drawing must not disturb.
 class Dice {
@@ -137,6 +144,24 @@ std::vector<Particle> ParticleEffect::At(double time, double stopTime, std::uint
         emit(1.0 / rate, 1, ~seed);
     }
     return particles;
+}
+
+std::uint64_t ParticleEffect::NextSeed() {
+    return ++*plays;
+}
+
+void ParticleEffect::Validate(Problems& problems, const Source& origin, bool hasSprites) const {
+    if (!hasSprites || (burst <= 0 && rate <= 0)) {
+        problems.Add(origin, "a particle effect needs sprites, and a burst or a rate");
+    }
+}
+
+void FinishParticles(Object& owner, WhenEnded whenEnded) {
+    if (whenEnded == WhenEnded::Deactivate) {
+        owner.SetActive(false);
+    } else if (whenEnded == WhenEnded::Destroy) {
+        Destroy(owner);
+    }
 }
 
 } // namespace Engine

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+class Object;
+class Problems;
+struct Source;
+
 /// One particle at one moment, in its emitter's space.
 struct Particle {
     Vec2 position;
@@ -59,6 +63,17 @@ struct ParticleEffect {
     double EndTime(double stopTime) const;
     /// The particles alive `time` seconds after the start.
     std::vector<Particle> At(double time, double stopTime, std::uint64_t seed) const;
+
+    /// A fresh seed for each play, so that no two plays look alike, counted over the run so that a run repeats.
+    static std::uint64_t NextSeed();
+    /// An effect shows nothing without sprites, and nothing that it never emits.
+    void Validate(Problems& problems, const Source& origin, bool hasSprites) const;
 };
+
+/// What becomes of the object of a particle effect once its last particle is gone.
+enum class WhenEnded { Stay, Deactivate, Destroy };
+
+/// Deactivates or destroys `owner`, as `whenEnded` says.
+void FinishParticles(Object& owner, WhenEnded whenEnded);
 
 } // namespace Engine

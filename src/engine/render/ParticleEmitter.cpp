@@ -1,7 +1,5 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/core/Problems.h"
-#include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 
@@ -11,9 +9,6 @@ namespace Engine {
 namespace {
 
 constexpr double never = std::numeric_limits<double>::infinity();
-
-/// How many effects this run has played, which seeds the next.
-RunLocal<std::uint64_t> plays;
 
 } // namespace
 
@@ -58,9 +53,7 @@ void ParticleEmitter::Draw(const Painter& painter) {
 }
 
 void ParticleEmitter::Validate(Problems& problems) const {
-    if (sprites.empty() || (effect.burst <= 0 && effect.rate <= 0)) {
-        problems.Add(Origin(), "a particle emitter needs sprites, and a burst or a rate");
-    }
+    effect.Validate(problems, Origin(), !sprites.empty());
 }
 
 void ParticleEmitter::OnActivated() {
@@ -93,7 +86,7 @@ void ParticleEmitter::Begin() {
     playing = true;
     time = 0;
     stopTime = never;
-    seed = ++*plays;
+    seed = ParticleEffect::NextSeed();
 }
 
 void ParticleEmitter::End() {
@@ -102,11 +95,7 @@ void ParticleEmitter::End() {
     if (playing) {
         return;
     }
-    if (whenEnded == WhenEnded::Deactivate) {
-        Owner().SetActive(false);
-    } else if (whenEnded == WhenEnded::Destroy) {
-        Destroy(Owner());
-    }
+    FinishParticles(Owner(), whenEnded);
 }
 
 List<Ref<ParticleEmitter>> ParticleEmitter::Parts() const {

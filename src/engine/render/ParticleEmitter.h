@@ -10,8 +10,6 @@ namespace Engine {
 /// below it are parts of the same effect, which play, stop and end with it.
 class ParticleEmitter final : public Renderer {
 public:
-    enum class WhenEnded { Stay, Deactivate, Destroy };
-
     static void Describe(Type<ParticleEmitter>& type);
 
     /// Starts from the beginning; a loop that is emitting just goes on.

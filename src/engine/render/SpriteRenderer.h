@@ -18,10 +18,7 @@ public:
     Engine::Color Color() const { return color; }
     void SetColor(Engine::Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
-    bool FlipX() const { return flipX; }
     void SetFlipX(bool value) { flipX = value; }
-    bool FlipY() const { return flipY; }
-    void SetFlipY(bool value) { flipY = value; }
     /// In world units. The sprite is sliced or tiled to fill it; with none it keeps its own size.
     void SetSize(std::optional<Vec2> value) { size = value; }
 

@@ -33,7 +33,6 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
     /// Its own layer, or else its parent's; "Default" when none has one.
     const std::string& Layer() const;
     void SetLayer(std::string value) { layer = std::move(value); }

@@ -102,10 +102,6 @@ int OpenCount() {
     return World::Current().OpenScenes().Count();
 }
 
-std::string MainName() {
-    return World::Current().MainScene().name;
-}
-
 void Merge(int from, int into) {
     World::Current().Merge(from, into);
 }
@@ -128,10 +124,6 @@ void Walk(Include include, const std::function<void(Object&)>& visit) {
 
 Ref<Object> FindByName(std::string_view name, Include include) {
     return FindObject(include, [name](const Object& object) { return object.Name() == name; });
-}
-
-Ref<Object> FindByTag(std::string_view tag, Include include) {
-    return FindObject(include, [tag](const Object& object) { return object.Tag() == tag; });
 }
 
 Ref<Component> FindByTypeName(std::string_view name) {

@@ -42,8 +42,6 @@ void AdvanceLoads();
 void AddLoadHook(void (*hook)());
 
 int OpenCount();
-/// The name of the oldest open scene.
-std::string MainName();
 /// Moves the objects of one open scene into another; both are counted in the order they were opened.
 void Merge(int from, int into);
 
@@ -51,7 +49,6 @@ List<Ref<Object>> TopObjects(Include include = Include::ActiveOnly);
 /// Visits all objects; the visit must leave the tree alone.
 void Walk(Include include, const std::function<void(Object&)>& visit);
 Ref<Object> FindByName(std::string_view name, Include include = Include::ActiveOnly);
-Ref<Object> FindByTag(std::string_view tag, Include include = Include::ActiveOnly);
 /// The first active component of the registered class with this name, or of a class derived from it.
 Ref<Component> FindByTypeName(std::string_view name);
 

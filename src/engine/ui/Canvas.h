@@ -36,7 +36,6 @@ public:
     /// The one it was given, or else the main camera.
     Ref<Camera> ViewCamera() const;
     void SetCamera(const Ref<Camera>& value);
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
 
     /// The position at which an object of this canvas appears on a screen point, over a point of the world as the main
     /// camera shows it, or over any other object.

@@ -1,10 +1,8 @@
 #include "engine/ui/CanvasParticles.h"
 
 #include "engine/core/Problems.h"
-#include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
-#include "engine/scene/Object.h"
 
 #include <limits>
 
@@ -12,9 +10,6 @@ namespace Engine {
 namespace {
 
 constexpr double never = std::numeric_limits<double>::infinity();
-
-/// How many effects this run has played on canvases, which seeds the next.
-RunLocal<std::uint64_t> plays;
 
 } // namespace
 
@@ -34,7 +29,7 @@ void CanvasParticles::Play() {
     }
     playing = true;
     time = 0;
-    seed = ++*plays;
+    seed = ParticleEffect::NextSeed();
 }
 
 void CanvasParticles::Draw(const Painter& painter) {
@@ -52,9 +47,7 @@ void CanvasParticles::Draw(const Painter& painter) {
 
 void CanvasParticles::Validate(Problems& problems) const {
     Graphic::Validate(problems);
-    if (sprites.empty() || (effect.burst <= 0 && effect.rate <= 0)) {
-        problems.Add(Origin(), "a particle effect needs sprites, and a burst or a rate");
-    }
+    effect.Validate(problems, Origin(), !sprites.empty());
     if (effect.loop) {
         problems.Add(Origin(), "a particle effect on a canvas plays once; it cannot loop");
     }
@@ -80,11 +73,7 @@ void CanvasParticles::OnFrame() {
         return;
     }
     playing = false;
-    if (whenEnded == WhenEnded::Deactivate) {
-        Owner().SetActive(false);
-    } else if (whenEnded == WhenEnded::Destroy) {
-        Destroy(Owner());
-    }
+    FinishParticles(Owner(), whenEnded);
 }
 
 } // namespace Engine

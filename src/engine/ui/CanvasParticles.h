@@ -10,8 +10,6 @@ namespace Engine {
 /// effect is measured in units of 100 design pixels, as in the world, so that one recipe looks the same in both.
 class CanvasParticles final : public Graphic {
 public:
-    enum class WhenEnded { Stay, Deactivate, Destroy };
-
     static void Describe(Type<CanvasParticles>& type);
 
     CanvasParticles() : Graphic(false) {}

@@ -16,7 +16,6 @@ public:
 
     Dropdown() : Control(0) {}
 
-    const List<std::string>& Options() const { return options; }
     void SetOptions(List<std::string> value);
     void AddOption(std::string option);
 

@@ -23,12 +23,6 @@ void Image::Describe(Type<Image>& type) {
         .Method("SetFillAmount", &Image::SetFillAmount);
 }
 
-void Image::SetNativeSize() {
-    if (sprite) {
-        Owner().SetSize(sprite->Size());
-    }
-}
-
 void Image::Draw(const Painter& painter) {
     if (fillAmount <= 0) {
         return;

@@ -27,8 +27,6 @@ public:
     void SetSprite(const Ref<Engine::Sprite>& value) { sprite = value; }
     /// While set, this is shown in place of the sprite.
     void SetStandIn(const Ref<Engine::Sprite>& value) { standIn = value; }
-    /// Gives the object the sprite's own size.
-    void SetNativeSize();
 
     float FillAmount() const { return fillAmount; }
     /// Clamped to 0..1; what is not a number, such as 0 out of 0, counts as 0.

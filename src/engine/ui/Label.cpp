@@ -58,18 +58,6 @@ void Label::SetFont(const Ref<Engine::Font>& value) {
     Change(font, value);
 }
 
-void Label::SetFontSize(float value) {
-    Change(size, value);
-}
-
-void Label::SetMinimumSize(float value) {
-    Change(minimumSize, value);
-}
-
-void Label::SetWraps(bool value) {
-    Change(wrap, value);
-}
-
 void Label::SetEffects(const Ref<LetterEffects>& value) {
     // Even the same effects may claim other tags by now.
     effects = value;

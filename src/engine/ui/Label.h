@@ -46,14 +46,8 @@ public:
     const Ref<FontMaterial>& Material() const { return material; }
     void SetMaterial(const Ref<FontMaterial>& value) { material = value; }
     float FontSize() const { return size; }
-    void SetFontSize(float value);
-    /// How far it may shrink to fit.
-    float MinimumSize() const { return minimumSize; }
-    void SetMinimumSize(float value);
     TextAlignment Alignment() const { return alignment; }
     void SetAlignment(TextAlignment value) { alignment = value; }
-    bool Wraps() const { return wrap; }
-    void SetWraps(bool value);
 
     /// Blanks, line breaks and inline pictures count as letters.
     int LetterCount() const { return static_cast<int>(Parsed().letters.size()); }

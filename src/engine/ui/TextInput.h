@@ -25,7 +25,6 @@ public:
     /// The hint that shows while it is empty.
     const Ref<Label>& Placeholder() const { return placeholder; }
 
-    bool IsEditing() const { return editing; }
     void BeginEditing();
     void EndEditing();
 

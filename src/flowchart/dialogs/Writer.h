@@ -30,7 +30,6 @@ public:
     virtual void ShowWholeText() { typing.Finish(); }
 
     Engine::Label& TextLabel() const { return *targetText; }
-    void SetWritingSpeed(float lettersPerSecond) { writingSpeed = lettersPerSecond; }
 
     Engine::Event<WriterState> stateChanged;
 

@@ -29,6 +29,7 @@ bool IsLoopback(const std::string& url) {
 
 std::string UrlEncoded(const std::vector<Web::Field>& form) {
     std::vector<std::string> pairs;
+    pairs.reserve(form.size());
     for (const Web::Field& field : form) {
         pairs.push_back(Text::EscapeUrl(field.name) + "=" + Text::EscapeUrl(field.value));
     }

@@ -30,7 +30,7 @@ void ScreenTaker::CaptureScreen(Taken taken) {
 
 void ScreenTaker::CaptureRect(const Object& area, Taken taken) {
     const Affine toScreen = Canvas::SpaceToScreen(area) * area.ToWorld();
-    const Rect rect = area.LocalRect();
+    const Rect& rect = area.LocalRect();
     const Vec2 corner0 = toScreen * rect.min;
     const Vec2 corner2 = toScreen * rect.max;
     CaptureRect(glm::min(corner0, corner2), glm::max(corner0, corner2), std::move(taken));

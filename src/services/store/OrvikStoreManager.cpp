@@ -41,6 +41,7 @@ void OrvikStoreManager::InitializePurchasing() {
     }
     state->isInitializing = true;
     std::vector<Purchases::Product> products;
+    products.reserve(_products.size());
     for (const StoreProductItem& item : _products) {
         products.push_back({item.bundle, item.type});
     }
