@@ -30,7 +30,7 @@ bool ClaimTasks(Finger& finger);
 bool Furnish(Finger& finger);
 
 // TutorialHabits.cpp
-/// Reads on when a line of dialogue is shown.
+/// Reads on when a line of dialogue is shown, and answers a question with its first choice.
 bool ReadDialogue(Finger& finger);
 /// Taps where a hint hand of the tutorial points.
 bool FollowHintHands(Finger& finger);

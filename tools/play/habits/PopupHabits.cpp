@@ -7,7 +7,9 @@ namespace Play::Habits {
 using namespace Zandoro;
 
 bool ClosePopups(Finger& finger) {
-    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close");
+    // A local service's sheet is closed without taking what it offers.
+    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close") ||
+           finger.Tap("OfferwallSheet(Clone)/Sheet/Close") || finger.Tap("PurchaseSheet(Clone)/Sheet/Cancel");
 }
 
 bool ReturnToFloor(Finger& finger) {

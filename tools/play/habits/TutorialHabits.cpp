@@ -10,7 +10,7 @@ namespace Play::Habits {
 using namespace Engine;
 
 bool ReadDialogue(Finger& finger) {
-    return finger.Tap("@OrvikSayDialog");
+    return finger.Tap("@OrvikSayDialog") || finger.Tap("MenuDialog/Options/Normal(Clone)");
 }
 
 bool FollowHintHands(Finger& finger) {
