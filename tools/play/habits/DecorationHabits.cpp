@@ -9,6 +9,7 @@
 #include "framework/save/SaveManager.h"
 #include "play/habits/Habits.h"
 #include "restaurant/ZDGameManager.h"
+#include "shell/hud/MainHudController.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "tutorial/ZDTutorialManager.h"
 
@@ -101,7 +102,10 @@ bool Furnish(Finger& finger) {
         return false;
     }
     if (!ZDGameManager::IsDecorationModeOn()) {
-        return finger.Tap(">OnClickDecorationButton");
+        // From a side room it first goes back to the main one, where it shops.
+        using Room = MainHudController::CameraPoints;
+        const Room room = ZDGameManager::MainHud()->CameraPosition();
+        return room != Room::Left && room != Room::Right && finger.Tap(">OnClickDecorationButton");
     }
     return finger.Tap(*next.target);
 }
