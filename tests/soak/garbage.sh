@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Spoils a save far on, one piece at a time: each saved variable in turn, and then each preference, is replaced by
-# garbage, and the game must start on it and play. With a number N, only every N-th piece is spoilt.
-#   tests/soak/garbage.sh ZANDORO_PLAY [N]
+# garbage, and the game must start on it and play. With a number N, only every N-th piece is spoilt; with K, each
+# piece is spoilt in K ways, one after the other.
+#   tests/soak/garbage.sh ZANDORO_PLAY [N] [K]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-play=$1 every=${2:-1}
+play=$1 every=${2:-1} ways=${3:-1}
 readonly jobs=${ZANDORO_JOBS:-$(nproc)}
 
 # As the texts of values in the save's JSON: of the wrong kind, out of range, half a record, or none.
@@ -47,17 +48,22 @@ cases=0
 spoil() {
     local name=$1 setting=$2
     mkdir "$scratch/$cases"
-    printf '# %s\nset pref %s\ninclude tests/play/lib/to_restaurant.play\nautoplay 120\n' "$name" "$setting" \
-        >"$scratch/$cases/play"
+    printf '# %s\nset pref %s\nautoplay 120\n' "$name" "$setting" >"$scratch/$cases/play"
     cases=$((cases + 1))
 }
 
+# The ways of spoiling are taken in turn, so that each kind of value meets each kind of garbage somewhere.
 for ((i = 0; i < ${#records[@]}; i += every)); do
-    value=${values[i % ${#values[@]}]}
-    spoil "the value ${records[i]} replaced by $value" "CollectionN $(spoilt_document "$i" "$value")"
+    for ((way = 0; way < ways; ++way)); do
+        value=${values[(i + way) % ${#values[@]}]}
+        spoil "the value ${records[i]} replaced by $value" "CollectionN $(spoilt_document "$i" "$value")"
+    done
 done
 for ((i = 0; i < ${#keys[@]}; i += every)); do
-    spoil "the preference ${keys[i]}" "${keys[i]} ${preferences[i % ${#preferences[@]}]}"
+    for ((way = 0; way < ways; ++way)); do
+        value=${preferences[(i + way) % ${#preferences[@]}]}
+        spoil "the preference ${keys[i]} replaced by $value" "${keys[i]} $value"
+    done
 done
 
 # Each case plays on a copy of the save.
@@ -67,5 +73,6 @@ start=$SECONDS
 status=0
 seq 0 $((cases - 1)) | xargs -P "$jobs" -I{} bash -c "$runner" _ "$play" "$scratch" {} >&2 || status=$?
 ((status == 0)) || echo "FAILED: the cases above" >&2
-echo "$cases spoilt saves played in $((SECONDS - start)) s: ${#records[@]} values and ${#keys[@]} preferences, every $every."
+echo "$cases spoilt saves played in $((SECONDS - start)) s: of ${#records[@]} values and ${#keys[@]} preferences, every" \
+    "$every, in $ways ways each."
 exit "$status"
