@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Spoils a save far on, one piece at a time: each saved variable in turn, and then each preference, is replaced by
-# garbage, and the game must start on it and play. With a number N, only every N-th piece is spoilt; with K, each
-# piece is spoilt in K ways, one after the other.
+# garbage, and the game must start on it, play, and pay the player. With a number N, only every N-th piece is spoilt;
+# with K, each piece is spoilt in K ways, one after the other.
 #   tests/soak/garbage.sh ZANDORO_PLAY [N] [K]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -48,7 +48,7 @@ cases=0
 spoil() {
     local name=$1 setting=$2
     mkdir "$scratch/$cases"
-    printf '# %s\nset pref %s\nautoplay 120\n' "$name" "$setting" >"$scratch/$cases/play"
+    printf '# %s\nset pref %s\nautoplay 300\nexpect sound SFX_Coin_3\n' "$name" "$setting" >"$scratch/$cases/play"
     cases=$((cases + 1))
 }
 
