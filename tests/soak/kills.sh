@@ -63,9 +63,11 @@ for ((kill = 1; kill <= kills; ++kill)); do
     fi
     mapfile -t before < <(handed)
     sleep 1.05
-    kill -KILL "$game"
-    wait "$game" 2>/dev/null || true
+    kill -KILL "$game" 2>/dev/null || true
+    status=0
+    wait "$game" 2>/dev/null || status=$?
     game=''
+    ((status == 128 + 9)) || fail "before kill $kill the game ended by itself, with status $status"
     mapfile -t after < <(handed)
 
     read=$(digests 'The save was read' | head -1)

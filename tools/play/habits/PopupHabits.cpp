@@ -12,6 +12,12 @@ bool ClosePopups(Finger& finger) {
            finger.Tap("OfferwallSheet(Clone)/Sheet/Close") || finger.Tap("PurchaseSheet(Clone)/Sheet/Cancel");
 }
 
+bool AnswerAtStart(Finger& finger) {
+    // The slider's middle is an adult's age.
+    return finger.Tap("GDPR/Window/Body/Accept") ||
+           (finger.Tap("AgeGate/Window/Body/Slider") && finger.Tap("AgeGate/Window/Body/Ok"));
+}
+
 bool ReturnToFloor(Finger& finger) {
     if (!ZDGameManager::Instance()) {
         return false;
