@@ -67,7 +67,8 @@ endif()
 
 # The short form of tests/soak/, which `./run soak` plays at length: a few seeds and cases of each kind, and the seeds
 # on which the long form once failed (12, 21, 95 and 190: a question, an offerwall and a side room left open, and coins
-# spent as soon as they were earned, all of which once stopped the sensible player).
+# spent as soon as they were earned, all of which once stopped the sensible player). A spoilt age, which did the same,
+# is tests/play/age_spoilt.play.
 if(TARGET zandoro-play)
   set(play $<TARGET_FILE:zandoro-play>)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
