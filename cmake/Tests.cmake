@@ -64,3 +64,26 @@ if(TARGET zandoro AND window_test AND CMAKE_BUILD_TYPE STREQUAL "Release")
   zandoro_test(window ${window_test} $<TARGET_FILE:zandoro>)
   zandoro_test(install tests/install/run.sh "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")
 endif()
+
+# The short form of tests/soak/, which `./run soak` plays at length: a few seeds and cases of each kind, and the seeds
+# on which the long form once failed (12, 21, 95 and 190: a question, an offerwall and a side room left open, and coins
+# spent as soon as they were earned, all of which once stopped the sensible player). A spoilt age, which did the same,
+# is tests/play/age_spoilt.play.
+if(TARGET zandoro-play)
+  set(play $<TARGET_FILE:zandoro-play>)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    zandoro_test(soak/monkey tests/soak/monkey.sh ${play} 1 2 3 12 21 95 190)
+    zandoro_test(soak/garbage tests/soak/garbage.sh ${play} 12)
+    zandoro_test(soak/clock tests/soak/clock.sh ${play})
+    zandoro_test(soak/same_save tests/soak/same_save.sh ${play} 4 5)
+    set(soak_tests soak/monkey soak/garbage soak/clock soak/same_save)
+    if(TARGET zandoro AND window_test)
+      zandoro_test(soak/kills tests/soak/kills.sh $<TARGET_FILE:zandoro> ${play} 5)
+      list(APPEND soak_tests soak/kills)
+    endif()
+  else()
+    zandoro_test(soak/monkey tests/soak/monkey.sh ${play} 1 2 3)
+    set(soak_tests soak/monkey)
+  endif()
+  set_tests_properties(${soak_tests} PROPERTIES ENVIRONMENT ZANDORO_JOBS=2)
+endif()

@@ -21,6 +21,7 @@ constexpr double shortestAbsence = 1;
 /// The most urgent first.
 // clang-format off
 constexpr std::array habits{
+    Habits::AnswerAtStart,
     Habits::DismissUnlock,
     Habits::ClaimGift,
     Habits::MeetStaff,

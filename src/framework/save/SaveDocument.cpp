@@ -71,7 +71,7 @@ void SaveDocument::StopSaveTimer() {
 
 void SaveDocument::Serialize() {
     const auto lock = Lock();
-    Preferences::SetString(preferenceKey, UserVariableBase::WriteDocument(userValuesCollection));
+    HandOver(UserVariableBase::WriteDocument(userValuesCollection));
     StopSaveTimer();
 }
 
@@ -82,6 +82,11 @@ void SaveDocument::SerializeIfDirty() {
     }
 }
 
+void SaveDocument::HandOver(std::string_view document) {
+    Preferences::SetString(preferenceKey, document);
+    Log::Info("The save went to the preferences: {}", Text::Md5(document));
+}
+
 void SaveDocument::Deserialize() {
     const auto lock = Lock();
     userValuesCollection.clear();
@@ -89,10 +94,13 @@ void SaveDocument::Deserialize() {
     const std::optional<std::string> document = Preferences::GetAsText(preferenceKey);
     if (!document) {
         Serialize();
-    } else if (auto records = UserVariableBase::ParseDocument(*document)) {
-        userValuesCollection = std::move(*records);
     } else {
-        KeepCopy(*document);
+        Log::Info("The save was read: {}", Text::Md5(*document));
+        if (auto records = UserVariableBase::ParseDocument(*document)) {
+            userValuesCollection = std::move(*records);
+        } else {
+            KeepCopy(*document);
+        }
     }
     for (std::size_t i = 0; i < userValuesCollection.size(); ++i) {
         userValuesCollectionID[userValuesCollection[i].idVariable] = i;

@@ -32,6 +32,9 @@ public:
 
     void Serialize();
     void SerializeIfDirty();
+    /// Puts a whole document in the preferences. The log names each one that goes there, and the one read back, by
+    /// its digest: so a crash can be matched against what had been handed over before it.
+    static void HandOver(std::string_view document);
     /// Replaces the values by those of the saved document, whatever text that is.
     void Deserialize();
 

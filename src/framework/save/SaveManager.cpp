@@ -171,7 +171,7 @@ std::string SaveManager::CollectionPlayerPref() {
 
 void SaveManager::SetCollectionPlayerPref(std::string_view document) {
     Initialize();
-    Preferences::SetString(SaveDocument::preferenceKey, document);
+    SaveDocument::HandOver(document);
 }
 
 void SaveManager::RestoreBackup(std::string_view json) {

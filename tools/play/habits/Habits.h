@@ -14,6 +14,8 @@ using Appointment = std::optional<Engine::DateTime> (*)();
 namespace Habits {
 
 // PopupHabits.cpp
+/// Gives consent, and an adult's age, when the game asks at its start.
+bool AnswerAtStart(Finger& finger);
 bool ClosePopups(Finger& finger);
 /// From decoration mode, the unfolded menu, or a side room.
 bool ReturnToFloor(Finger& finger);

@@ -8,7 +8,15 @@ namespace Play::Habits {
 using namespace Zandoro;
 
 bool ClosePopups(Finger& finger) {
-    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close");
+    // A local service's sheet is closed without taking what it offers.
+    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close") ||
+           finger.Tap("OfferwallSheet(Clone)/Sheet/Close") || finger.Tap("PurchaseSheet(Clone)/Sheet/Cancel");
+}
+
+bool AnswerAtStart(Finger& finger) {
+    // The slider's middle is an adult's age.
+    return finger.Tap("GDPR/Window/Body/Accept") ||
+           (finger.Tap("AgeGate/Window/Body/Slider") && finger.Tap("AgeGate/Window/Body/Ok"));
 }
 
 bool ReturnToFloor(Finger& finger) {
