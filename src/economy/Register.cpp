@@ -23,6 +23,7 @@
 #include "economy/tasks/QuestContainer.h"
 #include "economy/tasks/QuestsPopup.h"
 #include "economy/tasks/ZDQuestManager.h"
+#include "economy/trading/MultipleProductObjects.h"
 #include "economy/trading/TradingManager.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/MiscUnlocks.h"
@@ -38,7 +39,7 @@ namespace Zandoro {
 
 void RegisterEconomyTypes() {
     using namespace Kestrune::Inventory;
-    Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI>();
+    Engine::Register<InventoryRecordBase, TradingObject, NStoreObject, TradingManagerUI, MultipleProductObjectsBase>();
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
     Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController, ToggleInDecor>();

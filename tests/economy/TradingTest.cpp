@@ -1,5 +1,6 @@
 #include "economy/decoration/ItemContent.h"
 #include "economy/inventory/InventoriesRecord.h"
+#include "economy/trading/MultipleProductObjects.h"
 #include "economy/trading/TradingManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Yaml.h"
@@ -169,6 +170,37 @@ itemData:
     EXPECT_THAT(problems.ToString(),
                 AllOf(HasSubstr("there is no option 2"), HasSubstr("option 0 has a price modifier"),
                       Not(HasSubstr("option 1")), HasSubstr("lack the default look")));
+}
+
+TEST_F(Trading, SeveralProductsShowWhatTheyShareAndTakeAnEditTogether) {
+    const auto store = OpenStore();
+    const auto kettle = store->GetProduct(101);
+    const auto spareKettle = store->GetProduct(102);
+    MultipleProductObjects edit({kettle, spareKettle});
+    EXPECT_EQ(std::tuple(edit.inventory, edit.available, edit.multiple_inventory, edit.multiple_available),
+              std::tuple(eInventoryType::Items, true, false, false));
+    EXPECT_EQ(std::tuple(edit.costAmmount, edit.defaultCurrency, edit.currency), std::tuple(0, false, std::string()));
+    EXPECT_TRUE(edit.multiple_costAmmount && edit.multiple_defaultCurrency && edit.multiple_currency);
+
+    edit.ApplyCostAmmountChanges(40);
+    edit.ApplyDefaultCurrencyChanges(true);
+    EXPECT_FALSE(edit.multiple_costAmmount || edit.multiple_defaultCurrency);
+    EXPECT_EQ(std::pair(kettle->costAmmount, spareKettle->costAmmount), std::pair(40, 40));
+    coins.SetValue(40);
+    EXPECT_TRUE(store->buyProduct(101, 1));
+    EXPECT_EQ(coins.Value(), 0);
+
+    EXPECT_THROW(edit.Init({}), std::invalid_argument);
+}
+
+TEST_F(Trading, TheRecordOfSeveralProductsIsKnownOnceLoaded) {
+    Write("Developer/Edit.yaml", "{asset: MultipleProductObjectsBase, data: {costAmmount: 5, multiple_nameKey: true, "
+                                 "stores: [2]}}");
+    EXPECT_FALSE(MultipleProductObjectsBase::instance());
+    const auto loaded = Assets::Load<MultipleProductObjectsBase>("Developer/Edit");
+    EXPECT_EQ(MultipleProductObjectsBase::instance(), loaded);
+    EXPECT_EQ(std::tuple(loaded->data.costAmmount, loaded->data.multiple_nameKey, loaded->data.stores.Count()),
+              std::tuple(5, true, 1));
 }
 
 } // namespace
