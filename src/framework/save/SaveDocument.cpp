@@ -1,9 +1,12 @@
 #include "framework/save/SaveDocument.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
+
+#include <algorithm>
 
 namespace Kestrune::ZovodUzevodivo {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 using namespace Engine;
 
 constexpr TimeSpan saveDelay = TimeSpan::FromMilliseconds(3000);
+/// However steadily the writes come, none waits longer than this to be saved.
+constexpr TimeSpan longestWait = TimeSpan::FromSeconds(10);
 
 /// Named after its content, so that starting again on the same damage makes no second copy.
 void KeepCopy(std::string_view document) {
@@ -59,8 +64,13 @@ bool SaveDocument::IsDirty() const {
 
 void SaveDocument::MarkDirty() {
     const auto lock = Lock();
+    const DateTime now = Clock::Current().UtcNow();
+    if (!dirty) {
+        dirtySince = now;
+    }
     dirty = true;
-    aTimer.Start(saveDelay);
+    // A burst ends in one save, but steady play must not put it off until the game is closed: a crash would lose it.
+    aTimer.Start(std::clamp(dirtySince + longestWait - now, TimeSpan(), saveDelay));
 }
 
 void SaveDocument::StopSaveTimer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Timer.h"
 #include "framework/save/UserVariableBase.h"
 
@@ -26,7 +27,7 @@ public:
     std::vector<UserVariableBase> Records() const;
 
     bool IsDirty() const;
-    /// Starts the countdown to the next save afresh.
+    /// Starts the countdown to the next save afresh, but never past ten seconds after the first unsaved write.
     void MarkDirty();
     void StopSaveTimer();
 
@@ -43,6 +44,7 @@ private:
     std::vector<UserVariableBase> userValuesCollection;
     std::unordered_map<Engine::Guid, std::size_t> userValuesCollectionID;
     bool dirty = false;
+    Engine::DateTime dirtySince;
     Engine::Timer aTimer;
 };
 

@@ -43,14 +43,24 @@ TEST_F(SaveTest, TheDocumentListsRecordsInTheOrderOfTheirFirstWrites) {
 }
 
 TEST_F(SaveTest, ABurstOfWritesIsSavedThreeSecondsAfterItsLast) {
-    for (int value = 1; value <= 10; ++value) {
+    for (int value = 1; value <= 5; ++value) {
         clock.Advance(TimeSpan::FromSeconds(1));
         SaveManager::SetPersistentVariable(intGuid, value);
     }
     clock.Advance(TimeSpan::FromMilliseconds(2999));
     EXPECT_EQ(SaveManager::MakeBackup(), "[]");
     clock.Advance(TimeSpan::FromMilliseconds(1));
-    EXPECT_EQ(SaveManager::MakeBackup(), DocumentWithInt("10"));
+    EXPECT_EQ(SaveManager::MakeBackup(), DocumentWithInt("5"));
+}
+
+TEST_F(SaveTest, SteadyWritesAreStillSavedTenSecondsAfterTheFirst) {
+    for (int value = 1; value <= 25; ++value) {
+        SaveManager::SetPersistentVariable(intGuid, value);
+        clock.Advance(TimeSpan::FromSeconds(1));
+        // Saved at 10 s and 20 s, each time with what was written last: never more than ten seconds behind.
+        const int saved = value / 10 * 10;
+        EXPECT_EQ(SaveManager::MakeBackup(), saved == 0 ? "[]" : DocumentWithInt(std::to_string(saved))) << value;
+    }
 }
 
 TEST_F(SaveTest, AWriteMadeWhileTheGameGoesAwayIsThereAtTheNextStart) {
