@@ -1,4 +1,5 @@
 #include "devtools/panels/TimeTest.h"
+#include "devtools/popup/TimeDebug.h"
 #include "engine/core/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framework/NTimeManager.h"
@@ -27,6 +28,19 @@ TEST_F(TimePanel, RingsFiveSecondsLaterOnAMovedClock) {
         Wait(1);
         EXPECT_EQ(feedback->Text(), "Time Up") << hours;
         EXPECT_FALSE(Engine::Preferences::HasKey("TIME_MANAGER_TEST")) << hours;
+    }
+}
+
+TEST_F(TimePanel, ShowsTheGameTimeWithItsOffset) {
+    Open("- {name: Clock, components: {Label: {}, TimeDebug: {DateTime: .}}}");
+    const auto label = At("Clock")->Get<Engine::Label>();
+    for (const auto& [hours, shown] :
+         std::vector<std::pair<int, std::string>>{{0, "2027/03/01 12:00:00 (00:00:00)"},
+                                                  {24, "2027/03/02 12:00:00 (+1.00:00:00)"},
+                                                  {-3, "2027/03/01 09:00:00 (-03:00:00)"}}) {
+        NTimeManager::OverwriteCurrentTime(Engine::TimeSpan::FromHours(hours));
+        Wait(0.1);
+        EXPECT_EQ(label->Text().substr(0, shown.size()), shown) << hours;
     }
 }
 
