@@ -1,6 +1,5 @@
 #include "devtools/panels/TimeTest.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -47,9 +46,11 @@ void TimeTest::SetScheduleFromPref() {
 }
 
 void TimeTest::SetTimer() {
-    const DateTime due = Clock::Current().Now().AddSeconds(delaySeconds);
-    Orvik::TimeManager()->ScheduleNewTask({this, &TimeTest::OnTimeUp}, due);
+    // On the game clock, which tasks are measured against: the device's time would fire at once, or hours late, while
+    // the clock is moved.
+    const DateTime due = NTimeManager::CurrentTime().AddSeconds(delaySeconds);
     Preferences::SetString(prefKey, due.ToString());
+    Orvik::TimeManager()->ScheduleNewTask({this, &TimeTest::OnTimeUp}, due);
 }
 
 void TimeTest::OnTimeUp() {

@@ -40,7 +40,7 @@ void TimeDebug::ShowClock(bool shown) const {
 void TimeDebug::OnFixedStep() {
     const Engine::TimeSpan offset = NTimeManager::OverwrittenTime();
     const std::string text = fmt::format("{} ({}{})", NTimeManager::CurrentTime().ToString("yyyy/MM/dd HH:mm:ss"),
-                                         offset.Hours() > 0 ? "+" : "", offset.ToString());
+                                         offset > Engine::TimeSpan() ? "+" : "", offset.ToString());
     for (const auto& label : {DateTimeUI, DateTime}) {
         if (label) {
             label->SetText(text);
