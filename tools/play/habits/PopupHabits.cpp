@@ -8,7 +8,9 @@ namespace Play::Habits {
 using namespace Zandoro;
 
 bool ClosePopups(Finger& finger) {
-    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close");
+    // A purchase that it did not mean to make is called off before the screen under it is closed.
+    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Sheet/Cancel") ||
+           finger.Tap("Window/Close");
 }
 
 bool ReturnToFloor(Finger& finger) {
