@@ -57,7 +57,6 @@ void ZDTutorialManager::Describe(Type<ZDTutorialManager>& type) {
     type.Field("UIElements", &ZDTutorialManager::UIElements)
         .Field("checkList", &ZDTutorialManager::checkList)
         .Field("blocker", &ZDTutorialManager::blocker)
-        .Field("popupBlockers", &ZDTutorialManager::popupBlockers)
         .Field("intro", &ZDTutorialManager::intro)
         .Field("firstWave", &ZDTutorialManager::firstWave)
         .Field("cooking", &ZDTutorialManager::cooking)
@@ -546,11 +545,6 @@ void ZDTutorialManager::OnLateFrame() {
     const bool blocking = blockRunning && HandStepWaits();
     if (blocker && blocker->IsActive() != blocking) {
         blocker->SetActive(blocking);
-    }
-    for (const Ref<Object>& inPopup : popupBlockers) {
-        if (inPopup && inPopup->IsActive() != blocking) {
-            inPopup->SetActive(blocking);
-        }
     }
 }
 

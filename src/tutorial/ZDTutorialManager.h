@@ -133,8 +133,6 @@ private:
     Engine::Ref<Engine::Object> checkList;
     /// Takes every tap but the dialogue's while a step with hands shows none.
     Engine::Ref<Engine::Object> blocker;
-    /// The same, inside each screen that lies above the tutorial and holds hands of its own.
-    Engine::List<Engine::Ref<Engine::Object>> popupBlockers;
     Engine::Ref<IntroTutorialBlock> intro;
     Engine::Ref<FirstWaveTutorialBlock> firstWave;
     Engine::Ref<CookingTutorialBlock> cooking;

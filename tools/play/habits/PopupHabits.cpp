@@ -8,9 +8,10 @@ namespace Play::Habits {
 using namespace Zandoro;
 
 bool ClosePopups(Finger& finger) {
-    // A local service's sheet is closed without taking what it offers.
-    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("Window/Close") ||
-           finger.Tap("OfferwallSheet(Clone)/Sheet/Close") || finger.Tap("PurchaseSheet(Clone)/Sheet/Cancel");
+    // A local service's sheet, or a purchase that it did not mean to make, is called off before the screen under it
+    // is closed.
+    return finger.Tap("AppExitPopup(Clone)/Window/Body/Stay") || finger.Tap("OfferwallSheet(Clone)/Sheet/Close") ||
+           finger.Tap("Sheet/Cancel") || finger.Tap("Window/Close");
 }
 
 bool AnswerAtStart(Finger& finger) {
