@@ -1,15 +1,20 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
+#include "dialogue/localization/Localization.h"
+#include "engine/animation/Animator.h"
 #include "flowchart/TypedVariable.h"
 #include "framework/Orvik.h"
 #include "platform/local/Behaviour.h"
+#include "platform/local/EventFile.h"
 #include "platform/local/HouseCard.h"
 #include "platform/local/LocalServices.h"
 #include "restaurant/FloorTest.h"
 #include "services/ads/ToolAdsManager.h"
+#include "shell/hud/MainHudController.h"
 
 using namespace Engine;
 using namespace Kestrune::Storyflow;
+using testing::Contains;
 
 namespace {
 
@@ -18,10 +23,11 @@ class GameCommandsTest : public FloorTest {
 protected:
     GameCommandsTest() { Platform::InstallLocalServices(); }
 
-    void Run(const std::string& init) {
+    /// `blocks` are further blocks of the flowchart, such as "Other: [Wait: 1]".
+    void Run(const std::string& init, const std::string& blocks = "") {
         Write("StoryflowFlowcharts/Test.yaml",
-              "components: {OrvikFlowchart: {script: {variables: {done: false, watched: true, ready: true}, Init: [" +
-                  init + ", SetVariable: done = true]}}}");
+              "components: {OrvikFlowchart: {script: {variables: {done: false, watched: true, ready: true}, " +
+                  (blocks.empty() ? "" : blocks + ", ") + "Init: [" + init + ", SetVariable: done = true]}}}");
         OpenRestaurant();
         Until([] { return Zandoro::Orvik::Ads()->IsAdAvaible(); });
         chart = NarrativeAssets::GetActiveFlowchart("Test");
@@ -70,6 +76,78 @@ TEST_F(GameCommandsTest, LookupsOfAnActivityThatIsNotOnStageSayWhyAndGoOn) {
     EXPECT_TRUE(Flag("done"));
     EXPECT_TRUE(Logged("The Activity ID does not exist"));
     EXPECT_TRUE(Logged("This activity doesn't have a EmployeeController component"));
+}
+
+TEST_F(GameCommandsTest, AVideoWatchedToItsEndIsStoredAndGoesOn) {
+    Run("SetVariable: ready = false, WatchAdCommand: {resultVar: $ready, adPlacementName: story}");
+    Until(CardShown);
+    EXPECT_FALSE(Flag("done"));
+    Until([this] { return Flag("done"); });
+    EXPECT_TRUE(Flag("ready"));
+}
+
+TEST_F(GameCommandsTest, TryBuyRunsItsBranchOnlyWhenThePurchaseIsPaid) {
+    const auto owned = [](const char* table) {
+        return Zandoro::SaveManager::GetPersistentVariable<int>("Tables", table);
+    };
+    Set("Currency:Currency_0_coins", 150);
+    const int bamboo = owned("Tables_1_Bamboo");
+    const int blossom = owned("Tables_2_Blossom");
+    Run("TryBuy: {Store: Stores/Tables, itemIds: -1, product: true}, SetVariable: watched = false, End, "
+        "TryBuy: {Store: Stores/Tables, itemIds: 301, product: true}, SetVariable: ready = false, End, "
+        "TryBuy: {Store: Stores/Tables, itemIds: 302, product: true}, SetVariable: watched = false, End");
+    EXPECT_TRUE(Flag("done"));
+    EXPECT_TRUE(Flag("watched"));
+    EXPECT_FALSE(Flag("ready"));
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(owned("Tables_1_Bamboo"), bamboo + 1);
+    EXPECT_EQ(owned("Tables_2_Blossom"), blossom);
+}
+
+TEST_F(GameCommandsTest, TheStoryCurtainIsWaitedForBothWays) {
+    Run("SetBasicCurtain: Enter, SetVariable: watched = false, SetBasicCurtain: Exit");
+    const Ref<Animator> curtain = Game::MainHud()->BasicTransition();
+    EXPECT_TRUE(curtain->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(Flag("watched"));
+    Until([this] { return !Flag("watched"); });
+    EXPECT_FALSE(Flag("done"));
+    Until([this] { return Flag("done"); });
+}
+
+TEST_F(GameCommandsTest, AStoppedBlockDoesNotGoOn) {
+    Run("CallBlock: {block: Later, mode: Continue}, OrvikStopBlockAndResetActiveDialog: Later, "
+        "OrvikStopBlockAndResetActiveDialog: Nowhere",
+        "Later: [Wait: 1, SetVariable: watched = false]");
+    EXPECT_TRUE(Flag("done"));
+    Wait(2);
+    EXPECT_TRUE(Flag("watched"));
+}
+
+TEST_F(GameCommandsTest, TheLanguageAndTheLogFollowTheirCommands) {
+    Run("OrvikSetLanguage: 1, OrvikDebugLog: {_logMessage: \"Done yet: {$done}\", logType: Warning}");
+    EXPECT_EQ(Kestrune::Localization::Instance()->SelectedLanguageIndex(), 1);
+    EXPECT_TRUE(Logged("Done yet: False"));
+}
+
+TEST_F(GameCommandsTest, EventCommandsSendOnTheirOwnChannels) {
+    std::vector<std::string> sent;
+    const Tracked listener;
+    Platform::EventFile::Written().Add(&listener, [&sent](std::string_view channel, std::string_view event,
+                                                          const Platform::AnalyticsParameters& parameters) {
+        sent.push_back(fmt::format("{} {} {}", channel, event, Platform::ToJson(parameters)));
+    });
+    Run("SendAnalytic: Plain, SendEngineAnalitic: Direct, "
+        "SendServiceAnalitics: {eventName: Typed, stringParameters: {Name: Tavo, \"\": lost}, "
+        "intParameters: {Count: 3}, floatParameters: {Share: 0.5}}, "
+        "SendAttributionAnalitics: {eventName: Told, eventGoogleID: abc123, partnerParameters: {Step: two}}");
+    Frame(2);
+    EXPECT_THAT(sent, Contains("engine Plain {}"));
+    EXPECT_THAT(sent, Contains("engine Direct {}"));
+    EXPECT_THAT(sent, Contains(R"(engine Typed {"Name":"Tavo","Count":3,"Share":0.5})"));
+    EXPECT_THAT(sent, Contains(testing::AllOf(testing::StartsWith("service Typed {"),
+                                              testing::EndsWith(R"("Name":"Tavo","Count":3,"Share":0.5})"))));
+    EXPECT_THAT(sent, Contains(R"(attribution Told {"Step":"two"})"));
+    Platform::EventFile::Written().RemoveAllOf(&listener);
 }
 
 } // namespace
