@@ -1,7 +1,9 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
 #include "dialogue/localization/Localization.h"
+#include "economy/unlocks/UnlockBFD.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "flowchart/TypedVariable.h"
 #include "framework/Orvik.h"
 #include "platform/local/Behaviour.h"
@@ -9,6 +11,7 @@
 #include "platform/local/HouseCard.h"
 #include "platform/local/LocalServices.h"
 #include "restaurant/FloorTest.h"
+#include "restaurant/overlays/BFDsManager.h"
 #include "services/ads/ToolAdsManager.h"
 #include "shell/hud/MainHudController.h"
 
@@ -148,6 +151,19 @@ TEST_F(GameCommandsTest, EventCommandsSendOnTheirOwnChannels) {
                                               testing::EndsWith(R"("Name":"Tavo","Count":3,"Share":0.5})"))));
     EXPECT_THAT(sent, Contains(R"(attribution Told {"Step":"two"})"));
     Platform::EventFile::Written().RemoveAllOf(&listener);
+}
+
+TEST_F(GameCommandsTest, AnUnlockGivesTheItemAndWaitsForItsOverlayToClose) {
+    ASSERT_EQ(Zandoro::SaveManager::GetPersistentVariable<int>("Tables", "Tables_2_Blossom"), 0);
+    Run("UnlockStoryItemCommand: {itemToUnlock: Blossom, store: Stores/Tables}, "
+        "ThrowEmployeeUnlockBFD: {itemToUnlock: Art/Room/tables#blossom, itemType: Employee, employeeKey: Name_Bat}");
+    EXPECT_EQ(Zandoro::SaveManager::GetPersistentVariable<int>("Tables", "Tables_2_Blossom"), 1);
+    const Ref<Zandoro::UnlockBFD> overlay = Game::BFDs()->UnlockBfd();
+    ASSERT_TRUE(overlay->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(overlay->Owner().FindChild("Line")->Get<Label>()->Text(), Kestrune::Localization::Get("Name_Bat"));
+    EXPECT_FALSE(Flag("done"));
+    overlay->SetOnDone();
+    EXPECT_TRUE(Flag("done"));
 }
 
 } // namespace
