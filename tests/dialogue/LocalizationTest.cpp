@@ -116,6 +116,29 @@ TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
     EXPECT_FALSE(At("Sign")->Get<Flow::TextAnimator>());
 }
 
+TEST_F(Texts, TakeTheFontOfTheLanguageThatTheirTextCameFrom) {
+    std::string written = *Files::Read(BuildPaths::SourceRoot() / "content/Localization.yaml");
+    const std::string japanese = "languageOrig: 日本語, fontTTF: Fonts/Body, fontRichText: Fonts/Title}";
+    ASSERT_NE(written.find(japanese), std::string::npos);
+    written.replace(written.find(japanese), japanese.size(),
+                    "languageOrig: 日本語, fontTTF: Fonts/Body, fontRichText: Fonts/Body}");
+    Write("Localization.yaml", written);
+    Open(R"(
+- {name: Ours, components: {Label: {}, LocalizeOrvikRichText: {key: T_Fish}}}
+- {name: Borrowed, components: {Label: {}, LocalizeOrvikRichTextUI: {key: T_Untranslated}}}
+- {name: Plain, components: {Label: {}, LocalizeOrvikTextFont: {text: .}}})");
+    Localization::Instance()->SelectLanguage("ja");
+    At("Plain")->SetActive(false);
+    At("Plain")->SetActive(true);
+    const Ref<Localization> settings = Localization::Instance();
+    ASSERT_NE(settings->CurrentRichTextFont, settings->FallbackRichTextFont);
+    EXPECT_EQ(At("Ours")->Get<Label>()->Text(), "さかな");
+    EXPECT_EQ(At("Ours")->Get<Label>()->Font(), settings->CurrentRichTextFont);
+    EXPECT_EQ(At("Borrowed")->Get<Label>()->Text(), "one fish");
+    EXPECT_EQ(At("Borrowed")->Get<Label>()->Font(), settings->FallbackRichTextFont);
+    EXPECT_EQ(At("Plain")->Get<Label>()->Font(), settings->CurrentRichTextFont);
+}
+
 TEST_F(Texts, AreChosenAmongTheSupportedLanguagesOnly) {
     DropSpanish();
     Preferences::SetString(Localization::preferenceKey, "es");
