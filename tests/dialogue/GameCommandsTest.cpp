@@ -1,5 +1,6 @@
 #include "dialogue/NarrativeAssets.h"
 #include "dialogue/OrvikFlowchart.h"
+#include "dialogue/SceneEventInvoker.h"
 #include "dialogue/localization/Localization.h"
 #include "economy/unlocks/UnlockBFD.h"
 #include "engine/animation/Animator.h"
@@ -164,6 +165,22 @@ TEST_F(GameCommandsTest, AnUnlockGivesTheItemAndWaitsForItsOverlayToClose) {
     EXPECT_FALSE(Flag("done"));
     overlay->SetOnDone();
     EXPECT_TRUE(Flag("done"));
+}
+
+class SceneEvents : public GameTest {};
+
+TEST_F(SceneEvents, RaiseOnlyTheEventAtTheirIndex) {
+    Open(R"(
+- {name: Relay, components: {SceneEventSummoner: {events: [[{on: /First, call: Object.SetActive, with: [false]}],
+                                                           [{on: /Second, call: Object.SetActive, with: [false]}]]}}}
+- {name: First}
+- {name: Second})");
+    const Ref<SceneEventSummoner> relay = At("Relay")->Get<SceneEventSummoner>();
+    relay->RaiseEventWithIndex(1);
+    relay->RaiseEvent(2);
+    relay->RaiseEvent(-1);
+    EXPECT_TRUE(At("First")->IsActive());
+    EXPECT_FALSE(At("Second")->IsActive());
 }
 
 } // namespace
