@@ -5,6 +5,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "flowchart/text/TextAnimator.h"
 #include "framework/save/SaveManager.h"
 #include "platform/local/LocalDevice.h"
@@ -137,6 +138,19 @@ TEST_F(Texts, TakeTheFontOfTheLanguageThatTheirTextCameFrom) {
     EXPECT_EQ(At("Borrowed")->Get<Label>()->Text(), "one fish");
     EXPECT_EQ(At("Borrowed")->Get<Label>()->Font(), settings->FallbackRichTextFont);
     EXPECT_EQ(At("Plain")->Get<Label>()->Font(), settings->CurrentRichTextFont);
+}
+
+TEST_F(Texts, TitlePicturesComeASecondAfterTheStart) {
+    Open(R"(
+- {name: Title, components: {Image: {}, LocalizedTittle: {picture: ., Tittles: [Art/Room/tables#blossom]}}}
+- {name: Blank, components: {Image: {}, LocalizedTittle: {picture: ., Tittles: [~]}}})");
+    const auto image = [](std::string_view path) { return At(path)->Get<Image>(); };
+    Wait(0.9);
+    EXPECT_FALSE(image("Title")->Sprite());
+    EXPECT_TRUE(image("Blank")->IsEnabled());
+    Wait(0.2);
+    EXPECT_TRUE(image("Title")->Sprite());
+    EXPECT_FALSE(image("Blank")->IsEnabled());
 }
 
 TEST_F(Texts, AreChosenAmongTheSupportedLanguagesOnly) {
