@@ -1,6 +1,7 @@
 #include "devtools/ZDCheats.h"
 
 #include "economy/CurrencyController.h"
+#include "economy/decoration/BrokenActivityController.h"
 #include "economy/decoration/BrokenItem.h"
 #include "economy/tasks/Quest.h"
 #include "economy/tasks/ZDQuestManager.h"
@@ -35,9 +36,6 @@ namespace Zandoro {
 using namespace Engine;
 
 namespace {
-
-const Guid shortRepairs("5dfa6284-7ff9-4de3-aada-168f99249b5f");
-const Guid repairedDecorations("333b9567-6d93-4bed-86fc-ae1556a27bba");
 
 constexpr int defaultCash = 500;
 constexpr int defaultCoins = 10000;
@@ -100,7 +98,7 @@ ZDCheats::SkinFurnitureHandler& ZDCheats::SkinFurniture() {
 }
 
 void ZDCheats::OnStarted() {
-    SaveManager::SetPersistentVariable(shortRepairs, false);
+    BrokenActivityController::SetCheatActive(false);
     for (const auto& field : {currencyText, ratingText}) {
         if (field) {
             field->SetText("0");
@@ -217,8 +215,7 @@ void ZDCheats::RepairFurniture() const {
     if (auto* fittings = SaveManager::SaveScritableFile().Collections().GetCollection("BrokenDecorations")) {
         for (VariableBase* fitting : fittings->GetListVariables()) {
             fitting->SetValueText(repaired);
-            SaveManager::SetPersistentVariable(repairedDecorations,
-                                               SaveManager::GetPersistentVariable<int>(repairedDecorations) + 1);
+            BrokenActivityController::CountRepair();
         }
     }
     const Ref<ZDQuestManager> quests = ZDGameManager::Quest();
@@ -237,7 +234,7 @@ void ZDCheats::SetFirstSkinInFurniture() const {
 
 void ZDCheats::ReduceRepairTime() const {
     LogCall("ReduceRepairTime");
-    SaveManager::SetPersistentVariable(shortRepairs, true);
+    BrokenActivityController::SetCheatActive(true);
 }
 
 void ZDCheats::ReloadScene() {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
@@ -59,7 +60,7 @@ void RateMeManager::OnCreated() {
     }
     const bool first = Preferences::GetInt(showAfterKey, -1) == -1 || Preferences::GetInt(firstLaunchKey) == 1;
     Preferences::SetInt(firstLaunchKey, first ? 1 : 0);
-    Preferences::SetInt(usageKey, Preferences::GetInt(usageKey) + 1);
+    Preferences::SetInt(usageKey, Numbers::Saturate(std::int64_t{Preferences::GetInt(usageKey)} + 1));
     Preferences::Commit();
 }
 

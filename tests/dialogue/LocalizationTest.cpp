@@ -173,6 +173,42 @@ TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
     EXPECT_FALSE(At("Sign")->Get<Flow::TextAnimator>());
 }
 
+TEST_F(Texts, TakeTheFontOfTheLanguageThatTheirTextCameFrom) {
+    std::string written = *Files::Read(BuildPaths::SourceRoot() / "content/Localization.yaml");
+    const std::string japanese = "languageOrig: 日本語, fontTTF: Fonts/Body, fontRichText: Fonts/Title}";
+    ASSERT_NE(written.find(japanese), std::string::npos);
+    written.replace(written.find(japanese), japanese.size(),
+                    "languageOrig: 日本語, fontTTF: Fonts/Body, fontRichText: Fonts/Body}");
+    Write("Localization.yaml", written);
+    Open(R"(
+- {name: Ours, components: {Label: {}, LocalizeOrvikRichText: {key: T_Fish}}}
+- {name: Borrowed, components: {Label: {}, LocalizeOrvikRichTextUI: {key: T_Untranslated}}}
+- {name: Plain, components: {Label: {}, LocalizeOrvikTextFont: {text: .}}})");
+    Localization::Instance()->SelectLanguage("ja");
+    At("Plain")->SetActive(false);
+    At("Plain")->SetActive(true);
+    const Ref<Localization> settings = Localization::Instance();
+    ASSERT_NE(settings->CurrentRichTextFont, settings->FallbackRichTextFont);
+    EXPECT_EQ(At("Ours")->Get<Label>()->Text(), "さかな");
+    EXPECT_EQ(At("Ours")->Get<Label>()->Font(), settings->CurrentRichTextFont);
+    EXPECT_EQ(At("Borrowed")->Get<Label>()->Text(), "one fish");
+    EXPECT_EQ(At("Borrowed")->Get<Label>()->Font(), settings->FallbackRichTextFont);
+    EXPECT_EQ(At("Plain")->Get<Label>()->Font(), settings->CurrentRichTextFont);
+}
+
+TEST_F(Texts, TitlePicturesComeASecondAfterTheStart) {
+    Open(R"(
+- {name: Title, components: {Image: {}, LocalizedTittle: {picture: ., Tittles: [Art/Room/tables#blossom]}}}
+- {name: Blank, components: {Image: {}, LocalizedTittle: {picture: ., Tittles: [~]}}})");
+    const auto image = [](std::string_view path) { return At(path)->Get<Image>(); };
+    Wait(0.9);
+    EXPECT_FALSE(image("Title")->Sprite());
+    EXPECT_TRUE(image("Blank")->IsEnabled());
+    Wait(0.2);
+    EXPECT_TRUE(image("Title")->Sprite());
+    EXPECT_FALSE(image("Blank")->IsEnabled());
+}
+
 TEST_F(Texts, AreChosenAmongTheSupportedLanguagesOnly) {
     DropSpanish();
     Preferences::SetString(Localization::preferenceKey, "es");

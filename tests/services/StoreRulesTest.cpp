@@ -43,6 +43,20 @@ TEST(WeeklyDeal, EndsOnTheNextSundayAtTen) {
     EXPECT_EQ(StoreUI::NextSunday(At("2027-03-06 23:00:00")), At("2027-03-07 10:00:00")); // a Saturday
 }
 
+using DealOnShow = GameTest;
+
+TEST_F(DealOnShow, IsOneOfTheThreeWhateverTheSaveHolds) {
+    for (const auto& [stored, shown] : std::vector<std::pair<int, int>>{{0, 0},
+                                                                        {2, 2},
+                                                                        {4, 1},
+                                                                        {-1, 2},
+                                                                        {std::numeric_limits<int>::max(), 1},
+                                                                        {std::numeric_limits<int>::min(), 1}}) {
+        Preferences::SetInt(StoreUI::dealKey, stored);
+        EXPECT_EQ(StoreUI::ShownDeal(), shown) << stored;
+    }
+}
+
 TEST(Reminders, CountWholeSecondsInThirtyTwoBits) {
     const DateTime now = At("2027-03-01 12:00:00");
     EXPECT_EQ(ZDNotifications::SecondsUntil(At("2027-03-01 12:10:00"), now), 600);

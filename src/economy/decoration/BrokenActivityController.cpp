@@ -125,12 +125,20 @@ void BrokenActivityController::SetRepairedDecorations(int value) {
     SaveManager::SetPersistentVariable(repairedDecorations, value);
 }
 
+void BrokenActivityController::CountRepair() {
+    SetRepairedDecorations(std::max(RepairedDecorations(), 0) + 1);
+}
+
 int BrokenActivityController::RunningRepairs() {
     return std::max(SaveManager::GetPersistentVariable<int>(runningRepairs, 0), 0);
 }
 
 bool BrokenActivityController::IsCheatActive() {
     return SaveManager::GetPersistentVariable<bool>(shortRepairs, false);
+}
+
+void BrokenActivityController::SetCheatActive(bool on) {
+    SaveManager::SetPersistentVariable(shortRepairs, on);
 }
 
 void BrokenActivityController::OnCreated() {
@@ -375,7 +383,7 @@ void BrokenActivityController::FinishTimer() {
 }
 
 void BrokenActivityController::FinishRepair() {
-    SetRepairedDecorations(std::max(RepairedDecorations(), 0) + 1);
+    CountRepair();
     Log::Info("{} - FinishRepair, RepairedDecorations: {}", Owner().Name(), RepairedDecorations());
     if (const Ref<NSceneController> scene = NSceneManager::CurrentScene()) {
         if (const Ref<NActivityController> activity = scene->GetGeneratedActivityControllerById(activityIdReference)) {

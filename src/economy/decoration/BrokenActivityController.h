@@ -35,10 +35,13 @@ public:
     /// How many repairs were ever finished.
     static int RepairedDecorations();
     static void SetRepairedDecorations(int value);
+    /// One more finished repair.
+    static void CountRepair();
     /// How many repairs run now.
     static int RunningRepairs();
     /// Repairs last a few seconds, for the developers.
     static bool IsCheatActive();
+    static void SetCheatActive(bool on);
     /// The content rule that the hiring queue leans on: a restaurant with fittings has, for each of the waitress, the
     /// manager, the handyman and the assistant, exactly one fitting that brings them.
     static void ValidateHiring(Engine::Problems& problems);

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/RunLocal.h"
 #include "services/analytics/ZDAnalytics.h"
@@ -38,7 +39,7 @@ Routine AttributionSessionTracking::CountLaunch() {
             ZDAnalytics::Attribute(token);
         }
     }
-    Preferences::SetInt(launchKey, launch + 1);
+    Preferences::SetInt(launchKey, Numbers::Saturate(std::int64_t{launch} + 1));
 }
 
 } // namespace Zandoro

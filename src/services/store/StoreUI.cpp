@@ -33,6 +33,11 @@ DateTime StoreUI::NextSunday(DateTime now) {
     return now.Date().AddDays(ahead) + TimeSpan::FromHours(opening);
 }
 
+int StoreUI::ShownDeal() {
+    const int stored = Preferences::GetInt(dealKey);
+    return (stored % deals + deals) % deals;
+}
+
 DateTime StoreUI::NextDealTime() {
     if (!DateEvents::HasDate(dealTimeKey)) {
         Preferences::SetInt(dealKey, 0);
@@ -54,7 +59,7 @@ std::string StoreUI::TimeLeft() {
     if (NextDealTime() <= now) {
         // Four or five steps on from three deals is always one of the other two.
         const int step = Random::Range(4, 6);
-        Preferences::SetInt(dealKey, (Preferences::GetInt(dealKey) + step) % deals);
+        Preferences::SetInt(dealKey, (ShownDeal() + step) % deals);
         Preferences::SetInt(badgeKey, 1);
         DateEvents::UpdateDatePair(dealTimeKey, NextSunday(now));
         SetDeal();
@@ -66,7 +71,7 @@ std::string StoreUI::TimeLeft() {
 }
 
 void StoreUI::SetDeal() const {
-    const int shown = Preferences::GetInt(dealKey);
+    const int shown = ShownDeal();
     for (int deal = 0; deal < specialDeals.Count(); ++deal) {
         if (specialDeals[deal]) {
             specialDeals[deal]->SetActive(deal == shown);

@@ -24,6 +24,8 @@ public:
     static Engine::DateTime NextDealTime();
     /// 10:00 of the next Sunday after `now`: a whole week ahead on a Sunday.
     static Engine::DateTime NextSunday(Engine::DateTime now);
+    /// The deal on show, 0 to 2, whatever the preference holds.
+    static int ShownDeal();
 
     /// Moves on to another deal once the current one has ended; tells the time left.
     std::string TimeLeft();
