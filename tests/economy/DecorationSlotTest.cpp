@@ -8,7 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "restaurant/FloorTest.h"
+#include "restaurant/ZDGameManager.h"
 #include "shell/TransitionObject.h"
+#include "shell/hud/DecorationMenu.h"
+#include "shell/hud/MainHudController.h"
 
 using namespace Engine;
 using namespace Zandoro;
@@ -52,6 +55,25 @@ TEST_F(DecorationSlotTest, TheSwitchForTheWholeRoomShowsTheFirstLookOfEverySlotA
     EXPECT_EQ(table->SceneRenderer()->Sprite(),
               Assets::Load<ItemContent>("Furniture/Tables")->itemData->items[0].sprite);
     EXPECT_EQ(Record("TablesGameplay:R1_Table_12").currentSprite, -1);
+}
+
+TEST_F(DecorationSlotTest, TheBadgeWeighsALookPricedInCashAgainstTheCash) {
+    // None of the floor's looks in coins is below 100; the finest costs 400 in cash.
+    Set("Floors:Floors_3_Midnight", 1);
+    OpenRestaurant();
+    const List<Ref<RestaurantDecorationController>> slots = Scenes::FindAll<RestaurantDecorationController>();
+    const auto floor =
+        *std::ranges::find_if(slots, [](const auto& slot) { return slot->VariableName() == "R1_Floor_0"; });
+    const auto menu = ZDGameManager::MainHud()->Decoration();
+    const auto badgeWith = [&](int coins, int cash) {
+        menu->RunAnimation(false);
+        Set("Currency:Currency_0_coins", coins);
+        Set("Currency:Currency_1_cash", cash);
+        floor->EnableDecorationButton();
+        return menu->AlertShown();
+    };
+    EXPECT_FALSE(badgeWith(100, 300));
+    EXPECT_TRUE(badgeWith(100, 500));
 }
 
 TEST_F(DecorationSlotTest, DecorationModeHidesWhatWasShownAndBringsBackOnlyThat) {

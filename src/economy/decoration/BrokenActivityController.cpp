@@ -274,7 +274,7 @@ void BrokenActivityController::ShowPrice() const {
     }
     if (product->costAmmount != 0) {
         displayText->SetText(std::to_string(product->costAmmount));
-        currencySprites->SetSprite(product->defaultCurrency ? CurrencyType::Coins : CurrencyType::Cash);
+        currencySprites->ShowCurrencyOf(*product);
         hammer->SetActive(false);
     } else {
         displayText->SetText(Localization::Get("Button_Free"));

@@ -1,5 +1,6 @@
 #include "economy/decoration/FurnitureItemManager.h"
 
+#include "economy/CurrencySprites.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/PopupFurnitureManager.h"
 #include "economy/decoration/RestaurantDecorationController.h"
@@ -126,6 +127,7 @@ void FurnitureItemManager::StartItemManager() {
         ShowAsBought();
     } else {
         coin->SetActive(true);
+        CurrencySprites::ShowOn(*coin, *product);
         textMP->SetText(std::to_string(Cost()));
     }
     if (Cost() == 0) {

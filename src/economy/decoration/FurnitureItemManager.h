@@ -49,6 +49,8 @@ public:
     bool IsPurchased() const { return purchased; }
     /// What buying it costs; 0 for a row whose store does not sell it.
     int Price() const;
+    /// What the slot's store sells it as; null for a row that it does not sell.
+    const Engine::Ref<Kestrune::Inventory::ProductObject>& Product() const { return product; }
     int Index() const { return index; }
 
 private:

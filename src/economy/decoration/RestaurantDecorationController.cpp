@@ -32,7 +32,6 @@ namespace {
 /// The one table that a new restaurant has.
 constexpr int firstTableIndex = 10;
 
-const Guid coinsBalance("2524331d-355e-45fb-aea2-fa92f610596f");
 const Kestrune::ZovodUzevodivo::VariableAddress showAllFurniture("Activities", "ShowAllFurniture");
 
 bool StartsEmpty(FurnitureType furniture, int index) {
@@ -293,12 +292,12 @@ std::string RestaurantDecorationController::VariableName() const {
 }
 
 void RestaurantDecorationController::EnableDecorationButton() const {
-    const int coins = SaveManager::GetPersistentVariable<int>(coinsBalance, 0);
     const ItemData& data = *itemContent->itemData;
     for (const int offered : itemContent->selectedItems) {
         const Ref<ProductObject> product =
             data.store->GetProductByGUID(Guid(data.items[offered].itemInventoryVariable));
-        if (product && product->costAmmount < coins) {
+        // A look priced in cash is within the means of the cash balance, not of the coins.
+        if (product && product->costAmmount < product->CurrencyValue()) {
             ZDGameManager::MainHud()->Decoration()->RunAnimation(true);
         }
     }

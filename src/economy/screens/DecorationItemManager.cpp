@@ -1,5 +1,6 @@
 #include "economy/screens/DecorationItemManager.h"
 
+#include "economy/CurrencySprites.h"
 #include "economy/trading/GenericObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,9 @@ void DecorationItemManager::ClearData() {
 void DecorationItemManager::ShowCost() const {
     textMP->SetText(std::to_string(cost));
     textMP->Owner().Parent()->SetActive(cost != 0);
+    if (product) {
+        CurrencySprites::ShowOn(*coin, *product);
+    }
 }
 
 void DecorationItemManager::ShowSelected(bool shown) const {

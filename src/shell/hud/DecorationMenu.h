@@ -29,6 +29,8 @@ public:
     void SendDecoAnalytic() const;
 
     bool isDecorationModeOn = false;
+    /// Whether the button's badge says that a look is within the player's means.
+    bool AlertShown() const { return alertStatus; }
 
 private:
     void OnActivated() override;

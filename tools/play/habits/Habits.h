@@ -28,8 +28,8 @@ bool ClaimGift(Finger& finger);
 bool ClaimTasks(Finger& finger);
 
 // ShopHabits.cpp
-/// Saves up for the cheapest thing that is left to want, and buys it where it is sold: a repair or a look in any
-/// open room, a side room, an upgrade of an ingredient or a recipe, or an outfit.
+/// Saves up for the cheapest thing that is left to want, in coins and apart from that in cash, and buys it where it
+/// is sold: a repair or a look in any open room, a side room, an upgrade of an ingredient or a recipe, or an outfit.
 bool Shop(Finger& finger);
 
 // StaffHabits.cpp

@@ -5,6 +5,7 @@
 #include "economy/screens/SkinData.h"
 #include "economy/screens/UpgradeItemManager.h"
 #include "economy/screens/UpgradeScreen.h"
+#include "economy/trading/GenericObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Probe.h"
 #include "engine/scene/Scenes.h"
@@ -31,19 +32,19 @@ namespace {
 /// How far one stroke scrolls a list, in pixels.
 constexpr float scrollStroke = 220;
 
-int Coins() {
-    return SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins");
+int Balance(CurrencyType currency) {
+    return SaveManager::GetPersistentVariable<int>("Currency", currency == CurrencyType::Coins ? "Currency_0_coins"
+                                                                                               : "Currency_1_cash");
 }
 
 bool IsAnyPopupOpen() {
     return Orvik::PopUp()->IsAnyPopupOpen();
 }
 
-/// Taps the option for sale that it can pay: once to arm it, and on its next turn to buy it.
+/// Taps the option for sale that it can pay, in coins or in cash: once to arm it, and on its next turn to buy it.
 bool BuyInChooser(Finger& finger, const PopupFurnitureManager& chooser) {
-    const int coins = Coins();
     for (const Ref<FurnitureItemManager>& row : chooser.ItemManagers()) {
-        if (row->ItemEnabled() && !row->IsPurchased() && row->Price() <= coins) {
+        if (row->ItemEnabled() && !row->IsPurchased() && row->Price() <= row->Product()->CurrencyValue()) {
             return finger.Tap(row->Owner());
         }
     }
@@ -134,6 +135,21 @@ bool Dress(Finger& finger, const Wish& wish) {
     return true;
 }
 
+bool Buy(Finger& finger, const Wish& wish) {
+    switch (wish.kind) {
+    case Wish::Kind::Repair:
+    case Wish::Kind::Look:
+        return Furnish(finger, wish);
+    case Wish::Kind::SideRoom:
+        return BuyRoom(finger, wish);
+    case Wish::Kind::Upgrade:
+        return Upgrade(finger, wish);
+    case Wish::Kind::Outfit:
+        return Dress(finger, wish);
+    }
+    return false;
+}
+
 } // namespace
 
 bool Shop(Finger& finger) {
@@ -144,20 +160,12 @@ bool Shop(Finger& finger) {
     if (const Ref<PopupFurnitureManager> chooser = Scenes::Find<PopupFurnitureManager>()) {
         return BuyInChooser(finger, *chooser);
     }
-    const std::optional<Wish> wish = Wishes::Next();
-    if (!wish || wish->cost > Coins()) {
-        return false;
-    }
-    switch (wish->kind) {
-    case Wish::Kind::Repair:
-    case Wish::Kind::Look:
-        return Furnish(finger, *wish);
-    case Wish::Kind::SideRoom:
-        return BuyRoom(finger, *wish);
-    case Wish::Kind::Upgrade:
-        return Upgrade(finger, *wish);
-    case Wish::Kind::Outfit:
-        return Dress(finger, *wish);
+    // The two purses are saved up separately; a wish in cash goes first, as cash comes more slowly.
+    for (const CurrencyType currency : {CurrencyType::Cash, CurrencyType::Coins}) {
+        const std::optional<Wish> wish = Wishes::Next(currency);
+        if (wish && wish->cost <= Balance(currency)) {
+            return Buy(finger, *wish);
+        }
     }
     return false;
 }

@@ -19,7 +19,7 @@ namespace Play::Wishes {
 
 using namespace Engine;
 using namespace Zandoro;
-using Kestrune::Inventory::NStoreObject;
+using Kestrune::Inventory::GenericObject;
 using Room = Rooms::Room;
 
 namespace {
@@ -27,13 +27,23 @@ namespace {
 /// The restaurant whose staff it dresses.
 constexpr int restaurant = 1;
 
-void Consider(std::optional<Wish>& best, Wish wish) {
-    if (!best || wish.cost < best->cost) {
-        best = std::move(wish);
-    }
+CurrencyType PaidIn(const GenericObject& entry) {
+    return entry.defaultCurrency ? CurrencyType::Coins : CurrencyType::Cash;
 }
 
-void ConsiderRepairs(std::optional<Wish>& best) {
+/// The cheapest wish so far among those paid with one currency.
+struct Search {
+    CurrencyType currency;
+    std::optional<Wish> best;
+
+    void Consider(CurrencyType paidIn, Wish wish) {
+        if (paidIn == currency && (!best || wish.cost < best->cost)) {
+            best = std::move(wish);
+        }
+    }
+};
+
+void ConsiderRepairs(Search& search) {
     if (BrokenActivityController::RunningRepairs() >= BrokenActivityController::repairLimit) {
         return;
     }
@@ -41,15 +51,15 @@ void ConsiderRepairs(std::optional<Wish>& best) {
         const Room room = Rooms::Of(fitting->Owner());
         const auto& product = fitting->Product();
         if (fitting->State() == BrokenActivityState::Display && Rooms::IsOpen(room) && product) {
-            Consider(best, {.kind = Wish::Kind::Repair,
-                            .cost = product->costAmmount,
-                            .room = room,
-                            .target = Ref<Object>(&fitting->Owner())});
+            search.Consider(PaidIn(*product), {.kind = Wish::Kind::Repair,
+                                               .cost = product->costAmmount,
+                                               .room = room,
+                                               .target = Ref<Object>(&fitting->Owner())});
         }
     }
 }
 
-void ConsiderLooks(std::optional<Wish>& best) {
+void ConsiderLooks(Search& search) {
     for (const Ref<RestaurantDecorationController>& slot : Scenes::FindAll<RestaurantDecorationController>()) {
         const Room room = Rooms::Of(slot->Owner());
         if (!Rooms::IsOpen(room)) {
@@ -60,25 +70,24 @@ void ConsiderLooks(std::optional<Wish>& best) {
         for (const int offered : slot->Content()->selectedItems) {
             const Guid option(data.items[offered].itemInventoryVariable);
             const auto product = data.store->GetProductByGUID(option);
-            if (product && product->defaultCurrency && product->GetInventoryItem()->IsUnlocked() &&
+            if (product && product->GetInventoryItem()->IsUnlocked() &&
                 std::ranges::find(bought, product->inventoryId) == bought.end()) {
-                Consider(best, {.kind = Wish::Kind::Look,
-                                .cost = product->costAmmount,
-                                .room = room,
-                                .target = Ref<Object>(&slot->Owner()),
-                                .item = option});
+                search.Consider(PaidIn(*product), {.kind = Wish::Kind::Look,
+                                                   .cost = product->costAmmount,
+                                                   .room = room,
+                                                   .target = Ref<Object>(&slot->Owner()),
+                                                   .item = option});
             }
         }
     }
 }
 
-void ConsiderSideRooms(std::optional<Wish>& best) {
+void ConsiderSideRooms(Search& search) {
     const int stars = ZDGameManager::Rating()->Rating();
     for (const Room side : {Room::Left, Room::Right}) {
         for (const UnlockSideRoomSettings& room : ZDGameManager::SideRoom()->sideRoomsSettings) {
-            if (room.IsAt(side) && !room.UnlockVariable.Value() && room.currencyType == CurrencyType::Coins &&
-                room.requiredRating <= stars) {
-                Consider(best, {.kind = Wish::Kind::SideRoom, .cost = room.cost, .room = side});
+            if (room.IsAt(side) && !room.UnlockVariable.Value() && room.requiredRating <= stars) {
+                search.Consider(room.currencyType, {.kind = Wish::Kind::SideRoom, .cost = room.cost, .room = side});
             }
         }
     }
@@ -86,7 +95,7 @@ void ConsiderSideRooms(std::optional<Wish>& best) {
 
 /// Each ingredient or recipe that is owned can go up a level, while the level stays below the stars.
 template <class Costs>
-void ConsiderUpgrades(std::optional<Wish>& best, std::string_view contentPath, std::string_view costsPath,
+void ConsiderUpgrades(Search& search, std::string_view contentPath, std::string_view costsPath,
                       std::string_view screen) {
     const int stars = ZDGameManager::Rating()->Rating();
     const int topLevel = Assets::Load<Rating_Info>("Data/Rating_Info")->Data().Count();
@@ -102,15 +111,16 @@ void ConsiderUpgrades(std::optional<Wish>& best, std::string_view contentPath, s
             continue;
         }
         if (const auto cost = costs->At(product->descriptionKey, level)) {
-            Consider(best, {.kind = Wish::Kind::Upgrade,
-                            .cost = static_cast<int>(*cost),
-                            .item = item,
-                            .screen = std::string(screen)});
+            // Upgrades are paid in coins.
+            search.Consider(CurrencyType::Coins, {.kind = Wish::Kind::Upgrade,
+                                                  .cost = static_cast<int>(*cost),
+                                                  .item = item,
+                                                  .screen = std::string(screen)});
         }
     }
 }
 
-void ConsiderOutfits(std::optional<Wish>& best) {
+void ConsiderOutfits(Search& search) {
     const Ref<SkinData> catalogue = Assets::Load<SkinData>("Staff/Outfits");
     for (int employee = 0; employee < static_cast<int>(catalogue->skinData.size()); ++employee) {
         const SkinJsonClass& staff = catalogue->skinData[employee];
@@ -122,13 +132,12 @@ void ConsiderOutfits(std::optional<Wish>& best) {
         for (int outfit = 1; outfit < static_cast<int>(staff.skin.size()); ++outfit) {
             const SkinSprites& skin = staff.skin[outfit];
             const auto product = skin.ProductIn(*catalogue->store);
-            if (product && skin.IsUnlocked() && product->defaultCurrency &&
-                !record.purchasedItems.Contains(product->inventoryId)) {
-                Consider(best, {.kind = Wish::Kind::Outfit,
-                                .cost = product->costAmmount,
-                                .screen = "Menu_EmployeeFull",
-                                .employee = employee,
-                                .outfit = outfit});
+            if (product && skin.IsUnlocked() && !record.purchasedItems.Contains(product->inventoryId)) {
+                search.Consider(PaidIn(*product), {.kind = Wish::Kind::Outfit,
+                                                   .cost = product->costAmmount,
+                                                   .screen = "Menu_EmployeeFull",
+                                                   .employee = employee,
+                                                   .outfit = outfit});
             }
         }
     }
@@ -136,15 +145,15 @@ void ConsiderOutfits(std::optional<Wish>& best) {
 
 } // namespace
 
-std::optional<Wish> Next() {
-    std::optional<Wish> best;
-    ConsiderRepairs(best);
-    ConsiderLooks(best);
-    ConsiderSideRooms(best);
-    ConsiderUpgrades<Recipes_Costs>(best, "Upgrades/Recipes", "Food/Recipes_Costs", "Menu_Recipes");
-    ConsiderUpgrades<Ingredients_Costs>(best, "Upgrades/Ingredients", "Food/Ingredients_Costs", "Menu_NEWIngredient");
-    ConsiderOutfits(best);
-    return best;
+std::optional<Wish> Next(CurrencyType currency) {
+    Search search{.currency = currency};
+    ConsiderRepairs(search);
+    ConsiderLooks(search);
+    ConsiderSideRooms(search);
+    ConsiderUpgrades<Recipes_Costs>(search, "Upgrades/Recipes", "Food/Recipes_Costs", "Menu_Recipes");
+    ConsiderUpgrades<Ingredients_Costs>(search, "Upgrades/Ingredients", "Food/Ingredients_Costs", "Menu_NEWIngredient");
+    ConsiderOutfits(search);
+    return search.best;
 }
 
 } // namespace Play::Wishes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/CurrencyType.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Ref.h"
 #include "play/habits/Rooms.h"
@@ -31,9 +32,9 @@ struct Wish {
 
 namespace Wishes {
 
-/// The cheapest of all that it could buy now or later in the rooms that are open and on the screens: it saves up
-/// for that. Empty when there is nothing left to want.
-std::optional<Wish> Next();
+/// The cheapest of all that it could buy with that currency, now or later, in the rooms that are open and on the
+/// screens: it saves up for that. Empty when there is nothing left to want.
+std::optional<Wish> Next(Zandoro::CurrencyType currency);
 
 } // namespace Wishes
 } // namespace Play
