@@ -55,6 +55,10 @@ Routine NewCustomerBFD::WaitToShowBFD(Ref<Sprite> sprite, std::string nameKey, f
     SetBfd(sprite, nameKey);
 }
 
+bool NewCustomerBFD::IsShowing() const {
+    return bfd && bfd->IsActive();
+}
+
 void NewCustomerBFD::ResetBfd() const {
     customerNameTxt->SetText("");
     bfd->SetActive(false);

@@ -17,6 +17,8 @@ public:
     static void Describe(Engine::Type<NewCustomerBFD>& type);
 
     void SetBfd(const Engine::Ref<Engine::Sprite>& sprite, const std::string& nameKey);
+    /// The card is on the screen.
+    bool IsShowing() const;
     /// The animation calls this at its end.
     void ResetBfd() const;
 

@@ -442,6 +442,7 @@ void MainHudController::ToggleForCooking(bool on) {
     if (on) {
         shownBeforeKitchen.clear();
     }
+    infoPopup->SetInKitchen(!on);
     ShowChecklist(on);
     if (on && !lesson) {
         ShowArrows(All);

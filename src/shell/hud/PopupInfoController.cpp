@@ -14,9 +14,18 @@ void PopupInfoController::Describe(Type<PopupInfoController>& type) {
     type.Field("animator", &PopupInfoController::animator)
         .Field("message", &PopupInfoController::message)
         .Field("closeButton", &PopupInfoController::closeButton)
+        .Field("kitchenPosition", &PopupInfoController::kitchenPosition)
         .State("isEnabled", &PopupInfoController::isEnabled)
         .Method("ShowPopup", &PopupInfoController::ShowPopup)
         .Method("HidePopup", &PopupInfoController::HidePopup);
+}
+
+void PopupInfoController::OnCreated() {
+    floorPosition = Owner().AnchoredPosition();
+}
+
+void PopupInfoController::SetInKitchen(bool inKitchen) {
+    Owner().SetAnchoredPosition(inKitchen ? kitchenPosition : floorPosition);
 }
 
 void PopupInfoController::ShowPopup(const std::string& key) {

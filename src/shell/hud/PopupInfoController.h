@@ -11,7 +11,8 @@ class Label;
 namespace Zandoro {
 
 /// The banner that slides in at the top of the screen with a short message. It shows one at a time, and drops any that
-/// comes meanwhile.
+/// comes meanwhile. On the floor it hangs under the counters; in the kitchen, which hides them, it rises to the top
+/// edge, above the order balloons.
 class PopupInfoController final : public Engine::Component {
 public:
     static void Describe(Engine::Type<PopupInfoController>& type);
@@ -25,13 +26,19 @@ public:
     void HidePopup();
     /// Started on the caller, it hides whatever message is up by then.
     Engine::Routine WaitToClose(float seconds);
+    /// Moves the banner to its place in the kitchen, or back to its place on the floor.
+    void SetInKitchen(bool inKitchen);
 
 private:
+    void OnCreated() override;
     void SetShown(bool shown);
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Label> message;
     Engine::Ref<Engine::Button> closeButton;
+    /// Where the banner stands while the kitchen is open; the authored place is the floor's.
+    Engine::Vec2 kitchenPosition;
+    Engine::Vec2 floorPosition;
     bool isEnabled = false;
 };
 

@@ -8,6 +8,8 @@
 #include "flowchart/Flowchart.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
+#include "restaurant/overlays/BFDsManager.h"
+#include "restaurant/overlays/NewCustomerBFD.h"
 #include "tutorial/TutorialFlowcharts.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialStage.h"
@@ -64,12 +66,20 @@ void FreePlayTutorialBlock::ShowAd() const {
     adText->SetText(Lexora::Localization::Get("Button_Free"));
 }
 
-void FreePlayTutorialBlock::ThrowLAdDialog() const {
+void FreePlayTutorialBlock::ThrowLAdDialog() {
     // The bar can be filled in an earlier step too; only free play offers the free wave for it.
     if (!TutorialManager::Triggered(TutorialKeys::FreePlay)) {
         return;
     }
     ZDTutorialManager::Instance()->TooglePromoteButton(false);
+    StartRoutine(TalkAfterNewCustomer());
+}
+
+Routine FreePlayTutorialBlock::TalkAfterNewCustomer() const {
+    // The guest that the bar called is a new face, whose card comes up as it walks in; the line waits for the card,
+    // so that the two do not cover each other.
+    co_await NextFrame();
+    co_await Until([] { return !ZDGameManager::BFDs()->NewCustomerBfd()->IsShowing(); });
     TutorialFlowcharts::Execute(TutorialFlowcharts::TasterTalk(), "Init");
 }
 

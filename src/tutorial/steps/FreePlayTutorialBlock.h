@@ -22,13 +22,14 @@ public:
     void HideTapHand();
     /// Shows the ad button with "Free" on it. No video is played for it.
     void ShowAd() const;
-    /// The promote bar has been filled.
-    void ThrowLAdDialog() const;
+    /// The promote bar has been filled. Vuvozo speaks once the guest that it called has been introduced.
+    void ThrowLAdDialog();
     void ExecuteFourthDialog() const;
     void CallNewWave();
 
 private:
     void OnHandDone() override { HideTapHand(); }
+    Engine::Routine TalkAfterNewCustomer() const;
 
     Engine::Ref<Engine::Button> adButton;
     Engine::Ref<Engine::Label> adText;
