@@ -57,6 +57,8 @@ if(TARGET zandoro-play)
     cmake_path(GET script STEM name)
     zandoro_test(play/${name} zandoro-play ${script})
   endforeach()
+  # The state that `./run bench` measures, so that a change of the save cannot quietly spoil it.
+  zandoro_test(bench/state zandoro-play bench/play/mid_wave.play)
 endif()
 
 file(GLOB window_test CONFIGURE_DEPENDS tests/window/run.sh)
