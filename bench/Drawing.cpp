@@ -75,20 +75,21 @@ struct Opening {
     std::string_view close;
 };
 
-/// The kitchen and every popup that the floor leads to, in an order that lets each follow the last.
+/// The kitchen and every popup that the floor leads to, in an order that lets each follow the last. A screen of the
+/// menu folds the menu away.
 constexpr std::array openings{
     Opening{"exit", "", "key escape", "tap Body/Stay\nwait 0.6"},
     Opening{"menu", "", "tap Menu/Open", "tap Menu/Open\nwait 0.8"},
     Opening{"settings", "tap Menu/Open\nwait 0.8", "tap Menu/Panel/Settings",
             "tap SettingsPopup/Window/Close\nwait 0.6"},
-    Opening{"ingredients", "", "tap >OnClickIngredientsButton",
+    Opening{"ingredients", "tap Menu/Open\nwait 0.8", "tap >OnClickIngredientsButton",
             "tap Menu_NEWIngredient(Clone)/Window/Close\nuntil 2 not shown Menu_NEWIngredient(Clone)"},
-    Opening{"recipes", "", "tap >OnClickRecipesButton",
+    Opening{"recipes", "tap Menu/Open\nwait 0.8", "tap >OnClickRecipesButton",
             "tap Menu_Recipes(Clone)/Window/Close\nuntil 2 not shown Menu_Recipes(Clone)"},
-    Opening{"staff", "", "tap >OnClickEmployeesButton",
-            "tap Menu_EmployeeFull(Clone)/Window/Close\nuntil 2 not shown Menu_EmployeeFull(Clone)"},
-    Opening{"customers", "", "tap >OnClickCustomersButton",
-            "tap Menu_NEWClient(Clone)/Window/Close\nuntil 2 not shown Menu_NEWClient(Clone)\ntap Menu/Open\nwait 0.8"},
+    Opening{"staff", "tap Menu/Open\nwait 0.8", "tap >OnClickEmployeesButton",
+            "tap Menu_EmployeeFull/Window/Close\nuntil 2 not shown Menu_EmployeeFull"},
+    Opening{"customers", "tap Menu/Open\nwait 0.8", "tap >OnClickCustomersButton",
+            "tap Menu_NEWClient(Clone)/Window/Close\nuntil 2 not shown Menu_NEWClient(Clone)"},
     Opening{"tasks", "", "tap >OnClickChecklistButton", "tap >OnClickChecklistButton\nwait 0.6"},
     Opening{"shop", "", "tap Wallet", ""},
     Opening{"calendar", "", "tap Menu_IAP(Clone)/Window/Body/Calendar",
@@ -101,7 +102,7 @@ constexpr std::array openings{
     Opening{"furniture",
             "tap >OnClickDecorationButton\nuntil 3 field @DecorationMenu.isDecorationModeOn == true\nwait 1.2",
             "tap Table10(Clone)",
-            "tap Menu_Furniture(Clone)/Window/Close\nuntil 2 not shown Menu_Furniture(Clone)\n"
+            "tap Menu_Furniture/Window/Close\nuntil 2 not shown Menu_Furniture\n"
             "tap >OnClickDecorationButton\nuntil 3 field @DecorationMenu.isDecorationModeOn == false\nwait 1.5"},
     Opening{"kitchen", "", "tap @ChefController[canCook=true]", ""},
 };
