@@ -1,4 +1,11 @@
 #include "BareLoop.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/Files.h"
+#include "engine/desktop/SvgPainting.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
 
 namespace Bench {
 
@@ -7,8 +14,24 @@ using namespace Engine;
 namespace {
 
 constexpr Vec2 digitSize{14, 20};
+constexpr std::string_view artFile = "Art/Interface/kit.svg";
+constexpr std::string_view artGroup = "circle";
 
 } // namespace
+
+Bitmap BareLoop::Art() {
+    const auto path = BuildPaths::Content() / artFile;
+    auto text = Files::Read(path);
+    if (!text) {
+        throw std::runtime_error("Cannot read " + path.string());
+    }
+    const auto document = std::make_shared<const SvgDocument>(path.string(), std::move(*text));
+    const SvgPart* part = document->Find(artGroup);
+    if (part == nullptr) {
+        throw std::runtime_error(fmt::format("{} has no {}", path.string(), artGroup));
+    }
+    return PaintSvg(document, *part, glm::round(part->box.Size()));
+}
 
 BareLoop::BareLoop(SDL_Renderer* renderer, const Bitmap& art, int sprites, int labels)
     : renderer(renderer),

@@ -15,6 +15,10 @@ class BareLoop {
 public:
     static constexpr Engine::Vec2 screen{1280, 720};
 
+    /// The art of every sprite: the game's own circle, painted here, since the game's copy of its pixels does not
+    /// outlast their trip to the card.
+    static Engine::Bitmap Art();
+
     /// Each frame has that many sprites drifting across the screen, and the digits of that many labels.
     BareLoop(SDL_Renderer* renderer, const Engine::Bitmap& art, int sprites, int labels);
     /// Starts every frame with a textured quad over the whole screen.

@@ -1,11 +1,9 @@
 #include "BareLoop.h"
 #include "Figures.h"
 #include "PlayedGame.h"
-#include "engine/assets/Assets.h"
 #include "engine/desktop/SdlDevice.h"
 #include "engine/desktop/SdlWindow.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Sprite.h"
 
 #include <ctime>
 #include <fmt/core.h>
@@ -17,7 +15,6 @@ using namespace Engine;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int spriteCount = 300;
-constexpr std::string_view spritePath = "Art/Interface/kit#circle";
 
 /// The processor time of the calling thread alone, which others on a busy machine do not add to.
 Milliseconds ThreadTime() {
@@ -147,7 +144,7 @@ void Drawing() {
     game.Play(PlayedGame::midWave);
     Play::Session& session = game.Session();
 
-    BareLoop bare(window->Renderer(), Assets::Load<Sprite>(spritePath)->RasterAt(1)->picture.Source(), spriteCount, 0);
+    BareLoop bare(window->Renderer(), BareLoop::Art(), spriteCount, 0);
     bare.AddBackground();
     Compare(
         "frame", [&] { return TimePerFrame([&] { session.Frame(); }); },

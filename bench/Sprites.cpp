@@ -76,8 +76,7 @@ void Sprites() {
     const auto engineFrame = [&] { application.Frame(frameSeconds, Rendering::DrawFrame); };
     engineFrame();
 
-    BareLoop bare(window->Renderer(), Assets::Load<Sprite>(spritePath)->RasterAt(1)->picture.Source(), spriteCount,
-                  labelCount);
+    BareLoop bare(window->Renderer(), BareLoop::Art(), spriteCount, labelCount);
     Compare("sprites", [&] { return TimePerFrame(engineFrame); }, [&] { return TimePerFrame([&] { bare.Frame(); }); });
     fmt::print("sprites_draw_calls={}\n", Rendering::DrawCalls());
 }

@@ -19,12 +19,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
 namespace {
 
 using namespace Engine;
+
+/// Painted art and the textures that hold it come in blocks of many kilobytes. Above this size each is the system's
+/// own, and goes back to it when freed; otherwise the allocator raises the bound as blocks come and go, and the blocks
+/// of the painting threads stay behind in their arenas as holes that count in the game's memory.
+constexpr int ownMappingBytes = 128 * 1024;
 
 struct Options {
     std::filesystem::path dataFolder = Files::UserDataFolder();
@@ -90,6 +97,7 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     Options options;
     CLI::App commandLine("Zandoro: reopen a little rice-and-fish bar on the harbour.", "zandoro");
     commandLine.set_version_flag("--version", fmt::format("Zandoro {}", Application::Version()));

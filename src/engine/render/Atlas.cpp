@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -56,6 +57,9 @@ void Atlas::Tidy() {
 }
 
 void Atlas::MoveIn(const Picture& picture) {
+    if (picture.IsLost()) {
+        throw std::logic_error("A picture whose pixels were let go has to be painted again before it is drawn");
+    }
     std::shared_ptr<AtlasPage> page;
     Pixels corner{0, 0};
     if (IsLarge(picture.Size())) {
@@ -73,6 +77,9 @@ void Atlas::MoveIn(const Picture& picture) {
     const Vec2 bottomRight = Vec2(corner + picture.Size()) / Vec2(page->size);
     picture.page = page;
     picture.placeOnPage = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    if (picture.letsGo) {
+        picture.bitmap = Bitmap();
+    }
 }
 
 std::pair<std::shared_ptr<AtlasPage>, Pixels> Atlas::ReserveShared(Pixels room) {

@@ -39,7 +39,7 @@ public:
 
     explicit Atlas(GraphicsDevice& device) : device(device) {}
 
-    /// The picture must not be empty. The place holds until `Tidy`.
+    /// The picture must be neither empty nor lost. The place holds until `Tidy`.
     Place Find(const Picture& picture);
     /// Between frames: drops the pages that have long been idle, and all of them once there are too many.
     void Tidy();

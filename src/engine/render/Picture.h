@@ -12,20 +12,30 @@ struct AtlasPage;
 
 /// A bitmap that can be drawn: a glyph, a paragraph, a sprite at one density. Making one needs no renderer, and any
 /// thread may. The first time it is drawn it moves into the atlas that all pictures share, so that sprites and text
-/// batch together; it keeps its pixels, and moves in again by itself if the atlas has dropped it.
+/// batch together. It keeps its pixels and moves in again by itself if the atlas has dropped it, unless it can be
+/// painted again: then it lets them go once they are on the card, and is lost when the atlas drops it.
 class Picture {
 public:
-    Picture() = default;
-    explicit Picture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+    /// How long it keeps its pixels.
+    enum class Kept { Always, UntilOnCard };
 
+    Picture() = default;
+    explicit Picture(Bitmap bitmap, Kept kept = Kept::Always)
+        : bitmap(std::move(bitmap)), size(this->bitmap.Size()), letsGo(kept == Kept::UntilOnCard) {}
+
+    /// Empty once the pixels have been let go.
     const Bitmap& Source() const { return bitmap; }
-    Pixels Size() const { return bitmap.Size(); }
-    bool IsEmpty() const { return bitmap.IsEmpty(); }
+    Pixels Size() const { return size; }
+    bool IsEmpty() const { return size.x == 0; }
+    /// Its pixels are neither here nor on the card: whoever made it has to make it again before it can be drawn.
+    bool IsLost() const { return !IsEmpty() && bitmap.IsEmpty() && page.expired(); }
 
 private:
     friend class Atlas;
 
-    Bitmap bitmap;
+    mutable Bitmap bitmap;
+    Pixels size{0, 0};
+    bool letsGo = false;
     mutable std::weak_ptr<AtlasPage> page;
     mutable Rect placeOnPage;
 };

@@ -50,8 +50,11 @@ const Raster* RasterSet::At(float density, Rasterizer& rasterizer, bool exact) {
 const std::shared_ptr<RasterJob>& RasterSet::JobFor(float step) {
     const float screenDensity = Screen::Density();
     const float density = screenDensity * step;
-    for (const Entry& entry : entries) {
+    for (Entry& entry : entries) {
         if (entry.screenDensity == screenDensity && entry.job->density == density) {
+            if (entry.job->done && entry.job->raster.picture.IsLost()) {
+                entry.job = NewJob(density);
+            }
             return entry.job;
         }
     }
@@ -60,17 +63,22 @@ const std::shared_ptr<RasterJob>& RasterSet::JobFor(float step) {
     std::erase_if(entries, [&](const Entry& entry) {
         return entry.screenDensity != screenDensity && &entry.job->raster != kept;
     });
+    return entries.emplace_back(Entry{screenDensity, NewJob(density)}).job;
+}
+
+std::shared_ptr<RasterJob> RasterSet::NewJob(float density) const {
     auto job = std::make_shared<RasterJob>();
     job->document = document;
     job->part = part;
     job->density = density;
-    return entries.emplace_back(Entry{screenDensity, std::move(job)}).job;
+    return job;
 }
 
 const Raster* RasterSet::Makeshift() const {
     const RasterJob* sharpest = nullptr;
     for (const Entry& entry : entries) {
-        if (entry.job->done && (sharpest == nullptr || entry.job->density > sharpest->density)) {
+        const bool usable = entry.job->done && !entry.job->raster.picture.IsLost();
+        if (usable && (sharpest == nullptr || entry.job->density > sharpest->density)) {
             sharpest = entry.job.get();
         }
     }

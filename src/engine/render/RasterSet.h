@@ -25,7 +25,9 @@ private:
         std::shared_ptr<RasterJob> job;
     };
 
+    /// The job at that density; a new one if its pixels were lost.
     const std::shared_ptr<RasterJob>& JobFor(float step);
+    std::shared_ptr<RasterJob> NewJob(float density) const;
     const Raster* Makeshift() const;
 
     std::shared_ptr<const SvgDocument> document;

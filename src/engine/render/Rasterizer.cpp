@@ -26,7 +26,10 @@ Raster Trimmed(Bitmap bitmap) {
     const Pixels low = glm::max(painted.corner - 1, 0);
     const Pixels high = glm::min(painted.corner + painted.size + 1, full);
     const Rect area{Vec2(low.x, full.y - high.y) / Vec2(full), Vec2(high.x, full.y - low.y) / Vec2(full)};
-    return {Picture(high - low == full ? std::move(bitmap) : bitmap.Cropped({low, high - low})), area};
+    // The sprite can always be painted again, so its pixels need not stay once they are on the card.
+    return {
+        Picture(high - low == full ? std::move(bitmap) : bitmap.Cropped({low, high - low}), Picture::Kept::UntilOnCard),
+        area};
 }
 
 } // namespace
