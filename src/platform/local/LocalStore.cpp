@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "platform/Device.h"
 #include "platform/local/PurchaseSheet.h"
 
 #include <algorithm>
@@ -14,19 +15,41 @@ namespace {
 
 using namespace Engine;
 
+/// A store lists its products under the device's language, as the store's own pages do.
+struct Titles {
+    std::string_view english;
+    std::string_view spanish;
+    std::string_view japanese;
+};
+
 struct Offer {
     std::string_view product;
-    std::string_view title;
+    Titles title;
     double price;
 };
 
 constexpr std::array offers{
-    Offer{"pack1", "Handful of Coins", 0.99},       Offer{"pack2", "Purse of Coins", 4.99},
-    Offer{"pack3", "Treasure of Coins", 9.99},      Offer{"pack4", "Bundle of Cash", 2.99},
-    Offer{"pack5", "Stack of Cash", 19.99},         Offer{"pack6", "Vault of Cash", 49.99},
-    Offer{"specialdeal1", "Harbour Deal", 3.99},    Offer{"specialdeal2", "Market Deal", 7.99},
-    Offer{"specialdeal3", "Captain's Deal", 14.99},
+    Offer{"pack1", {"Handful of Coins", "Puñado de monedas", "コインひとにぎり"}, 0.99},
+    Offer{"pack2", {"Purse of Coins", "Bolsa de monedas", "コインのさいふ"}, 4.99},
+    Offer{"pack3", {"Treasure of Coins", "Tesoro de monedas", "コインのたから箱"}, 9.99},
+    Offer{"pack4", {"Bundle of Cash", "Fajo de billetes", "お札ひとたば"}, 2.99},
+    Offer{"pack5", {"Stack of Cash", "Montón de billetes", "お札のやま"}, 19.99},
+    Offer{"pack6", {"Vault of Cash", "Cámara de billetes", "お札の金庫"}, 49.99},
+    Offer{"specialdeal1", {"Harbour Deal", "Oferta del puerto", "港のおとく"}, 3.99},
+    Offer{"specialdeal2", {"Market Deal", "Oferta del mercado", "市場のおとく"}, 7.99},
+    Offer{"specialdeal3", {"Captain's Deal", "Oferta del capitán", "船長のおとく"}, 14.99},
 };
+
+std::string_view TitleIn(const Titles& titles, std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("-_"));
+    if (language == "es") {
+        return titles.spanish;
+    }
+    if (language == "ja") {
+        return titles.japanese;
+    }
+    return titles.english;
+}
 
 const Offer* OfferOf(const std::string& productId) {
     const std::string_view name = std::string_view(productId).substr(productId.rfind('.') + 1);
@@ -48,12 +71,18 @@ double LocalStore::PriceOf(const std::string& productId) {
     return offer ? offer->price : 0;
 }
 
+std::string LocalStore::TitleOf(const std::string& productId, std::string_view locale) {
+    const Offer* offer = OfferOf(productId);
+    return offer ? std::string(TitleIn(offer->title, locale)) : std::string();
+}
+
 void LocalStore::Initialize(const std::vector<Product>& products, Listener told) {
     listener = std::move(told);
+    const std::string locale = Device::Current().Locale();
     for (const Product& product : products) {
         if (const Offer* offer = OfferOf(product.id)) {
             listings[product.id] = {.id = product.id,
-                                    .title = std::string(offer->title),
+                                    .title = TitleOf(product.id, locale),
                                     .price = offer->price,
                                     .currency = std::string(currency),
                                     .availableToPurchase = true};

@@ -24,6 +24,8 @@ public:
 
     /// What each product costs here, by the end of its identifier.
     static double PriceOf(const std::string& productId);
+    /// A product's name in the language of a locale such as "es-MX"; in English for a language the store lacks.
+    static std::string TitleOf(const std::string& productId, std::string_view locale);
 
 private:
     void Initialized();
