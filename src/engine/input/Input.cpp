@@ -41,6 +41,7 @@ struct Report {
 RunLocal<Report> coming;
 RunLocal<Report> current;
 RunLocal<bool> keysBlocked;
+RunLocal<bool> blockedBack;
 RunLocal<std::function<std::string()>> clipboard;
 
 std::size_t ButtonOf(Key key) {
@@ -134,6 +135,10 @@ void SetKeysBlocked(bool blocked) {
     *keysBlocked = blocked;
 }
 
+bool BackWentDownPastBlock() {
+    return WentDown(Key::Escape) || *blockedBack;
+}
+
 void ReleaseAll() {
     if (coming->held[pointerButton]) {
         coming->Record(PointerAction::Kind::Cancel);
@@ -156,7 +161,9 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 void BeginFrame() {
     *current = std::exchange(*coming, {.held = coming->held, .position = coming->position});
+    *blockedBack = false;
     if (*keysBlocked) {
+        *blockedBack = current->down[ButtonOf(Key::Escape)];
         const Buttons pointerOnly = Buttons().set(pointerButton);
         current->down &= pointerOnly;
         current->held &= pointerOnly;

@@ -35,6 +35,8 @@ bool IsPointerHeld();
 
 /// While blocked, no key goes down, is held or is typed: for what covers the whole game.
 void SetKeysBlocked(bool blocked);
+/// For what blocks the keys: whether the back key went down in this frame, blocked or not.
+bool BackWentDownPastBlock();
 
 /// One thing that the pointer did.
 struct PointerAction {

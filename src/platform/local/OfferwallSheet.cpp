@@ -31,6 +31,12 @@ void OfferwallSheet::OnDeactivated() {
     Input::SetKeysBlocked(false);
 }
 
+void OfferwallSheet::OnFrame() {
+    if (Input::BackWentDownPastBlock()) {
+        Close();
+    }
+}
+
 void OfferwallSheet::Complete(int amount) {
     if (wall != nullptr && amount > 0) {
         wall->Earn(amount);

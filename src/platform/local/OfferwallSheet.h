@@ -26,6 +26,7 @@ public:
 private:
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnFrame() override;
     void ShowBalance() const;
 
     Engine::Ref<Engine::Label> balance;

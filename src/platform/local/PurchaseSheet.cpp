@@ -34,6 +34,12 @@ void PurchaseSheet::OnDeactivated() {
     Input::SetKeysBlocked(false);
 }
 
+void PurchaseSheet::OnFrame() {
+    if (Input::BackWentDownPastBlock()) {
+        Cancel();
+    }
+}
+
 void PurchaseSheet::Decide(bool confirmed) {
     if (!onDecided) {
         return;

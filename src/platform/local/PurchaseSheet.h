@@ -26,6 +26,7 @@ public:
 private:
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnFrame() override;
     void Decide(bool confirmed);
 
     Engine::Ref<Engine::Label> title;

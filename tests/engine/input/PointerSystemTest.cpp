@@ -65,6 +65,22 @@ TEST_F(PointerSystemTest, KeysLastOneFrameHoweverBriefThePress) {
     EXPECT_TRUE(Input::IsHeld(Key::A));
 }
 
+TEST_F(PointerSystemTest, BlockedKeysReachNoOneButTheBackKeyReachesTheBlocker) {
+    Input::SetKeysBlocked(true);
+    Input::PressKey(Key::Escape);
+    Input::PressKey(Key::A);
+    Frame();
+    EXPECT_FALSE(Input::WentDown(Key::Escape) || Input::IsHeld(Key::A) || !Input::Keystrokes().empty());
+    EXPECT_TRUE(Input::BackWentDownPastBlock());
+    Frame();
+    EXPECT_FALSE(Input::BackWentDownPastBlock());
+    Input::SetKeysBlocked(false);
+    Input::ReleaseKey(Key::Escape);
+    Input::PressKey(Key::Escape);
+    Frame();
+    EXPECT_TRUE(Input::WentDown(Key::Escape) && Input::BackWentDownPastBlock());
+}
+
 TEST_F(PointerSystemTest, HitsComeInTheOrderOfDrawing) {
     OpenWorld(R"(
 - {name: Hud, components: {Canvas: {}, Image: {}}}
