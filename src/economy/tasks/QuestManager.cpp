@@ -1,5 +1,6 @@
 #include "economy/tasks/QuestManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "framework/save/SaveManager.h"
 
@@ -105,6 +106,11 @@ void QuestManager::FinishActiveQuest(Quest kind, bool remove) {
     TrackedQuestsData record = TrackedQuests();
     List<ActiveQuest>& active = record.activeQuests;
     const auto place = static_cast<int>(std::ranges::find(active, kind, &ActiveQuest::questId) - active.begin());
+    if (place == active.Count()) {
+        // A row that outlived its task, such as one drawn again at midnight, has nothing left to finish.
+        Log::Warning("No active task {} to finish", kind.Name());
+        return;
+    }
     active[place].isRedeemed = true;
     if (remove) {
         active.RemoveAt(place);
