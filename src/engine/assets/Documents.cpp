@@ -108,6 +108,10 @@ private:
             includedHere = own.included;
             current = nullptr;
             finished.notify_all();
+            // What was worked out on the way, such as the templates that the files build on, is needed no more.
+            if (queue.empty()) {
+                own.prepared.clear();
+            }
         }
     }
 
