@@ -8,6 +8,10 @@ std::unique_ptr<Scene> BuildScene(std::string_view name) {
     return Library::Current().BuildScene(name);
 }
 
+void PrepareAhead(std::string_view folder) {
+    Library::Current().documents.PrepareAhead(Content::Under(folder));
+}
+
 Ref<Asset> Keep(std::unique_ptr<Asset> asset) {
     return Library::Current().Keep(std::move(asset));
 }

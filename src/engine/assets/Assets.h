@@ -18,6 +18,10 @@ Ref<T> Load(std::string_view path);
 template <class T>
 List<Ref<T>> LoadAll(std::string_view folder);
 
+/// Has the files in and below a folder read and worked out on another thread, so that a later load from them waits
+/// for no parsing.
+void PrepareAhead(std::string_view folder);
+
 /// The objects of "Scenes/<name>", built and wired, without any callback.
 std::unique_ptr<Scene> BuildScene(std::string_view name);
 

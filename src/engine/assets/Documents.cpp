@@ -6,6 +6,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -40,6 +45,106 @@ std::string_view NameOf(const Node& object) {
 
 } // namespace
 
+/// Prepares files on a worker thread, with documents of its own, for the documents of the main thread to take over.
+class Documents::Ahead {
+public:
+    Ahead() : worker(&Ahead::Work, this) {}
+    ~Ahead() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wakeUp.notify_all();
+        worker.join();
+    }
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+
+    void Add(const std::vector<const ContentFile*>& files) {
+        {
+            const std::scoped_lock lock(mutex);
+            queue.insert(queue.end(), files.begin(), files.end());
+        }
+        wakeUp.notify_all();
+    }
+
+    /// The file's document, if it was prepared here without a mistake; the caller prepares it otherwise, and then it
+    /// is no longer prepared here. Whatever this side has included so far is added to `included`.
+    std::optional<Node> Take(const ContentFile& file, std::set<std::string>& included) {
+        std::unique_lock lock(mutex);
+        std::erase(queue, &file);
+        finished.wait(lock, [&] { return current != &file; });
+        included.insert(includedHere.begin(), includedHere.end());
+        const auto found = results.find(file.path);
+        if (found == results.end()) {
+            return std::nullopt;
+        }
+        Node document = std::move(found->second);
+        results.erase(found);
+        return document;
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wakeUp.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping) {
+                return;
+            }
+            current = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            std::optional<Node> document;
+            try {
+                document = own.Get(*current);
+            } catch (const ContentError&) {
+                // The main thread meets the same mistake when it prepares the file itself, and reports it then.
+            }
+            lock.lock();
+            if (document) {
+                results.insert_or_assign(current->path, std::move(*document));
+            }
+            includedHere = own.included;
+            current = nullptr;
+            finished.notify_all();
+            // What was worked out on the way, such as the templates that the files build on, is needed no more.
+            if (queue.empty()) {
+                own.prepared.clear();
+            }
+        }
+    }
+
+    /// Used by the worker alone.
+    Documents own;
+
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    std::condition_variable finished;
+    std::deque<const ContentFile*> queue;
+    const ContentFile* current = nullptr;
+    std::map<std::string, Node, std::less<>> results;
+    std::set<std::string> includedHere;
+    bool stopping = false;
+    std::thread worker;
+};
+
+Documents::Documents() = default;
+Documents::~Documents() = default;
+
+void Documents::PrepareAhead(const std::vector<const ContentFile*>& files) {
+    std::vector<const ContentFile*> wanted;
+    for (const ContentFile* file : files) {
+        if (file->extension == ".yaml" && !prepared.contains(file->path)) {
+            wanted.push_back(file);
+        }
+    }
+    if (!ahead) {
+        ahead = std::make_unique<Ahead>();
+    }
+    ahead->Add(wanted);
+}
+
 Documents::Shape Documents::ShapeOf(const Node& document) {
     if (!document.IsMap()) {
         return Shape::List;
@@ -53,6 +158,11 @@ Documents::Shape Documents::ShapeOf(const Node& document) {
 const Node& Documents::Get(const ContentFile& file) {
     if (const auto found = prepared.find(file.path); found != prepared.end()) {
         return found->second;
+    }
+    if (ahead) {
+        if (std::optional<Node> ready = ahead->Take(file, included)) {
+            return prepared[file.path] = std::move(*ready);
+        }
     }
     preparing.insert(file.path);
     try {

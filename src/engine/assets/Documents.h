@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace Engine {
@@ -29,7 +30,15 @@ public:
 
     static Shape ShapeOf(const Node& document);
 
+    Documents();
+    ~Documents();
+    Documents(const Documents&) = delete;
+    Documents& operator=(const Documents&) = delete;
+
     const Node& Get(const ContentFile& file);
+    /// Has these files parsed and worked out on a thread of their own, in this order, so that getting one later costs
+    /// this thread no parsing. One that is under way when it is wanted is waited for.
+    void PrepareAhead(const std::vector<const ContentFile*>& files);
     /// A written object laid over the template that it uses, and so all its children.
     Node ExpandObject(const Node& object);
     /// A written asset laid over the asset that it uses.
@@ -38,6 +47,8 @@ public:
     bool WasIncluded(const ContentFile& file) const { return included.contains(file.path); }
 
 private:
+    class Ahead;
+
     Node Prepare(const ContentFile& file);
     void SpliceIncludes(Node& node);
     std::vector<Node> Included(const Node& reference);
@@ -48,6 +59,7 @@ private:
     std::map<std::string, Node, std::less<>> prepared;
     std::set<std::string> preparing;
     std::set<std::string> included;
+    std::unique_ptr<Ahead> ahead;
 };
 
 } // namespace Engine

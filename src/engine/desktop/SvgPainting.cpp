@@ -10,19 +10,22 @@
 namespace Engine {
 namespace {
 
-/// The groups of one file tend to be painted one after another, so each thread keeps the file it parsed last.
-RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document) {
+/// A sprite tends to be painted at a few densities one after another, and the groups of a file that cannot be painted
+/// apart likewise, so each thread keeps the markup that it parsed last.
+RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part) {
     thread_local std::weak_ptr<const SvgDocument> lastDocument;
+    thread_local const std::string* lastText = nullptr;
     thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
-    if (lastDocument.lock() != document) {
+    const std::string& text = document->TextOf(part);
+    if (lastDocument.lock() != document || lastText != &text) {
         g_autoptr(GError) error = nullptr;
-        const std::string& text = document->Text();
         auto* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
         if (handle == nullptr) {
             throw std::runtime_error(error->message);
         }
         lastHandle.reset(handle);
         lastDocument = document;
+        lastText = &text;
     }
     return lastHandle.get();
 }
@@ -41,8 +44,8 @@ Bitmap PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPar
     const RsvgRectangle viewport{page.min.x, page.min.y, page.Size().x, page.Size().y};
     const std::string group = "#" + part.id;
     g_autoptr(GError) error = nullptr;
-    if (rsvg_handle_render_layer(Parsed(document), cairo.get(), part.id.empty() ? nullptr : group.c_str(), &viewport,
-                                 &error) == FALSE) {
+    if (rsvg_handle_render_layer(Parsed(document, part), cairo.get(), part.id.empty() ? nullptr : group.c_str(),
+                                 &viewport, &error) == FALSE) {
         throw std::runtime_error(error->message);
     }
     cairo_surface_flush(surface.get());

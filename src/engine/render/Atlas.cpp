@@ -64,7 +64,7 @@ void Atlas::MoveIn(const Picture& picture) {
     Pixels corner{0, 0};
     if (IsLarge(picture.Size())) {
         page = AddPage(picture.Size());
-        page->opaque = picture.Source().IsOpaque();
+        page->opaque = picture.IsOpaque();
         page->texture->Write(corner, picture.Source());
     } else {
         // The extra rim keeps the neighbours out of filtered samples.

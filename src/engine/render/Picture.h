@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -29,6 +30,14 @@ public:
     bool IsEmpty() const { return size.x == 0; }
     /// Its pixels are neither here nor on the card: whoever made it has to make it again before it can be drawn.
     bool IsLost() const { return !IsEmpty() && bitmap.IsEmpty() && page.expired(); }
+    /// Whether it covers all that it is drawn over. Worked out once, while it still has its pixels, so the thread that
+    /// made a large picture can spare the one that draws it the look at every pixel.
+    bool IsOpaque() const {
+        if (!opaque) {
+            opaque = bitmap.IsOpaque();
+        }
+        return *opaque;
+    }
 
 private:
     friend class Atlas;
@@ -38,6 +47,7 @@ private:
     bool letsGo = false;
     mutable std::weak_ptr<AtlasPage> page;
     mutable Rect placeOnPage;
+    mutable std::optional<bool> opaque;
 };
 
 } // namespace Engine

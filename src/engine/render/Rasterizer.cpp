@@ -27,9 +27,12 @@ Raster Trimmed(Bitmap bitmap) {
     const Pixels high = glm::min(painted.corner + painted.size + 1, full);
     const Rect area{Vec2(low.x, full.y - high.y) / Vec2(full), Vec2(high.x, full.y - low.y) / Vec2(full)};
     // The sprite can always be painted again, so its pixels need not stay once they are on the card.
-    return {
+    Raster raster{
         Picture(high - low == full ? std::move(bitmap) : bitmap.Cropped({low, high - low}), Picture::Kept::UntilOnCard),
         area};
+    // Told here, off the main thread, for the backdrops whose every pixel the atlas would otherwise look at.
+    raster.picture.IsOpaque();
+    return raster;
 }
 
 } // namespace

@@ -47,11 +47,16 @@ public:
     /// The whole file first, then its named top-level groups.
     const std::vector<SvgPart>& Parts() const { return parts; }
     const SvgPart* Find(std::string_view id) const;
+    /// The markup to paint the part from: for a group, the group and what it refers to, when that can be told apart
+    /// from the rest; else the whole text.
+    const std::string& TextOf(const SvgPart& part) const;
 
 private:
     std::string name;
     std::string text;
     std::vector<SvgPart> parts;
+    /// For each part, its own markup, or empty where that is the whole text.
+    std::vector<std::string> excerpts;
 };
 
 } // namespace Engine

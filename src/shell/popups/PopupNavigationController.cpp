@@ -24,8 +24,10 @@ struct Shared {
 
 RunLocal<Shared> shared;
 
+constexpr std::string_view popupFolder = "Popups";
+
 Ref<Object> TemplateNamed(std::string_view name) {
-    return Assets::Load<Object>("Popups/" + std::string(name));
+    return Assets::Load<Object>(fmt::format("{}/{}", popupFolder, name));
 }
 
 } // namespace
@@ -58,6 +60,8 @@ Event<>& PopupNavigationController::OnAnyPopupOpened() {
 }
 
 void PopupNavigationController::Init() {
+    // Most popups are built from their templates at the tap that opens them, so their parsing is done beforehand.
+    Assets::PrepareAhead(popupFolder);
     for (const Ref<NavigationItem>& item : cachedPopups) {
         item->memoryType = MemoryPopupType::Cached;
         item->controller = this;

@@ -2,6 +2,8 @@
 #include "engine/assets/Checks.h"
 #include "engine/scene/Witness.h"
 
+#include <thread>
+
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -109,6 +111,25 @@ TEST_F(Loader, AFileThatCannotBeReadIsBlamedAloneNotWhatUsesIt) {
     Write("Broken.yaml", "components: {Witness: {number: 1}");
     Write("Menu.yaml", "{asset: Menu, cook: Broken}");
     EXPECT_THAT(Checks::Run().Lines(), ElementsAre(HasSubstr("Broken.yaml:1: ")));
+}
+
+TEST_F(Loader, WhatWasPreparedAheadLoadsAsItWouldHaveMistakesIncluded) {
+    Write("Frame.yaml", "components: {Witness: {number: 1}}\nchildren: [{name: Panel}]");
+    Write("Popups/Shop.yaml", "use: Frame\ncomponents: {Witness: {number: 2}}\nchildren: [{name: Panel/Close}]");
+    Write("Popups/Lost.yaml", "use: Frame\nchildren: [{name: Nowhere/Close}]");
+    Write("Popups/Torn.yaml", "components: {Witness: {number: 1}");
+    Assets::PrepareAhead("Popups");
+    // Far longer than the preparing takes, so that the loads below take over its work.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const Ref<Witness> shop = Assets::Load<Witness>("Popups/Shop");
+    EXPECT_EQ(shop->number, 2);
+    EXPECT_TRUE(shop->Owner().FindChild("Panel/Close"));
+    EXPECT_THAT([] { Assets::Load<Object>("Popups/Lost"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Lost.yaml:2: there is no child Nowhere")));
+    EXPECT_THAT([] { Assets::Load<Object>("Popups/Torn"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Torn.yaml:1: ")));
+    EXPECT_EQ(Assets::Load<Witness>("Frame")->number, 1);
 }
 
 TEST_F(Loader, AFailedLoadHandsOutNothingHalfRead) {

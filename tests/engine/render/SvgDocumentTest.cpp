@@ -1,5 +1,6 @@
 #include "engine/render/SvgDocument.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Engine {
@@ -48,6 +49,47 @@ TEST(SvgDocument, MistakesAreReportedWithTheirLine) {
             EXPECT_EQ(error.line, each.line);
             EXPECT_THAT(error.what(), testing::HasSubstr(each.message));
         }
+    }
+}
+
+TEST(SvgDocument, AGroupKeepsOnlyWhatItRefersTo) {
+    const SvgDocument document("sheet", R"svg(<?xml version="1.0"?>
+<!-- <g id="commented"/> -->
+<svg viewBox="0 0 30 10">
+  <defs><linearGradient id="shine"/></defs>
+  <g id="a"><path fill="url(#shine)"/><![CDATA[ <g> ]]></g>
+  <g id="b" data-box="10 0 10 10"><clipPath id="edge"/><use href="#a"/></g>
+  <g id="c" data-box="20 0 10 10"><path clip-path="url( '#edge' )"/></g>
+  <g id="d" data-box="20 0 10 10"/>
+  <rect id="e" width="1" height="1"/>
+</svg>)svg");
+    const auto kept = [&](std::string_view id) {
+        const std::string& text = document.TextOf(*document.Find(id));
+        EXPECT_TRUE(text.starts_with("<?xml version=\"1.0\"?>")) << text;
+        EXPECT_TRUE(text.ends_with("</svg>")) << text;
+        std::string names;
+        for (const std::string_view name : {"shine", "a", "b", "c", "d", "e"}) {
+            if (text.find(fmt::format("id=\"{}\"", name)) != std::string::npos) {
+                names += name;
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(kept("a"), "shinea");
+    EXPECT_EQ(kept("b"), "shineab");
+    EXPECT_EQ(kept("c"), "shineabc");
+    EXPECT_EQ(kept("d"), "d");
+    EXPECT_EQ(&document.TextOf(document.Whole()), &document.Text());
+}
+
+TEST(SvgDocument, AStyleSheetARootReferenceOrATwiceUsedNameKeepsTheWholeText) {
+    for (const std::string text : {
+             "<svg width='9' height='9'><style>g + g {fill: red}</style><g id='a'/><g id='b'/></svg>",
+             "<svg width='9' height='9' fill='url(#b)'><g id='a'/><g id='b'/></svg>",
+             "<svg width='9' height='9'><g id='a'><use href='#x'/></g><g id='b'><path id='x'/></g><path id='x'/></svg>",
+         }) {
+        const SvgDocument document("sheet", text);
+        EXPECT_EQ(&document.TextOf(*document.Find("a")), &document.Text()) << text;
     }
 }
 
