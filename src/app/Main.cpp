@@ -83,6 +83,9 @@ void Play(const Options& options) {
     Preferences::Open(Files::DataFolder());
     // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
     Preferences::Hold();
+    // Only once no other game holds the save, and after the threads of the back ends: one started while the window's
+    // thread loads the driver waits for that.
+    window.OpenAhead();
     try {
         Zandoro::SaveManager::Initialize();
         application.Start();

@@ -18,6 +18,9 @@ public:
     /// frame. Throws, with a message for the player, if there is no display.
     GameWindow(Application& application, const std::string& title);
 
+    /// Begins to open the window on another thread, while the run loads what its first frame shows; otherwise that
+    /// frame opens it. Start the run's own threads first.
+    void OpenAhead();
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
     void Run();
     /// Done about once a second while the window is minimised, and the game sleeps.

@@ -32,6 +32,10 @@ Raster Trimmed(Bitmap bitmap) {
         area};
 }
 
+std::size_t WorkerCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers);
+}
+
 } // namespace
 
 Rasterizer::~Rasterizer() {
@@ -71,8 +75,14 @@ bool Rasterizer::FinishRequired() {
     return !jobs.empty();
 }
 
+void Rasterizer::StartWorkers() {
+    while (workers.size() < WorkerCount()) {
+        workers.emplace_back(&Rasterizer::Work, this);
+    }
+}
+
 void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
-    if (workers.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers)) {
+    if (workers.size() < WorkerCount()) {
         workers.emplace_back(&Rasterizer::Work, this);
     }
     {

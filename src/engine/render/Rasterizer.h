@@ -52,6 +52,9 @@ public:
     void Require(const std::shared_ptr<RasterJob>& job);
     /// Helps with the required jobs until all are done; false if there were none.
     bool FinishRequired();
+    /// Starts all of the painting threads now, rather than as work comes: one that is started while another thread
+    /// loads a library waits until that is done.
+    void StartWorkers();
 
 private:
     using Queue = std::deque<std::weak_ptr<RasterJob>>;

@@ -14,7 +14,11 @@ namespace {
 
 struct Backend {
     Backend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation)
-        : device(std::move(device)), rasterizer(svgPainter), preparation(preparation) {}
+        : device(std::move(device)), rasterizer(svgPainter), preparation(preparation) {
+        if (preparation == Preparation::Ahead) {
+            rasterizer.StartWorkers();
+        }
+    }
 
     std::unique_ptr<GraphicsDevice> device;
     Atlas atlas{*device};
