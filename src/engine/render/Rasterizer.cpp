@@ -81,6 +81,14 @@ void Rasterizer::StartWorkers() {
     }
 }
 
+void Rasterizer::HoldBackground(bool held) {
+    {
+        const std::scoped_lock lock(mutex);
+        backgroundHeld = held;
+    }
+    wakeUp.notify_all();
+}
+
 void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
     if (workers.size() < WorkerCount()) {
         workers.emplace_back(&Rasterizer::Work, this);
@@ -95,7 +103,7 @@ void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
 void Rasterizer::Work() {
     while (true) {
         std::unique_lock lock(mutex);
-        wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || !background.empty(); });
+        wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || (!background.empty() && !backgroundHeld); });
         if (stopping) {
             return;
         }

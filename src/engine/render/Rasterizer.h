@@ -55,6 +55,8 @@ public:
     /// Starts all of the painting threads now, rather than as work comes: one that is started while another thread
     /// loads a library waits until that is done.
     void StartWorkers();
+    /// While held, the sprites prepared for some time wait, and only what frames need is painted.
+    void HoldBackground(bool held);
 
 private:
     using Queue = std::deque<std::weak_ptr<RasterJob>>;
@@ -71,6 +73,7 @@ private:
     Queue pressing;
     Queue background;
     bool stopping = false;
+    bool backgroundHeld = false;
     std::vector<std::thread> workers;
 };
 
