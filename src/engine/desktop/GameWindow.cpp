@@ -49,6 +49,9 @@ void GameWindow::Run() {
         application.Frame(elapsed.count(), Rendering::DrawFrame);
         if (!std::exchange(shown, true)) {
             Log::Info("The first frame is on screen");
+            if (afterFirstFrame) {
+                afterFirstFrame();
+            }
         }
         // A late frame is not made up for by quick ones.
         nextFrame = std::max(nextFrame + framePeriod, SteadyClock::now());

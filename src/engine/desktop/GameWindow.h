@@ -25,6 +25,8 @@ public:
     void Run();
     /// Done about once a second while the window is minimised, and the game sleeps.
     void SetWhileMinimized(std::function<void()> task) { whileMinimized = std::move(task); }
+    /// Done once the first frame is on screen.
+    void SetAfterFirstFrame(std::function<void()> task) { afterFirstFrame = std::move(task); }
 
 private:
     void ReadEvents();
@@ -35,6 +37,7 @@ private:
     Application& application;
     std::shared_ptr<SdlWindow> window;
     std::function<void()> whileMinimized;
+    std::function<void()> afterFirstFrame;
 };
 
 } // namespace Engine
