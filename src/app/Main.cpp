@@ -32,6 +32,12 @@ using namespace Engine;
 /// own, and goes back to it when freed; otherwise the allocator raises the bound as blocks come and go, and the blocks
 /// of the painting threads stay behind in their arenas as holes that count in the game's memory.
 constexpr int ownMappingBytes = 128 * 1024;
+/// How much more the allocator takes from the system each time that it runs out, while the game starts. Every time is a
+/// change of the process's map, which holds up every other thread that touches a new page meanwhile: with the usual
+/// steps of a few pages, the loading and painting threads made thousands of them while the window's thread was linking
+/// the driver. Once the first frame is on screen the usual steps do, and what was taken ahead goes back.
+constexpr int launchGrowthBytes = 32 * 1024 * 1024;
+constexpr int usualGrowthBytes = 128 * 1024;
 
 struct Options {
     std::filesystem::path dataFolder = Files::UserDataFolder();
@@ -79,10 +85,17 @@ void Play(const Options& options) {
     InstallBackEnds();
     // Reminders that fall due while the game is minimised reach the desktop then.
     window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });
+    window.SetAfterFirstFrame([] {
+        mallopt(M_TOP_PAD, usualGrowthBytes);
+        malloc_trim(0);
+    });
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());
     // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
     Preferences::Hold();
+    // Only once no other game holds the save, and after the threads of the back ends: one started while the window's
+    // thread loads the driver waits for that.
+    window.OpenAhead();
     try {
         Zandoro::SaveManager::Initialize();
         application.Start();
@@ -98,6 +111,7 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) try {
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+    mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;
     CLI::App commandLine("Zandoro: reopen a little rice-and-fish bar on the harbour.", "zandoro");
     commandLine.set_version_flag("--version", fmt::format("Zandoro {}", Application::Version()));

@@ -33,17 +33,25 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     Input::SetClipboard(Clipboard::Read);
 }
 
+void GameWindow::OpenAhead() {
+    window->OpenAhead();
+}
+
 void GameWindow::Run() {
     auto lastFrame = SteadyClock::now() - framePeriod;
     auto nextFrame = SteadyClock::now();
     bool shown = false;
-    for (ReadEvents(); !Application::IsQuitRequested(); ReadEvents()) {
+    // Events are read from the first frame on: until that has been drawn, its window may still be being made.
+    for (; !Application::IsQuitRequested(); ReadEvents()) {
         Screen::SetSize(window->PixelSize());
         const auto now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         application.Frame(elapsed.count(), Rendering::DrawFrame);
         if (!std::exchange(shown, true)) {
             Log::Info("The first frame is on screen");
+            if (afterFirstFrame) {
+                afterFirstFrame();
+            }
         }
         // A late frame is not made up for by quick ones.
         nextFrame = std::max(nextFrame + framePeriod, SteadyClock::now());

@@ -18,10 +18,15 @@ public:
     /// frame. Throws, with a message for the player, if there is no display.
     GameWindow(Application& application, const std::string& title);
 
+    /// Begins to open the window on another thread, while the run loads what its first frame shows; otherwise that
+    /// frame opens it. Start the run's own threads first.
+    void OpenAhead();
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
     void Run();
     /// Done about once a second while the window is minimised, and the game sleeps.
     void SetWhileMinimized(std::function<void()> task) { whileMinimized = std::move(task); }
+    /// Done once the first frame is on screen.
+    void SetAfterFirstFrame(std::function<void()> task) { afterFirstFrame = std::move(task); }
 
 private:
     void ReadEvents();
@@ -32,6 +37,7 @@ private:
     Application& application;
     std::shared_ptr<SdlWindow> window;
     std::function<void()> whileMinimized;
+    std::function<void()> afterFirstFrame;
 };
 
 } // namespace Engine

@@ -58,6 +58,7 @@ std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
 
 void SdlDevice::Present(const FrameData& frame) {
     Draw(frame);
+    window->Show();
     SDL_RenderPresent(Renderer());
 }
 

@@ -68,35 +68,63 @@ SdlWindow::SdlWindow(Kind kind, std::string title)
     : kind(kind), title(std::move(title)), video(kind),
       openingSize(kind == Kind::Visible ? OpeningSize() : smallestWindow) {}
 
-SDL_Window* SdlWindow::Handle() {
-    if (!window) {
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingSize.x,
-                                      openingSize.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (!window) {
-            ThrowSdlError("Cannot open a window with OpenGL");
-        }
-        SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
+void SdlWindow::OpenAhead() {
+    if (opening.valid() || renderer) {
+        return;
     }
+    opening = std::async(std::launch::async, [this] {
+        Make(SDL_WINDOW_HIDDEN);
+        // So that the thread that draws can take the context over.
+        SDL_GL_MakeCurrent(window.get(), nullptr);
+    });
+}
+
+SdlWindow::~SdlWindow() {
+    if (opening.valid()) {
+        opening.wait();
+    }
+}
+
+SDL_Window* SdlWindow::Handle() {
+    Renderer();
     return window.get();
 }
 
 SDL_Renderer* SdlWindow::Renderer() {
-    if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-        if (!renderer) {
-            ThrowSdlError("Cannot draw with OpenGL");
-        }
-        // Where there is no vsync, the frame loop's own pace has to do.
-        SDL_RenderSetVSync(renderer.get(), kind == Kind::Visible ? 1 : 0);
+    if (opening.valid()) {
+        opening.get();
+    } else if (!renderer) {
+        Make(0);
     }
     return renderer.get();
 }
 
+void SdlWindow::Show() {
+    if (!std::exchange(shown, true)) {
+        SDL_ShowWindow(Handle());
+    }
+}
+
+void SdlWindow::Make(Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingSize.x,
+                                  openingSize.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
+    if (!window) {
+        ThrowSdlError("Cannot open a window with OpenGL");
+    }
+    SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) {
+        ThrowSdlError("Cannot draw with OpenGL");
+    }
+    // Where there is no vsync, the frame loop's own pace has to do.
+    SDL_RenderSetVSync(renderer.get(), kind == Kind::Visible ? 1 : 0);
+}
+
 Pixels SdlWindow::Size() const {
     Pixels size = openingSize;
-    if (window) {
+    if (IsOpen()) {
         SDL_GetWindowSize(window.get(), &size.x, &size.y);
     }
     return size;
@@ -104,7 +132,7 @@ Pixels SdlWindow::Size() const {
 
 Pixels SdlWindow::PixelSize() const {
     Pixels size = openingSize;
-    if (window) {
+    if (IsOpen()) {
         SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
     }
     return size;

@@ -5,13 +5,14 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 
-/// SDL's video system with one window and its OpenGL renderer. Those two take long to make, so they wait until they are
-/// first asked for, when the first frame's art is already being painted on other threads.
+/// SDL's video system with one window and its OpenGL renderer. Those two take long to make: longer than the game takes
+/// to load its first scene. They can be made on another thread while it loads, or else when they are first asked for.
 class SdlWindow {
 public:
     enum class Kind {
@@ -23,10 +24,19 @@ public:
 
     /// Throws, with a message for the player, if there is no display.
     SdlWindow(Kind kind, std::string title);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// These throw, likewise, if there is no OpenGL.
+    /// Begins to make both on another thread. The window stays hidden until the first frame is shown. Threads that are
+    /// started after this may wait while it loads the OpenGL driver, so start them first.
+    void OpenAhead();
+    /// These make both, or wait until they are made, and throw, likewise, if there is no OpenGL. Only the thread that
+    /// draws calls them.
     SDL_Window* Handle();
     SDL_Renderer* Renderer();
+    /// Puts the window on screen the first time; after that, the desktop decides.
+    void Show();
 
     /// The size that window events speak of.
     Pixels Size() const;
@@ -41,12 +51,20 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    /// Makes both on the calling thread, whose OpenGL context the renderer's is then.
+    void Make(Uint32 flags);
+    /// Whether the window can be asked about on the thread that draws.
+    bool IsOpen() const { return !opening.valid() && window; }
+
     Kind kind;
     std::string title;
     Video video;
     Pixels openingSize;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    bool shown = false;
+    /// The making of the window ahead, until the thread that draws has waited for it.
+    std::future<void> opening;
 };
 
 /// Throws "<what>: <SDL's reason>".

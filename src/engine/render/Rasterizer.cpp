@@ -35,6 +35,10 @@ Raster Trimmed(Bitmap bitmap) {
     return raster;
 }
 
+std::size_t WorkerCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers);
+}
+
 } // namespace
 
 Rasterizer::~Rasterizer() {
@@ -74,8 +78,22 @@ bool Rasterizer::FinishRequired() {
     return !jobs.empty();
 }
 
+void Rasterizer::StartWorkers() {
+    while (workers.size() < WorkerCount()) {
+        workers.emplace_back(&Rasterizer::Work, this);
+    }
+}
+
+void Rasterizer::HoldBackground(bool held) {
+    {
+        const std::scoped_lock lock(mutex);
+        backgroundHeld = held;
+    }
+    wakeUp.notify_all();
+}
+
 void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
-    if (workers.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers)) {
+    if (workers.size() < WorkerCount()) {
         workers.emplace_back(&Rasterizer::Work, this);
     }
     {
@@ -88,7 +106,7 @@ void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
 void Rasterizer::Work() {
     while (true) {
         std::unique_lock lock(mutex);
-        wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || !background.empty(); });
+        wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || (!background.empty() && !backgroundHeld); });
         if (stopping) {
             return;
         }

@@ -52,6 +52,11 @@ public:
     void Require(const std::shared_ptr<RasterJob>& job);
     /// Helps with the required jobs until all are done; false if there were none.
     bool FinishRequired();
+    /// Starts all of the painting threads now, rather than as work comes: one that is started while another thread
+    /// loads a library waits until that is done.
+    void StartWorkers();
+    /// While held, the sprites prepared for some time wait, and only what frames need is painted.
+    void HoldBackground(bool held);
 
 private:
     using Queue = std::deque<std::weak_ptr<RasterJob>>;
@@ -68,6 +73,7 @@ private:
     Queue pressing;
     Queue background;
     bool stopping = false;
+    bool backgroundHeld = false;
     std::vector<std::thread> workers;
 };
 

@@ -14,7 +14,20 @@ namespace {
 
 struct Backend {
     Backend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation)
-        : device(std::move(device)), rasterizer(svgPainter), preparation(preparation) {}
+        : device(std::move(device)), rasterizer(svgPainter), preparation(preparation) {
+        if (preparation == Preparation::Ahead) {
+            rasterizer.StartWorkers();
+            // The first frame opens the window, and that and its own art go faster with the processor to themselves.
+            rasterizer.HoldBackground(true);
+        }
+    }
+
+    /// Once the first frame is done, the painting ahead goes on.
+    void Drawn() {
+        if (std::exchange(firstFrame, false)) {
+            rasterizer.HoldBackground(false);
+        }
+    }
 
     std::unique_ptr<GraphicsDevice> device;
     Atlas atlas{*device};
@@ -23,6 +36,7 @@ struct Backend {
     Preparation preparation;
     /// A capture waits for the right density of every sprite, so that it never depends on timing.
     bool capturing = false;
+    bool firstFrame = true;
     int drawCalls = 0;
 };
 
@@ -85,7 +99,9 @@ FrameData Compose(Backend& backend, const Camera* camera, bool capturing) {
 
 Bitmap Capture(const Camera* camera, Pixels size) {
     if (auto& backend = *current) {
-        return backend->device->Capture(Compose(*backend, camera, true));
+        Bitmap picture = backend->device->Capture(Compose(*backend, camera, true));
+        backend->Drawn();
+        return picture;
     }
     return Bitmap(size, {.a = UINT8_MAX});
 }
@@ -99,6 +115,7 @@ void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, P
 void DrawFrame() {
     if (auto& backend = *current) {
         backend->device->Present(Compose(*backend, nullptr, false));
+        backend->Drawn();
     }
 }
 

@@ -15,7 +15,8 @@ class RasterSet;
 namespace Rendering {
 
 enum class Preparation {
-    /// Sprites are painted in the background from the moment they are loaded.
+    /// Sprites are painted in the background from the moment they are loaded, once the first frame is done: until
+    /// then only what it shows is painted.
     Ahead,
     /// Only what a picture shows is ever painted.
     OnDemand,

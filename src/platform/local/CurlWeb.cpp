@@ -2,8 +2,9 @@
 
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "platform/local/CurlLibrary.h"
 
-#include <curl/curl.h>
+#include <chrono>
 
 namespace Platform {
 namespace {
@@ -13,16 +14,22 @@ using namespace Engine;
 constexpr long mostRedirects = 5;
 
 template <class T, auto release>
-using Held = std::unique_ptr<T, decltype([](T* held) { release(held); })>;
+struct Release {
+    void operator()(T* held) const { (curl->*release)(held); }
+    const CurlLibrary* curl = nullptr;
+};
 
-bool IsLoopback(const std::string& url) {
-    const Held<CURLU, curl_url_cleanup> parsed(curl_url());
+template <class T, auto release>
+using Held = std::unique_ptr<T, Release<T, release>>;
+
+bool IsLoopback(const CurlLibrary& curl, const std::string& url) {
+    const Held<CURLU, &CurlLibrary::urlCleanup> parsed(curl.url(), {&curl});
     char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.urlGet(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         return false;
     }
-    const Held<char, curl_free> held(host);
+    const Held<char, &CurlLibrary::free> held(host, {&curl});
     const std::string_view name = host;
     return name == "127.0.0.1" || name == "[::1]" || name == "localhost";
 }
@@ -36,32 +43,33 @@ std::string UrlEncoded(const std::vector<Web::Field>& form) {
     return Text::Join(pairs, "&");
 }
 
+/// A transfer begins once the library has loaded, which only the first ones wait for.
 class CurlTransfer final : public Web::Transfer {
 public:
-    explicit CurlTransfer(const Web::Request& request) {
-        SetAddress(request.url);
-        if (request.method == Web::Request::Method::PostForm) {
-            Set(CURLOPT_COPYPOSTFIELDS, UrlEncoded(request.form).c_str());
-        } else if (request.method == Web::Request::Method::PostMultipart) {
-            SetSections(request.sections);
+    explicit CurlTransfer(Web::Request request) : request(std::move(request)), library(CurlLibrary::Loading()) {}
+
+    ~CurlTransfer() override {
+        if (curl != nullptr) {
+            curl->multiRemoveHandle(multi.get(), easy.get());
         }
-        Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &received);
-        Set(CURLOPT_NOSIGNAL, 1L);
-        // Otherwise giving up would wait for a name server that does not answer.
-        Set(CURLOPT_QUICK_EXIT, 1L);
-        curl_multi_add_handle(multi.get(), easy.get());
     }
 
-    ~CurlTransfer() override { curl_multi_remove_handle(multi.get(), easy.get()); }
-
     std::optional<Web::Reply> Poll() override {
+        if (curl == nullptr) {
+            if (library.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                return Timeout();
+            }
+            if (const CurlLibrary& loaded = *library.get(); !loaded.problem.empty()) {
+                return Web::Reply{.error = loaded.problem};
+            }
+            Begin(*library.get());
+        }
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        if (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        curl->multiPerform(multi.get(), &count);
+        if (const CURLMsg* message = curl->multiInfoRead(multi.get(), &count)) {
             return ReplyOf(message->data.result);
         }
-        return Time::Real() < deadline ? std::nullopt : std::optional(ReplyOf(CURLE_OPERATION_TIMEDOUT));
+        return Timeout();
     }
 
 private:
@@ -74,10 +82,38 @@ private:
         return count;
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+    void Begin(const CurlLibrary& loaded) {
+        curl = &loaded;
+        easy = decltype(easy)(curl->easyInit(), {curl});
+        multi = decltype(multi)(curl->multiInit(), {curl});
+        SetAddress(request.url);
+        if (request.method == Web::Request::Method::PostForm) {
+            Set(CURLOPT_COPYPOSTFIELDS, UrlEncoded(request.form).c_str());
+        } else if (request.method == Web::Request::Method::PostMultipart) {
+            SetSections(request.sections);
+        }
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, &received);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up would wait for a name server that does not answer.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        curl->multiAddHandle(multi.get(), easy.get());
+    }
+
+    std::optional<Web::Reply> Timeout() {
+        if (Time::Real() < deadline) {
+            return std::nullopt;
+        }
+        if (curl == nullptr) {
+            return Web::Reply{.error = "The HTTP library took too long to load"};
+        }
+        return ReplyOf(CURLE_OPERATION_TIMEDOUT);
+    }
+
+    void Set(CURLoption option, auto value) { curl->easySetopt(easy.get(), option, value); }
 
     void SetAddress(const std::string& url) {
-        const bool isLoopback = IsLoopback(url);
+        const bool isLoopback = IsLoopback(*curl, url);
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -89,31 +125,34 @@ private:
     }
 
     void SetSections(const std::vector<Web::Section>& sections) {
-        mime.reset(curl_mime_init(easy.get()));
+        mime = decltype(mime)(curl->mimeInit(easy.get()), {curl});
         for (const Web::Section& section : sections) {
-            curl_mimepart* part = curl_mime_addpart(mime.get());
-            curl_mime_name(part, section.name.c_str());
-            curl_mime_data(part, section.data.data(), section.data.size());
-            curl_mime_filename(part, section.fileName.empty() ? nullptr : section.fileName.c_str());
-            curl_mime_type(part, section.contentType.empty() ? nullptr : section.contentType.c_str());
+            curl_mimepart* part = curl->mimeAddpart(mime.get());
+            curl->mimeName(part, section.name.c_str());
+            curl->mimeData(part, section.data.data(), section.data.size());
+            curl->mimeFilename(part, section.fileName.empty() ? nullptr : section.fileName.c_str());
+            curl->mimeType(part, section.contentType.empty() ? nullptr : section.contentType.c_str());
         }
         Set(CURLOPT_MIMEPOST, mime.get());
     }
 
     Web::Reply ReplyOf(CURLcode result) {
         if (result != CURLE_OK) {
-            return {.error = curl_easy_strerror(result)};
+            return {.error = curl->easyStrerror(result)};
         }
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl->easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return {.status = static_cast<int>(status), .text = std::move(received)};
     }
 
     const double deadline = Time::Real() + CurlWeb::timeoutSeconds;
+    const Web::Request request;
+    const std::shared_future<const CurlLibrary*> library;
+    const CurlLibrary* curl = nullptr;
     std::string received;
-    Held<curl_mime, curl_mime_free> mime;
-    Held<CURL, curl_easy_cleanup> easy{curl_easy_init()};
-    Held<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    Held<curl_mime, &CurlLibrary::mimeFree> mime;
+    Held<CURL, &CurlLibrary::easyCleanup> easy;
+    Held<CURLM, &CurlLibrary::multiCleanup> multi;
 };
 
 } // namespace

@@ -200,6 +200,8 @@ TEST_F(Drawing, ABackdropIsPaintedAheadOnlyWhenAsked) {
     const Ref<Sprite> left = Assets::Load<Sprite>("wide#left");
     const Ref<Sprite> right = Assets::Load<Sprite>("wide#right");
     right->PaintAhead();
+    // Painting ahead waits for the first frame, which has its own art to paint first.
+    Rendering::DrawFrame();
     // Far longer than the painting takes, even on a busy machine.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(left->RasterAt(1), nullptr);
