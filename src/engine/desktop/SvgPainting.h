@@ -8,6 +8,6 @@
 namespace Engine {
 
 /// The SvgPainter of the desktop, by librsvg and cairo.
-Bitmap PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size);
+void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas);
 
 } // namespace Engine

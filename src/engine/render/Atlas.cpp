@@ -13,6 +13,8 @@ constexpr int mostSharedPixels = 512 * 512;
 constexpr int shelfHeightStep = 8;
 constexpr int sparePages = 16;
 constexpr int mostIdleFrames = 60 * 60;
+/// A large packed picture moves in this many rows at a time, so that it is never unpacked whole.
+constexpr int bandRows = 64;
 
 bool IsLarge(Pixels size) {
     return std::max(size.x, size.y) > longestSharedSide || size.x * size.y > mostSharedPixels;
@@ -64,11 +66,11 @@ void Atlas::MoveIn(const Picture& picture) {
     Pixels corner{0, 0};
     if (IsLarge(picture.Size())) {
         page = AddPage(picture.Size());
-        page->opaque = picture.Source().IsOpaque();
-        page->texture->Write(corner, picture.Source());
+        page->opaque = picture.packed.IsEmpty() ? picture.bitmap.IsOpaque() : picture.packed.IsOpaque();
+        WriteWhole(*page->texture, picture);
     } else {
         // The extra rim keeps the neighbours out of filtered samples.
-        const Bitmap rimmed = picture.Source().Extruded();
+        const Bitmap rimmed = picture.packed.IsEmpty() ? picture.bitmap.Extruded() : picture.packed.Extruded();
         std::tie(page, corner) = ReserveShared(rimmed.Size());
         page->texture->Write(corner, rimmed);
         corner += 1;
@@ -79,6 +81,23 @@ void Atlas::MoveIn(const Picture& picture) {
     picture.placeOnPage = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
     if (picture.letsGo) {
         picture.bitmap = Bitmap();
+        picture.packed = PackedBitmap();
+    }
+}
+
+void Atlas::WriteWhole(Texture& texture, const Picture& picture) {
+    if (picture.packed.IsEmpty()) {
+        texture.Write({0, 0}, picture.bitmap);
+        return;
+    }
+    const Pixels size = picture.Size();
+    Bitmap band({size.x, std::min(bandRows, size.y)});
+    for (int top = 0; top < size.y; top += band.Height()) {
+        if (size.y - top < band.Height()) {
+            band = Bitmap({size.x, size.y - top});
+        }
+        picture.packed.Unpack(top, band);
+        texture.Write({0, top}, band);
     }
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void MoveIn(const Picture& picture);
+    static void WriteWhole(Texture& texture, const Picture& picture);
     std::pair<std::shared_ptr<AtlasPage>, Pixels> ReserveShared(Pixels room);
     std::shared_ptr<AtlasPage> AddPage(Pixels size);
 

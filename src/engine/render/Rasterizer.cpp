@@ -16,20 +16,19 @@ Pixels PixelSize(const RasterJob& job) {
     return glm::clamp(size, 1.0F, static_cast<float>(GraphicsDevice::maxTextureSide));
 }
 
-/// One clear pixel stays around the paint, so that edges are still smooth when the sprite turns.
-Raster Trimmed(Bitmap bitmap) {
-    const PixelArea painted = bitmap.PaintedArea();
+/// One clear pixel stays around the paint, so that edges are still smooth when the sprite turns. The pixels are packed,
+/// since art painted ahead may wait long to be drawn.
+Raster Trimmed(const Bitmap& canvas) {
+    const PixelArea painted = canvas.PaintedArea();
     if (painted.size.x == 0) {
         return {};
     }
-    const Pixels full = bitmap.Size();
+    const Pixels full = canvas.Size();
     const Pixels low = glm::max(painted.corner - 1, 0);
     const Pixels high = glm::min(painted.corner + painted.size + 1, full);
     const Rect area{Vec2(low.x, full.y - high.y) / Vec2(full), Vec2(high.x, full.y - low.y) / Vec2(full)};
     // The sprite can always be painted again, so its pixels need not stay once they are on the card.
-    return {
-        Picture(high - low == full ? std::move(bitmap) : bitmap.Cropped({low, high - low}), Picture::Kept::UntilOnCard),
-        area};
+    return {Picture(PackedBitmap(canvas, {low, high - low}), Picture::Kept::UntilOnCard), area};
 }
 
 } // namespace
@@ -104,7 +103,9 @@ void Rasterizer::Run(RasterJob& job) const {
         return;
     }
     try {
-        job.raster = Trimmed(painter(job.document, job.part, PixelSize(job)));
+        Bitmap canvas(PixelSize(job));
+        painter(job.document, job.part, canvas);
+        job.raster = Trimmed(canvas);
     } catch (const std::exception& error) {
         Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());
     }

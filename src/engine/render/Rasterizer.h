@@ -20,9 +20,9 @@ struct Raster {
     Rect area;
 };
 
-/// The back end that paints a part of a document so that its box fills `size`. It is called from several threads at
-/// once, and throws if it cannot.
-using SvgPainter = Bitmap (*)(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size);
+/// The back end that paints a part of a document so that its box fills the canvas, which starts clear. It is called
+/// from several threads at once, and throws if it cannot.
+using SvgPainter = void (*)(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas);
 
 /// One sprite to be painted at one density.
 struct RasterJob {

@@ -151,7 +151,7 @@ TEST_F(Drawing, OverlaysComeLastAreClippedAndFaultAlone) {
 TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {
     Show("- {name: Tile, components: {SpriteRenderer: {sprite: art#tile}}}");
     // Painted art lets its pixels go once they are on the card, and is painted again when the atlas drops them.
-    EXPECT_TRUE(Assets::Load<Sprite>("art#tile")->RasterAt(Screen::Density())->picture.Source().IsEmpty());
+    EXPECT_FALSE(Assets::Load<Sprite>("art#tile")->RasterAt(Screen::Density())->picture.HasPixels());
     Object::Create("Churn")->Add<Scribble>()->draw = [](const Painter& painter) {
         for (int i = 0; i < 10; ++i) {
             painter.DrawPicture(Picture(Bitmap({1600, 1}, blue)), {{0, 0}, {10, 10}});
