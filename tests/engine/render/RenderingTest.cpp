@@ -164,6 +164,28 @@ TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {
     }
 }
 
+TEST_F(Drawing, PicturesStayRightWhenTheirPageGrowsWithinAFrame) {
+    DrawOffscreen();
+    std::vector<Picture> pictures;
+    for (std::uint8_t index = 0; index < 24; ++index) {
+        pictures.emplace_back(Bitmap({300, 300}, {static_cast<std::uint8_t>(index * 10), 255, 0, 255}));
+    }
+    Object::Create("Swatches")->Add<Scribble>()->draw = [&](const Painter& painter) {
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const Vec2 corner(static_cast<float>(index) * 20, 0);
+            painter.DrawPicture(pictures[index], {corner, corner + Vec2(10, 10)});
+        }
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            EXPECT_EQ(picture.At(static_cast<int>(index * 20) + 5, picture.Height() - 5),
+                      (Pixel{static_cast<std::uint8_t>(index * 10), 255, 0, 255}))
+                << "picture " << index << " in frame " << frame;
+        }
+    }
+}
+
 TEST_F(Drawing, ParticlesPixelSpritesAndDebugLinesShow) {
     Show(R"(
 - {name: Photo, at: [-3, 0], components: {SpriteRenderer: {}}}
