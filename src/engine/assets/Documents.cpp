@@ -40,6 +40,12 @@ std::string_view NameOf(const Node& object) {
 
 } // namespace
 
+void Documents::Release(const ContentFile& file) {
+    if (!used.contains(file.path)) {
+        prepared.erase(file.path);
+    }
+}
+
 Documents::Shape Documents::ShapeOf(const Node& document) {
     if (!document.IsMap()) {
         return Shape::List;
@@ -146,6 +152,7 @@ const Node& Documents::Used(const Node& reference, Shape shape) {
         throw ContentError(reference.source, fmt::format("there is no {} {}",
                                                          shape == Shape::Asset ? "asset" : "template", reference.text));
     }
+    used.insert(file->path);
     return Get(*file);
 }
 
