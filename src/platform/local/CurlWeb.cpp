@@ -2,8 +2,9 @@
 
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "platform/local/Curl.h"
 
-#include <curl/curl.h>
+#include <glib.h>
 
 namespace Platform {
 namespace {
@@ -12,17 +13,33 @@ using namespace Engine;
 
 constexpr long mostRedirects = 5;
 
+/// Freed by one of libcurl's own functions.
 template <class T, auto release>
-using Held = std::unique_ptr<T, decltype([](T* held) { release(held); })>;
+struct Release {
+    void operator()(T* held) const { (Curl::Get().*release)(held); }
+};
+template <class T, auto release>
+using Held = std::unique_ptr<T, Release<T, release>>;
+
+/// Only http and https ever leave the game, and never without a host: with none set, nothing need be loaded to fail.
+bool HasWebAddress(std::string_view url) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (url.size() > scheme.size() && g_ascii_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0) {
+            return url[scheme.size()] != '/';
+        }
+    }
+    return false;
+}
 
 bool IsLoopback(const std::string& url) {
-    const Held<CURLU, curl_url_cleanup> parsed(curl_url());
+    const Curl& curl = Curl::Get();
+    const Held<CURLU, &Curl::urlCleanup> parsed(curl.url());
     char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.urlGet(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         return false;
     }
-    const Held<char, curl_free> held(host);
+    const Held<char, &Curl::free> held(host);
     const std::string_view name = host;
     return name == "127.0.0.1" || name == "[::1]" || name == "localhost";
 }
@@ -50,15 +67,15 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up would wait for a name server that does not answer.
         Set(CURLOPT_QUICK_EXIT, 1L);
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.multiAddHandle(multi.get(), easy.get());
     }
 
-    ~CurlTransfer() override { curl_multi_remove_handle(multi.get(), easy.get()); }
+    ~CurlTransfer() override { curl.multiRemoveHandle(multi.get(), easy.get()); }
 
     std::optional<Web::Reply> Poll() override {
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        if (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        curl.multiPerform(multi.get(), &count);
+        if (const CURLMsg* message = curl.multiInfoRead(multi.get(), &count)) {
             return ReplyOf(message->data.result);
         }
         return Time::Real() < deadline ? std::nullopt : std::optional(ReplyOf(CURLE_OPERATION_TIMEDOUT));
@@ -74,7 +91,7 @@ private:
         return count;
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+    void Set(CURLoption option, auto value) { curl.easySetopt(easy.get(), option, value); }
 
     void SetAddress(const std::string& url) {
         const bool isLoopback = IsLoopback(url);
@@ -89,37 +106,56 @@ private:
     }
 
     void SetSections(const std::vector<Web::Section>& sections) {
-        mime.reset(curl_mime_init(easy.get()));
+        mime.reset(curl.mimeInit(easy.get()));
         for (const Web::Section& section : sections) {
-            curl_mimepart* part = curl_mime_addpart(mime.get());
-            curl_mime_name(part, section.name.c_str());
-            curl_mime_data(part, section.data.data(), section.data.size());
-            curl_mime_filename(part, section.fileName.empty() ? nullptr : section.fileName.c_str());
-            curl_mime_type(part, section.contentType.empty() ? nullptr : section.contentType.c_str());
+            curl_mimepart* part = curl.mimeAddpart(mime.get());
+            curl.mimeName(part, section.name.c_str());
+            curl.mimeData(part, section.data.data(), section.data.size());
+            curl.mimeFilename(part, section.fileName.empty() ? nullptr : section.fileName.c_str());
+            curl.mimeType(part, section.contentType.empty() ? nullptr : section.contentType.c_str());
         }
         Set(CURLOPT_MIMEPOST, mime.get());
     }
 
     Web::Reply ReplyOf(CURLcode result) {
         if (result != CURLE_OK) {
-            return {.error = curl_easy_strerror(result)};
+            return {.error = curl.easyStrerror(result)};
         }
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return {.status = static_cast<int>(status), .text = std::move(received)};
     }
 
+    const Curl& curl = Curl::Get();
     const double deadline = Time::Real() + CurlWeb::timeoutSeconds;
     std::string received;
-    Held<curl_mime, curl_mime_free> mime;
-    Held<CURL, curl_easy_cleanup> easy{curl_easy_init()};
-    Held<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    Held<curl_mime, &Curl::mimeFree> mime;
+    Held<CURL, &Curl::easyCleanup> easy{curl.easyInit()};
+    Held<CURLM, &Curl::multiCleanup> multi{curl.multiInit()};
+};
+
+/// A request that could not go out at all.
+class RefusedTransfer final : public Web::Transfer {
+public:
+    explicit RefusedTransfer(std::string why) : why(std::move(why)) {}
+
+    std::optional<Web::Reply> Poll() override { return Web::Reply{.error = why}; }
+
+private:
+    std::string why;
 };
 
 } // namespace
 
 std::unique_ptr<Web::Transfer> CurlWeb::Send(const Request& request) {
-    return std::make_unique<CurlTransfer>(request);
+    if (!HasWebAddress(request.url)) {
+        return std::make_unique<RefusedTransfer>("No web address: " + request.url);
+    }
+    try {
+        return std::make_unique<CurlTransfer>(request);
+    } catch (const std::runtime_error& error) {
+        return std::make_unique<RefusedTransfer>(error.what());
+    }
 }
 
 } // namespace Platform
