@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -82,8 +84,8 @@ void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
 }
 
 void Rasterizer::Work() {
+    std::unique_lock lock(mutex);
     while (true) {
-        std::unique_lock lock(mutex);
         wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || !background.empty(); });
         if (stopping) {
             return;
@@ -94,6 +96,13 @@ void Rasterizer::Work() {
         lock.unlock();
         if (job) {
             Run(*job);
+        }
+        lock.lock();
+        if (job && pressing.empty() && background.empty()) {
+            // Painting leaves much memory free but in pieces, which a worker that runs out of work gives back.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
         }
     }
 }
