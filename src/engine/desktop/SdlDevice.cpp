@@ -139,7 +139,7 @@ void SdlDevice::Draw(const FrameData& frame) {
 }
 
 void DrawOffscreen() {
-    Rendering::SetBackend(std::make_unique<SdlDevice>(), PaintSvg, Rendering::Preparation::OnDemand);
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::OnDemand);
 }
 
 } // namespace Engine

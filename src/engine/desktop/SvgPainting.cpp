@@ -11,9 +11,10 @@ namespace Engine {
 namespace {
 
 /// The groups of one file tend to be painted one after another, so each thread keeps the file it parsed last.
+thread_local std::weak_ptr<const SvgDocument> lastDocument;
+thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
+
 RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document) {
-    thread_local std::weak_ptr<const SvgDocument> lastDocument;
-    thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
     if (lastDocument.lock() != document) {
         g_autoptr(GError) error = nullptr;
         const std::string& text = document->Text();
@@ -32,6 +33,11 @@ int Pitch(const Bitmap& bitmap) {
 }
 
 } // namespace
+
+void RestFromSvg() {
+    lastHandle.reset();
+    lastDocument.reset();
+}
 
 void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas) {
     const Pixels size = canvas.Size();

@@ -66,6 +66,7 @@ bool Rasterizer::FinishRequired() {
     for (const auto& job : jobs) {
         Run(*job);
     }
+    painter.rest();
     for (const auto& job : jobs) {
         job->done.wait(false);
     }
@@ -101,6 +102,7 @@ void Rasterizer::Work() {
         if (job && pressing.empty() && background.empty()) {
             // Painting leaves much memory free but in pieces, which a worker that runs out of work gives back.
             lock.unlock();
+            painter.rest();
             malloc_trim(0);
             lock.lock();
         }
@@ -113,7 +115,7 @@ void Rasterizer::Run(RasterJob& job) const {
     }
     try {
         Bitmap canvas(PixelSize(job));
-        painter(job.document, job.part, canvas);
+        painter.paint(job.document, job.part, canvas);
         job.raster = Trimmed(canvas);
     } catch (const std::exception& error) {
         Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());

@@ -215,7 +215,7 @@ TEST_F(Drawing, NothingStartsUntilAPictureIsWanted) {
 }
 
 TEST_F(Drawing, ABackdropIsPaintedAheadOnlyWhenAsked) {
-    Rendering::SetBackend(std::make_unique<SdlDevice>(), PaintSvg, Rendering::Preparation::Ahead);
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::Ahead);
     Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3000 1000">
         <g id="left" data-box="0 0 1500 1000"><path d="M0 0h1500v1000h-1500z" fill="#f00"/></g>
         <g id="right" data-box="1500 0 1500 1000"><path d="M1500 0h1500v1000h-1500z" fill="#0f0"/></g></svg>)");
