@@ -7,9 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr int pageSide = 2048;
-/// A page for small pictures starts this tall, and grows by as many of these steps as it must.
+/// A page for small pictures starts this tall, and doubles as it fills.
 constexpr int firstSharedRows = 512;
-constexpr int sharedRowsStep = 256;
 /// A picture with a longer side, or with more pixels, gets a texture of its own.
 constexpr int longestSharedSide = 1500;
 constexpr int mostSharedPixels = 512 * 512;
@@ -142,8 +141,12 @@ std::pair<std::shared_ptr<AtlasPage>, Pixels> Atlas::ReserveShared(Pixels room) 
 }
 
 void Atlas::Grow(AtlasPage& page, int rows) {
-    if (rows > page.size.y) {
-        page.size.y = std::min((rows + sharedRowsStep - 1) / sharedRowsStep * sharedRowsStep, pageSide);
+    int height = page.size.y;
+    while (height < rows) {
+        height *= 2;
+    }
+    if (height != page.size.y) {
+        page.size.y = std::min(height, pageSide);
         page.texture = device.Enlarged(*page.texture, page.size);
     }
 }
