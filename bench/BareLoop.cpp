@@ -30,7 +30,9 @@ Bitmap BareLoop::Art() {
     if (part == nullptr) {
         throw std::runtime_error(fmt::format("{} has no {}", path.string(), artGroup));
     }
-    return PaintSvg(document, *part, glm::round(part->box.Size()));
+    Bitmap art(glm::round(part->box.Size()));
+    PaintSvg(document, *part, art);
+    return art;
 }
 
 BareLoop::BareLoop(SDL_Renderer* renderer, const Bitmap& art, int sprites, int labels)

@@ -46,6 +46,9 @@ public:
 
     void WarmUp() override { device->WarmUp(); }
     std::unique_ptr<Texture> CreateTexture(Pixels size) override { return device->CreateTexture(size); }
+    std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) override {
+        return device->Enlarged(texture, size);
+    }
     Bitmap Capture(const FrameData& frame) override { return device->Capture(frame); }
     void Present(const FrameData& frame) override {
         const auto start = SteadyClock::now();

@@ -71,7 +71,7 @@ void Sprites() {
     SDL_SetWindowSize(window->Handle(), static_cast<int>(screen.x), static_cast<int>(screen.y));
     SDL_RenderSetVSync(window->Renderer(), 0);
     Typesetter::Install(MakePangoTypesetter());
-    Rendering::SetBackend(std::make_unique<SdlDevice>(window), PaintSvg, Rendering::Preparation::OnDemand);
+    Rendering::SetBackend(std::make_unique<SdlDevice>(window), svgPainting, Rendering::Preparation::OnDemand);
     BuildScene();
     const auto engineFrame = [&] { application.Frame(frameSeconds, Rendering::DrawFrame); };
     engineFrame();

@@ -61,7 +61,8 @@ TEST_F(WebRequests, RefuseWhatIsUnsafe) {
 
     // This address would reach the server too, but is not known to be this machine.
     const std::string disguised = Replace(server.Address(), "127.0.0.1", "127.0.0.1@0.0.0.0") + "/small";
-    for (const std::string& url : {disguised, std::string("file:///etc/hostname"), std::string("/small")}) {
+    for (const std::string& url :
+         {disguised, std::string("file:///etc/hostname"), std::string("/small"), std::string("http:///small")}) {
         EXPECT_TRUE(Get(url).IsNetworkError()) << url;
     }
     EXPECT_EQ(record.Entries(Record::Kind::Request).size(), 3U);

@@ -49,7 +49,7 @@ void Session::BeginRun() {
     Random::Seed(RandomStream(options.seed).Bits() + runs++);
     Screen::SetSize(options.size);
     if (options.device) {
-        Rendering::SetBackend(options.device(), PaintSvg, Rendering::Preparation::Ahead);
+        Rendering::SetBackend(options.device(), svgPainting, Rendering::Preparation::Ahead);
     } else {
         DrawOffscreen();
     }

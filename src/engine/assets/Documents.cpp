@@ -145,6 +145,12 @@ void Documents::PrepareAhead(const std::vector<const ContentFile*>& files) {
     ahead->Add(wanted);
 }
 
+void Documents::Release(const ContentFile& file) {
+    if (!used.contains(file.path)) {
+        prepared.erase(file.path);
+    }
+}
+
 Documents::Shape Documents::ShapeOf(const Node& document) {
     if (!document.IsMap()) {
         return Shape::List;
@@ -256,6 +262,7 @@ const Node& Documents::Used(const Node& reference, Shape shape) {
         throw ContentError(reference.source, fmt::format("there is no {} {}",
                                                          shape == Shape::Asset ? "asset" : "template", reference.text));
     }
+    used.insert(file->path);
     return Get(*file);
 }
 

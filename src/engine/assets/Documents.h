@@ -45,6 +45,9 @@ public:
     Node ExpandAsset(const Node& asset);
 
     bool WasIncluded(const ContentFile& file) const { return included.contains(file.path); }
+    /// Once what a file holds has been built, its expanded document need not stay, unless other files use it: it is
+    /// prepared again if one does later.
+    void Release(const ContentFile& file);
 
 private:
     class Ahead;
@@ -60,6 +63,8 @@ private:
     std::set<std::string> preparing;
     std::set<std::string> included;
     std::unique_ptr<Ahead> ahead;
+    /// The files that others have used.
+    std::set<std::string, std::less<>> used;
 };
 
 } // namespace Engine

@@ -88,6 +88,7 @@ std::unique_ptr<Scene> Library::BuildScene(std::string_view name) {
             builder.Build(object);
         }
         builder.Wire();
+        documents.Release(*file);
     });
     return scene;
 }
@@ -181,6 +182,7 @@ Described* Library::Build(const ContentFile& file, std::string_view path, std::s
     ObjectBuilder builder(templates);
     Described* top = Enter(path, builder.Build(document));
     builder.Wire();
+    documents.Release(file);
     return top;
 }
 

@@ -29,7 +29,7 @@ constexpr int longestNapMilliseconds = 1000;
 GameWindow::GameWindow(Application& application, const std::string& title)
     : application(application), window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
     Screen::SetSize(window->PixelSize());
-    Rendering::SetBackend(std::make_unique<SdlDevice>(window), PaintSvg, Rendering::Preparation::Ahead);
+    Rendering::SetBackend(std::make_unique<SdlDevice>(window), svgPainting, Rendering::Preparation::Ahead);
     Input::SetClipboard(Clipboard::Read);
 }
 

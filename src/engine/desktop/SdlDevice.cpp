@@ -28,7 +28,7 @@ SDL_BlendMode PremultipliedBlend() {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Renderer* renderer, Pixels size, SDL_TextureAccess access)
-        : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)) {
+        : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)), size(size) {
         if (!texture) {
             ThrowSdlError("Cannot make a texture");
         }
@@ -43,9 +43,29 @@ public:
     }
 
     SDL_Texture* Handle() const { return texture.get(); }
+    Pixels Size() const { return size; }
 
 private:
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    Pixels size;
+};
+
+/// Points the renderer at a texture until this goes.
+class DrawingInto {
+public:
+    DrawingInto(SDL_Renderer* renderer, const SdlTexture& target)
+        : renderer(renderer), previous(SDL_GetRenderTarget(renderer)) {
+        if (SDL_SetRenderTarget(renderer, target.Handle()) != 0) {
+            ThrowSdlError("Cannot draw into a texture");
+        }
+    }
+    DrawingInto(const DrawingInto&) = delete;
+    DrawingInto& operator=(const DrawingInto&) = delete;
+    ~DrawingInto() { SDL_SetRenderTarget(renderer, previous); }
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* previous;
 };
 
 } // namespace
@@ -54,6 +74,22 @@ SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(windo
 
 std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
     return std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_STATIC);
+}
+
+std::unique_ptr<Texture> SdlDevice::Enlarged(const Texture& texture, Pixels size) {
+    const auto& old = static_cast<const SdlTexture&>(texture);
+    // The pixels are copied on the card, so that no copy of them need be kept in memory.
+    auto larger = std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_TARGET);
+    const SDL_Rect area = ToSdl({{0, 0}, old.Size()});
+    {
+        const DrawingInto drawing(Renderer(), *larger);
+        SDL_SetTextureBlendMode(old.Handle(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(old.Handle(), SDL_ScaleModeNearest);
+        if (SDL_RenderCopy(Renderer(), old.Handle(), &area, &area) != 0) {
+            ThrowSdlError("Cannot copy a texture");
+        }
+    }
+    return larger;
 }
 
 void SdlDevice::Present(const FrameData& frame) {
@@ -104,7 +140,7 @@ void SdlDevice::Draw(const FrameData& frame) {
 }
 
 void DrawOffscreen() {
-    Rendering::SetBackend(std::make_unique<SdlDevice>(), PaintSvg, Rendering::Preparation::OnDemand);
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::OnDemand);
 }
 
 } // namespace Engine

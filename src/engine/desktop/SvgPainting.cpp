@@ -12,10 +12,11 @@ namespace {
 
 /// A sprite tends to be painted at a few densities one after another, and the groups of a file that cannot be painted
 /// apart likewise, so each thread keeps the markup that it parsed last.
+thread_local std::weak_ptr<const SvgDocument> lastDocument;
+thread_local const std::string* lastText = nullptr;
+thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
+
 RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part) {
-    thread_local std::weak_ptr<const SvgDocument> lastDocument;
-    thread_local const std::string* lastText = nullptr;
-    thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
     const std::string& text = document->TextOf(part);
     if (lastDocument.lock() != document || lastText != &text) {
         g_autoptr(GError) error = nullptr;
@@ -30,11 +31,27 @@ RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document, const Svg
     return lastHandle.get();
 }
 
+int Pitch(const Bitmap& bitmap) {
+    return bitmap.Width() * static_cast<int>(sizeof(Pixel));
+}
+
 } // namespace
 
-Bitmap PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size) {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+void RestFromSvg() {
+    lastHandle.reset();
+    lastDocument.reset();
+    lastText = nullptr;
+}
+
+void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas) {
+    const Pixels size = canvas.Size();
+    const int stride = Pitch(canvas);
+    if (canvas.IsEmpty() || cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x) != stride) {
+        throw std::invalid_argument("Cannot paint on that canvas");
+    }
+    // Cairo paints straight into the canvas, so that no second copy of the pixels is made.
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(canvas.Data().data()), CAIRO_FORMAT_ARGB32, size.x, size.y, stride));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     const glm::dvec2 scale = glm::dvec2(size) / glm::dvec2(part.box.Size());
     cairo_scale(cairo.get(), scale.x, scale.y);
@@ -49,8 +66,7 @@ Bitmap PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPar
         throw std::runtime_error(error->message);
     }
     cairo_surface_flush(surface.get());
-    return Bitmap::FromArgb(cairo_image_surface_get_data(surface.get()), size,
-                            cairo_image_surface_get_stride(surface.get()));
+    canvas.ConvertFromArgb();
 }
 
 } // namespace Engine

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
-#include "engine/render/SvgDocument.h"
+#include "engine/render/Rasterizer.h"
 
 #include <memory>
 
 namespace Engine {
 
-/// The SvgPainter of the desktop, by librsvg and cairo.
-Bitmap PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size);
+/// Paints by librsvg and cairo.
+void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas);
+/// Lets go of the document that this thread parsed last.
+void RestFromSvg();
+
+/// The SvgPainter of the desktop.
+inline constexpr SvgPainter svgPainting{PaintSvg, RestFromSvg};
 
 } // namespace Engine

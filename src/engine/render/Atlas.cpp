@@ -7,12 +7,15 @@ namespace Engine {
 namespace {
 
 constexpr int pageSide = 2048;
+/// A page for small pictures starts this tall, and doubles as it fills.
+constexpr int firstSharedRows = 512;
 /// A picture with a longer side, or with more pixels, gets a texture of its own.
 constexpr int longestSharedSide = 1500;
 constexpr int mostSharedPixels = 512 * 512;
-constexpr int shelfHeightStep = 8;
 constexpr int sparePages = 16;
 constexpr int mostIdleFrames = 60 * 60;
+/// A large packed picture moves in this many rows at a time, so that it is never unpacked whole.
+constexpr int bandRows = 64;
 
 bool IsLarge(Pixels size) {
     return std::max(size.x, size.y) > longestSharedSide || size.x * size.y > mostSharedPixels;
@@ -20,20 +23,44 @@ bool IsLarge(Pixels size) {
 
 } // namespace
 
-std::optional<Pixels> AtlasPage::Reserve(Pixels room) {
-    const int height = (room.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) {
-        const bool snug = each.height >= height && each.height <= height + (height / 4);
-        return snug && each.filled + room.x <= size.x;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > size.y) {
-            return std::nullopt;
-        }
-        shelf = shelves.insert(shelves.end(), {.top = top, .height = height});
+std::optional<Pixels> AtlasPage::Reserve(Pixels room, int rows) {
+    if (skyline.empty()) {
+        skyline.push_back({.x = 0, .width = size.x, .depth = 0});
     }
-    return Pixels(std::exchange(shelf->filled, shelf->filled + room.x), shelf->top);
+    std::optional<Pixels> best;
+    for (auto first = skyline.begin(); first != skyline.end() && first->x + room.x <= size.x; ++first) {
+        int top = 0;
+        for (auto ledge = first; ledge != skyline.end() && ledge->x < first->x + room.x; ++ledge) {
+            top = std::max(top, ledge->depth);
+        }
+        if (top + room.y <= rows && (!best || top < best->y)) {
+            best = Pixels(first->x, top);
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    // The new ledge replaces those that it covers, and what sticks out past its right end stays.
+    const int right = best->x + room.x;
+    auto covered = std::ranges::find_if(skyline, [&](const Ledge& ledge) { return ledge.x == best->x; });
+    auto end = covered;
+    while (end != skyline.end() && end->x + end->width <= right) {
+        ++end;
+    }
+    if (end != skyline.end() && end->x < right) {
+        end->width -= right - end->x;
+        end->x = right;
+    }
+    covered = skyline.insert(skyline.erase(covered, end), {.x = best->x, .width = room.x, .depth = best->y + room.y});
+    if (covered != skyline.begin() && std::prev(covered)->depth == covered->depth) {
+        std::prev(covered)->width += covered->width;
+        covered = std::prev(skyline.erase(covered));
+    }
+    if (std::next(covered) != skyline.end() && std::next(covered)->depth == covered->depth) {
+        covered->width += std::next(covered)->width;
+        skyline.erase(std::next(covered));
+    }
+    return best;
 }
 
 Atlas::Place Atlas::Find(const Picture& picture) {
@@ -65,32 +92,63 @@ void Atlas::MoveIn(const Picture& picture) {
     if (IsLarge(picture.Size())) {
         page = AddPage(picture.Size());
         page->opaque = picture.IsOpaque();
-        page->texture->Write(corner, picture.Source());
+        WriteWhole(*page->texture, picture);
     } else {
         // The extra rim keeps the neighbours out of filtered samples.
-        const Bitmap rimmed = picture.Source().Extruded();
+        const Bitmap rimmed = picture.packed.IsEmpty() ? picture.bitmap.Extruded() : picture.packed.Extruded();
         std::tie(page, corner) = ReserveShared(rimmed.Size());
         page->texture->Write(corner, rimmed);
         corner += 1;
     }
-    const Vec2 topLeft = Vec2(corner) / Vec2(page->size);
-    const Vec2 bottomRight = Vec2(corner + picture.Size()) / Vec2(page->size);
+    const Vec2 topLeft(corner);
+    const Vec2 bottomRight(corner + picture.Size());
     picture.page = page;
     picture.placeOnPage = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
     if (picture.letsGo) {
         picture.bitmap = Bitmap();
+        picture.packed = PackedBitmap();
+    }
+}
+
+void Atlas::WriteWhole(Texture& texture, const Picture& picture) {
+    if (picture.packed.IsEmpty()) {
+        texture.Write({0, 0}, picture.bitmap);
+        return;
+    }
+    const Pixels size = picture.Size();
+    Bitmap band({size.x, std::min(bandRows, size.y)});
+    for (int top = 0; top < size.y; top += band.Height()) {
+        if (size.y - top < band.Height()) {
+            band = Bitmap({size.x, size.y - top});
+        }
+        picture.packed.Unpack(top, band);
+        texture.Write({0, top}, band);
     }
 }
 
 std::pair<std::shared_ptr<AtlasPage>, Pixels> Atlas::ReserveShared(Pixels room) {
     for (const auto& page : pages) {
-        if (const auto corner = page->shared ? page->Reserve(room) : std::nullopt) {
+        if (const auto corner = page->shared ? page->Reserve(room, pageSide) : std::nullopt) {
+            Grow(*page, corner->y + room.y);
             return {page, *corner};
         }
     }
-    const auto page = AddPage({pageSide, pageSide});
+    const auto page = AddPage({pageSide, firstSharedRows});
     page->shared = true;
-    return {page, page->Reserve(room).value()};
+    const Pixels corner = page->Reserve(room, pageSide).value();
+    Grow(*page, corner.y + room.y);
+    return {page, corner};
+}
+
+void Atlas::Grow(AtlasPage& page, int rows) {
+    int height = page.size.y;
+    while (height < rows) {
+        height *= 2;
+    }
+    if (height != page.size.y) {
+        page.size.y = std::min(height, pageSide);
+        page.texture = device.Enlarged(*page.texture, page.size);
+    }
 }
 
 std::shared_ptr<AtlasPage> Atlas::AddPage(Pixels size) {

@@ -9,12 +9,13 @@
 
 namespace Engine {
 
-/// One texture of the atlas: shelves of small pictures, or a single large one.
+/// One texture of the atlas: small pictures packed under a skyline, or a single large one.
 struct AtlasPage {
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int filled = 0;
+    /// A stretch of the page's width, and how many rows from the top are taken there.
+    struct Ledge {
+        int x = 0;
+        int width = 0;
+        int depth = 0;
     };
 
     std::unique_ptr<Texture> texture;
@@ -22,19 +23,24 @@ struct AtlasPage {
     bool shared = false;
     bool opaque = false;
     int idleFrames = 0;
-    std::vector<Shelf> shelves;
+    /// Across the whole width, from the left.
+    std::vector<Ledge> skyline;
 
-    std::optional<Pixels> Reserve(Pixels room);
+    /// Takes the place nearest the top for a picture of that size that ends within the first `rows` rows, which may be
+    /// more than the page has yet.
+    std::optional<Pixels> Reserve(Pixels room, int rows);
 };
 
 /// Keeps pictures on the graphics card, packed into few textures. It never frees a single picture: it drops whole
-/// pages, and the pictures that are still wanted move in again when they are next drawn.
+/// pages, and the pictures that are still wanted move in again when they are next drawn. A page for small pictures
+/// starts short and grows downwards as they come, keeping those it has where they are.
 class Atlas {
 public:
     struct Place {
         const AtlasPage* page;
-        /// The texture coordinates of the picture's bottom left (`min`) and top right (`max`) corners.
-        Rect uv;
+        /// The picture's bottom left (`min`) and top right (`max`) corners, in pixels of the page from its top left.
+        /// They hold while the page grows; its size turns them into texture coordinates.
+        Rect area;
     };
 
     explicit Atlas(GraphicsDevice& device) : device(device) {}
@@ -46,7 +52,10 @@ public:
 
 private:
     void MoveIn(const Picture& picture);
+    static void WriteWhole(Texture& texture, const Picture& picture);
     std::pair<std::shared_ptr<AtlasPage>, Pixels> ReserveShared(Pixels room);
+    /// Makes the page tall enough for that many rows.
+    void Grow(AtlasPage& page, int rows);
     std::shared_ptr<AtlasPage> AddPage(Pixels size);
 
     GraphicsDevice& device;

@@ -36,7 +36,7 @@ void Batcher::Add(const Picture& picture, std::span<const Corner> corners, std::
     if (picture.IsEmpty() || triangles.empty()) {
         return;
     }
-    const auto [page, uv] = atlas.Find(picture);
+    const auto [page, area] = atlas.Find(picture);
     const bool opaque = page->opaque && std::ranges::all_of(corners, [](const Corner& c) { return c.color.a >= 1; });
     if (batches.empty() || batches.back().page != page || batches.back().clip != clip ||
         batches.back().opaque != opaque) {
@@ -48,7 +48,7 @@ void Batcher::Add(const Picture& picture, std::span<const Corner> corners, std::
     }
     for (const Corner& corner : corners) {
         const Vec2 fromTop{corner.position.x, static_cast<float>(size.y) - corner.position.y};
-        vertices.push_back({fromTop, Premultiplied(corner.color), uv.At(corner.source)});
+        vertices.push_back({fromTop, Premultiplied(corner.color), area.At(corner.source)});
     }
 }
 
@@ -58,6 +58,11 @@ FrameData Batcher::Finish() {
     std::span<const int> indicesLeft = indices;
     for (std::size_t i = batches.size(); i-- > 0;) {
         const Batch& batch = batches[i];
+        // Only now is each page's size final for the frame.
+        const Vec2 pageSize(batch.page->size);
+        for (Vertex& vertex : std::span(vertices).subspan(batch.firstVertex, verticesLeft.size() - batch.firstVertex)) {
+            vertex.uv /= pageSize;
+        }
         calls[i] = {batch.page->texture.get(), ToDevice(batch.clip), batch.opaque,
                     verticesLeft.subspan(batch.firstVertex), indicesLeft.subspan(batch.firstIndex)};
         verticesLeft = verticesLeft.first(batch.firstVertex);

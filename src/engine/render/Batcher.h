@@ -45,6 +45,8 @@ private:
     Picture white{Bitmap({1, 1}, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX})};
     Pixels size;
     Pixel background;
+    /// Their texture coordinates are in pixels of the page until `Finish`, since a page may grow while the frame is
+    /// collected.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;

@@ -14,21 +14,6 @@ Bitmap::Bitmap(Pixels size, Pixel fill) {
     }
 }
 
-Bitmap Bitmap::FromArgb(const unsigned char* rows, Pixels size, int stride) {
-    Bitmap bitmap(size);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const unsigned char* row = rows + (static_cast<std::ptrdiff_t>(y) * stride);
-        Pixel* out = &bitmap.At(0, y);
-        for (int x = 0; x < size.x; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, row + (x * sizeof word), sizeof word);
-            out[x] = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-                      static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 24)};
-        }
-    }
-    return bitmap;
-}
-
 bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
 }
@@ -74,6 +59,15 @@ Bitmap Bitmap::Extruded() const {
         larger.At(size.x + 1, y) = At(size.x - 1, row);
     }
     return larger;
+}
+
+void Bitmap::ConvertFromArgb() {
+    for (Pixel& pixel : pixels) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixel, sizeof word);
+        pixel = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                 static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 24)};
+    }
 }
 
 } // namespace Engine

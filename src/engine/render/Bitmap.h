@@ -32,8 +32,6 @@ class Bitmap {
 public:
     Bitmap() = default;
     explicit Bitmap(Pixels size, Pixel fill = {});
-    /// Copies rows of premultiplied 0xAARRGGBB words, `stride` bytes apart, as the vector libraries paint them.
-    static Bitmap FromArgb(const unsigned char* rows, Pixels size, int stride);
 
     Pixels Size() const { return size; }
     int Width() const { return size.x; }
@@ -52,6 +50,8 @@ public:
     Bitmap Cropped(PixelArea area) const;
     /// One pixel larger all round, the new pixels repeating their neighbours.
     Bitmap Extruded() const;
+    /// Reads its pixels anew, as the premultiplied 0xAARRGGBB words that the vector libraries paint, row after row.
+    void ConvertFromArgb();
 
 private:
     std::size_t Index(int x, int y) const { return (static_cast<std::size_t>(y) * size.x) + x; }

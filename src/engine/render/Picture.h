@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedBitmap.h"
 
 #include <memory>
 #include <optional>
@@ -23,18 +24,20 @@ public:
     Picture() = default;
     explicit Picture(Bitmap bitmap, Kept kept = Kept::Always)
         : bitmap(std::move(bitmap)), size(this->bitmap.Size()), letsGo(kept == Kept::UntilOnCard) {}
+    explicit Picture(PackedBitmap packed, Kept kept = Kept::Always)
+        : packed(std::move(packed)), size(this->packed.Size()), letsGo(kept == Kept::UntilOnCard) {}
 
-    /// Empty once the pixels have been let go.
-    const Bitmap& Source() const { return bitmap; }
     Pixels Size() const { return size; }
     bool IsEmpty() const { return size.x == 0; }
+    /// False once the pixels have been let go.
+    bool HasPixels() const { return !bitmap.IsEmpty() || !packed.IsEmpty(); }
     /// Its pixels are neither here nor on the card: whoever made it has to make it again before it can be drawn.
-    bool IsLost() const { return !IsEmpty() && bitmap.IsEmpty() && page.expired(); }
+    bool IsLost() const { return !IsEmpty() && !HasPixels() && page.expired(); }
     /// Whether it covers all that it is drawn over. Worked out once, while it still has its pixels, so the thread that
     /// made a large picture can spare the one that draws it the look at every pixel.
     bool IsOpaque() const {
         if (!opaque) {
-            opaque = bitmap.IsOpaque();
+            opaque = packed.IsEmpty() ? bitmap.IsOpaque() : packed.IsOpaque();
         }
         return *opaque;
     }
@@ -42,7 +45,9 @@ public:
 private:
     friend class Atlas;
 
+    /// The pixels are in one of these, or in neither once they have been let go.
     mutable Bitmap bitmap;
+    mutable PackedBitmap packed;
     Pixels size{0, 0};
     bool letsGo = false;
     mutable std::weak_ptr<AtlasPage> page;

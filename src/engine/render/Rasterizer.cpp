@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -16,23 +18,19 @@ Pixels PixelSize(const RasterJob& job) {
     return glm::clamp(size, 1.0F, static_cast<float>(GraphicsDevice::maxTextureSide));
 }
 
-/// One clear pixel stays around the paint, so that edges are still smooth when the sprite turns.
-Raster Trimmed(Bitmap bitmap) {
-    const PixelArea painted = bitmap.PaintedArea();
+/// One clear pixel stays around the paint, so that edges are still smooth when the sprite turns. The pixels are packed,
+/// since art painted ahead may wait long to be drawn.
+Raster Trimmed(const Bitmap& canvas) {
+    const PixelArea painted = canvas.PaintedArea();
     if (painted.size.x == 0) {
         return {};
     }
-    const Pixels full = bitmap.Size();
+    const Pixels full = canvas.Size();
     const Pixels low = glm::max(painted.corner - 1, 0);
     const Pixels high = glm::min(painted.corner + painted.size + 1, full);
     const Rect area{Vec2(low.x, full.y - high.y) / Vec2(full), Vec2(high.x, full.y - low.y) / Vec2(full)};
     // The sprite can always be painted again, so its pixels need not stay once they are on the card.
-    Raster raster{
-        Picture(high - low == full ? std::move(bitmap) : bitmap.Cropped({low, high - low}), Picture::Kept::UntilOnCard),
-        area};
-    // Told here, off the main thread, for the backdrops whose every pixel the atlas would otherwise look at.
-    raster.picture.IsOpaque();
-    return raster;
+    return {Picture(PackedBitmap(canvas, {low, high - low}), Picture::Kept::UntilOnCard), area};
 }
 
 std::size_t WorkerCount() {
@@ -72,6 +70,7 @@ bool Rasterizer::FinishRequired() {
     for (const auto& job : jobs) {
         Run(*job);
     }
+    painter.rest();
     for (const auto& job : jobs) {
         job->done.wait(false);
     }
@@ -104,8 +103,8 @@ void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
 }
 
 void Rasterizer::Work() {
+    std::unique_lock lock(mutex);
     while (true) {
-        std::unique_lock lock(mutex);
         wakeUp.wait(lock, [this] { return stopping || !pressing.empty() || (!background.empty() && !backgroundHeld); });
         if (stopping) {
             return;
@@ -117,6 +116,14 @@ void Rasterizer::Work() {
         if (job) {
             Run(*job);
         }
+        lock.lock();
+        if (job && pressing.empty() && background.empty()) {
+            // Painting leaves much memory free but in pieces, which a worker that runs out of work gives back.
+            lock.unlock();
+            painter.rest();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 
@@ -125,7 +132,9 @@ void Rasterizer::Run(RasterJob& job) const {
         return;
     }
     try {
-        job.raster = Trimmed(painter(job.document, job.part, PixelSize(job)));
+        Bitmap canvas(PixelSize(job));
+        painter.paint(job.document, job.part, canvas);
+        job.raster = Trimmed(canvas);
     } catch (const std::exception& error) {
         Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());
     }

@@ -20,9 +20,13 @@ struct Raster {
     Rect area;
 };
 
-/// The back end that paints a part of a document so that its box fills `size`. It is called from several threads at
-/// once, and throws if it cannot.
-using SvgPainter = Bitmap (*)(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Pixels size);
+/// The back end that paints parts of documents. It is called from several threads at once.
+struct SvgPainter {
+    /// Paints a part of a document so that its box fills the canvas, which starts clear; throws if it cannot.
+    void (*paint)(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas);
+    /// Lets go of what the calling thread keeps so as to paint more of the same document sooner.
+    void (*rest)();
+};
 
 /// One sprite to be painted at one density.
 struct RasterJob {

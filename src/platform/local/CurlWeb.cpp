@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "platform/local/CurlLibrary.h"
 
+#include <glib.h>
+
 #include <chrono>
 
 namespace Platform {
@@ -21,6 +23,16 @@ struct Release {
 
 template <class T, auto release>
 using Held = std::unique_ptr<T, Release<T, release>>;
+
+/// Only http and https ever leave the game, and never without a host: with none set, nothing need be loaded to fail.
+bool HasWebAddress(std::string_view url) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (url.size() > scheme.size() && g_ascii_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0) {
+            return url[scheme.size()] != '/';
+        }
+    }
+    return false;
+}
 
 bool IsLoopback(const CurlLibrary& curl, const std::string& url) {
     const Held<CURLU, &CurlLibrary::urlCleanup> parsed(curl.url(), {&curl});
@@ -155,9 +167,23 @@ private:
     Held<CURLM, &CurlLibrary::multiCleanup> multi;
 };
 
+/// A request that could not go out at all.
+class RefusedTransfer final : public Web::Transfer {
+public:
+    explicit RefusedTransfer(std::string why) : why(std::move(why)) {}
+
+    std::optional<Web::Reply> Poll() override { return Web::Reply{.error = why}; }
+
+private:
+    std::string why;
+};
+
 } // namespace
 
 std::unique_ptr<Web::Transfer> CurlWeb::Send(const Request& request) {
+    if (!HasWebAddress(request.url)) {
+        return std::make_unique<RefusedTransfer>("No web address: " + request.url);
+    }
     return std::make_unique<CurlTransfer>(request);
 }
 

@@ -49,6 +49,8 @@ children:
   - {name: Panel/Body}
   - {name: Dim, components: {Witness: !remove }}
 )");
+    // Built first, so that the scene below uses a template whose expanded document was let go.
+    ASSERT_TRUE(Assets::Load<Object>("Popup"));
     Open("- {name: Top, children: [{name: Shop, use: Popup}]}");
     EXPECT_EQ(WitnessAt("Top/Shop")->number, 2);
     EXPECT_EQ(WitnessAt("Top/Shop")->mood, Mood::Wild);

@@ -25,8 +25,10 @@ TEST(SvgPainting, AGroupLooksAsItDoesInTheWholeSheet) {
     for (const SvgPart& part : sheet->Parts()) {
         SCOPED_TRACE(part.id);
         ASSERT_EQ(&whole->TextOf(part), &whole->Text());
-        const Bitmap alone = PaintSvg(sheet, part, {40, 40});
-        const Bitmap within = PaintSvg(whole, part, {40, 40});
+        Bitmap alone({40, 40});
+        Bitmap within({40, 40});
+        PaintSvg(sheet, part, alone);
+        PaintSvg(whole, part, within);
         EXPECT_TRUE(std::ranges::equal(alone.Data(), within.Data()));
         EXPECT_FALSE(alone.PaintedArea().size.x == 0);
     }

@@ -151,7 +151,7 @@ TEST_F(Drawing, OverlaysComeLastAreClippedAndFaultAlone) {
 TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {
     Show("- {name: Tile, components: {SpriteRenderer: {sprite: art#tile}}}");
     // Painted art lets its pixels go once they are on the card, and is painted again when the atlas drops them.
-    EXPECT_TRUE(Assets::Load<Sprite>("art#tile")->RasterAt(Screen::Density())->picture.Source().IsEmpty());
+    EXPECT_FALSE(Assets::Load<Sprite>("art#tile")->RasterAt(Screen::Density())->picture.HasPixels());
     Object::Create("Churn")->Add<Scribble>()->draw = [](const Painter& painter) {
         for (int i = 0; i < 10; ++i) {
             painter.DrawPicture(Picture(Bitmap({1600, 1}, blue)), {{0, 0}, {10, 10}});
@@ -161,6 +161,28 @@ TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {
         Shoot();
         EXPECT_EQ(Seen(0, 0), green);
         EXPECT_EQ(Seen(-635, -355), blue);
+    }
+}
+
+TEST_F(Drawing, PicturesStayRightWhenTheirPageGrowsWithinAFrame) {
+    DrawOffscreen();
+    std::vector<Picture> pictures;
+    for (std::uint8_t index = 0; index < 24; ++index) {
+        pictures.emplace_back(Bitmap({300, 300}, {static_cast<std::uint8_t>(index * 10), 255, 0, 255}));
+    }
+    Object::Create("Swatches")->Add<Scribble>()->draw = [&](const Painter& painter) {
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const Vec2 corner(static_cast<float>(index) * 20, 0);
+            painter.DrawPicture(pictures[index], {corner, corner + Vec2(10, 10)});
+        }
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            EXPECT_EQ(picture.At(static_cast<int>(index * 20) + 5, picture.Height() - 5),
+                      (Pixel{static_cast<std::uint8_t>(index * 10), 255, 0, 255}))
+                << "picture " << index << " in frame " << frame;
+        }
     }
 }
 
@@ -193,7 +215,7 @@ TEST_F(Drawing, NothingStartsUntilAPictureIsWanted) {
 }
 
 TEST_F(Drawing, ABackdropIsPaintedAheadOnlyWhenAsked) {
-    Rendering::SetBackend(std::make_unique<SdlDevice>(), PaintSvg, Rendering::Preparation::Ahead);
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::Ahead);
     Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3000 1000">
         <g id="left" data-box="0 0 1500 1000"><path d="M0 0h1500v1000h-1500z" fill="#f00"/></g>
         <g id="right" data-box="1500 0 1500 1000"><path d="M1500 0h1500v1000h-1500z" fill="#0f0"/></g></svg>)");

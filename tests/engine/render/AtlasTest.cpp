@@ -1,0 +1,113 @@
+#include "engine/render/Atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+/// Textures in memory, so that what the atlas wrote can be read back.
+class MemoryTexture final : public Texture {
+public:
+    explicit MemoryTexture(Pixels size) : pixels(size) {}
+
+    void Write(Pixels corner, const Bitmap& bitmap) override {
+        if (glm::any(glm::lessThan(corner, Pixels(0))) ||
+            glm::any(glm::greaterThan(corner + bitmap.Size(), pixels.Size()))) {
+            throw std::out_of_range("Written off the texture");
+        }
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                pixels.At(corner.x + x, corner.y + y) = bitmap.At(x, y);
+            }
+        }
+    }
+
+    Bitmap pixels;
+};
+
+class MemoryDevice final : public GraphicsDevice {
+public:
+    void WarmUp() override {}
+    std::unique_ptr<Texture> CreateTexture(Pixels size) override { return std::make_unique<MemoryTexture>(size); }
+    std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) override {
+        auto larger = std::make_unique<MemoryTexture>(size);
+        larger->Write({0, 0}, static_cast<const MemoryTexture&>(texture).pixels);
+        ++enlargements;
+        return larger;
+    }
+    void Present(const FrameData& /*frame*/) override {}
+    Bitmap Capture(const FrameData& /*frame*/) override { return {}; }
+
+    int enlargements = 0;
+};
+
+/// Pixels that tell every picture, and every row and column of it, apart from the others.
+Bitmap Pattern(Pixels size, int index) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(x),
+                               static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x / 256 + (y / 256 * 4))};
+        }
+    }
+    return bitmap;
+}
+
+/// What the page holds where the atlas says the picture is.
+Bitmap Seen(const Atlas::Place& place) {
+    const Bitmap& page = static_cast<const MemoryTexture&>(*place.page->texture).pixels;
+    const Pixels topLeft(place.area.min.x, place.area.max.y);
+    const Pixels bottomRight(place.area.max.x, place.area.min.y);
+    return page.Cropped({topLeft, bottomRight - topLeft});
+}
+
+bool Same(const Bitmap& a, const Bitmap& b) {
+    return a.Size() == b.Size() && std::ranges::equal(a.Data(), b.Data());
+}
+
+TEST(Atlas, PicturesKeepTheirPlacesWhileTheirPageGrows) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    std::vector<Bitmap> originals;
+    std::vector<Picture> pictures;
+    for (int index = 0; index < 60; ++index) {
+        const Pixels size(20 + (index * 37 % 300), 10 + (index * 53 % 200));
+        originals.push_back(Pattern(size, index));
+        // Painted art comes packed and lets its pixels go; glyphs keep theirs.
+        pictures.push_back(index % 2 == 0 ? Picture(PackedBitmap(originals.back()), Picture::Kept::UntilOnCard)
+                                          : Picture(originals.back()));
+    }
+    for (const Picture& picture : pictures) {
+        atlas.Find(picture);
+    }
+
+    const AtlasPage* page = atlas.Find(pictures.front()).page;
+    EXPECT_GT(device.enlargements, 0);
+    EXPECT_LT(page->size.y, 2048);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const Atlas::Place place = atlas.Find(pictures[index]);
+        EXPECT_EQ(place.page, page);
+        EXPECT_TRUE(Same(Seen(place), originals[index])) << "picture " << index;
+    }
+    EXPECT_FALSE(pictures.front().HasPixels());
+    EXPECT_TRUE(pictures.back().HasPixels());
+}
+
+TEST(Atlas, ALargePictureHasAPageOfItsOwn) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const Bitmap original = Pattern({700, 600}, 7);
+    const Picture packed(PackedBitmap(original), Picture::Kept::UntilOnCard);
+    const Picture small(Pattern({30, 30}, 8));
+
+    const Atlas::Place place = atlas.Find(packed);
+    EXPECT_EQ(place.page->size, original.Size());
+    EXPECT_TRUE(Same(Seen(place), original));
+    EXPECT_NE(atlas.Find(small).page, place.page);
+}
+
+} // namespace
+} // namespace Engine
