@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/desktop/GameWindow.h"
@@ -87,7 +88,7 @@ void Play(const Options& options) {
     window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });
     window.SetAfterFirstFrame([] {
         mallopt(M_TOP_PAD, usualGrowthBytes);
-        malloc_trim(0);
+        GiveBackFreeMemory();
     });
     Files::SetDataFolder(options.dataFolder);
     Preferences::Open(Files::DataFolder());

@@ -1,9 +1,8 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/GraphicsDevice.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -121,7 +120,7 @@ void Rasterizer::Work() {
             // Painting leaves much memory free but in pieces, which a worker that runs out of work gives back.
             lock.unlock();
             painter.rest();
-            malloc_trim(0);
+            GiveBackFreeMemory();
             lock.lock();
         }
     }
