@@ -1,6 +1,7 @@
 #include "engine/assets/Documents.h"
 
 #include "engine/assets/Yaml.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Problems.h"
 
 #include <fmt/core.h>
@@ -97,7 +98,10 @@ private:
             lock.unlock();
             std::optional<Node> document;
             try {
-                document = own.Get(*current);
+                own.Get(*current);
+                // The document goes over as it is: a copy would stay in `own` until the queue runs dry.
+                const auto node = own.prepared.extract(current->path);
+                document = std::move(node.mapped());
             } catch (const ContentError&) {
                 // The main thread meets the same mistake when it prepares the file itself, and reports it then.
             }
@@ -111,6 +115,10 @@ private:
             // What was worked out on the way, such as the templates that the files build on, is needed no more.
             if (queue.empty()) {
                 own.prepared.clear();
+                // Parsing leaves the worker's heap in pieces, which are given back while it waits.
+                lock.unlock();
+                GiveBackFreeMemory();
+                lock.lock();
             }
         }
     }
