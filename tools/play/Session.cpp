@@ -69,10 +69,11 @@ void Session::BeginRun() {
     });
 
     Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
-    Preferences::Open(Files::DataFolder());
+    Preferences::Open(Files::DataFolder(), disk);
 }
 
 void Session::InstallServices() {
+    disk.BeginRun();
     Platform::InstallLocalServices();
     Platform::Device::Install<Platform::LocalDevice>(options.locale);
     // A shared picture stays in the run's data folder, out of the user's own pictures.
