@@ -153,11 +153,15 @@ void Session::Away(double seconds) {
 }
 
 void Session::Pass(double seconds) {
-    // From the total, so that the rounding of single frames does not add up.
-    const TimeSpan before = TimeSpan::FromSeconds(secondsPassed);
-    secondsPassed += seconds;
-    record.SetTime(secondsPassed);
-    clock.Advance(TimeSpan::FromSeconds(secondsPassed) - before);
+    // Second by second, so that what the clock's alarms do during a long absence is recorded at its own time.
+    const double end = secondsPassed + seconds;
+    while (secondsPassed < end) {
+        // From the total, so that the rounding of single frames does not add up.
+        const TimeSpan before = TimeSpan::FromSeconds(secondsPassed);
+        secondsPassed = std::min(end, std::floor(secondsPassed) + 1);
+        record.SetTime(secondsPassed);
+        clock.Advance(TimeSpan::FromSeconds(secondsPassed) - before);
+    }
 }
 
 void Session::Frame() {

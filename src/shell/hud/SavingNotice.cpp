@@ -1,5 +1,6 @@
 #include "shell/hud/SavingNotice.h"
 
+#include "dialogue/localization/Localization.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Object.h"
 #include "shell/hud/PopupInfoController.h"
@@ -19,8 +20,8 @@ void SavingNotice::Describe(Type<SavingNotice>& type) {
     type.Field("banner", &SavingNotice::banner)
         .Field("failingSeconds", &SavingNotice::failingSeconds)
         .Field("shownSeconds", &SavingNotice::shownSeconds)
-        .Field("failingKey", &SavingNotice::failingKey)
-        .Field("savingAgainKey", &SavingNotice::savingAgainKey)
+        .Field("failingKey", &SavingNotice::failingKey, Localization::textKey)
+        .Field("savingAgainKey", &SavingNotice::savingAgainKey, Localization::textKey)
         .State("failedFor", &SavingNotice::failedFor)
         .State("told", &SavingNotice::told);
 }
