@@ -119,7 +119,6 @@ for ((i = 0; i < cases; ++i)); do
     compgen -G "$scratch/$i/save/CollectionN-*.txt" >/dev/null ||
         { echo "FAILED: case $i set no text aside" >&2 && status=1; }
 done
-((status == 0)) || echo "FAILED: the cases above" >&2
+((status == 0)) || { echo "FAILED: the cases above" >&2 && exit "$status"; }
 echo "$cases spoilt save texts played in $((SECONDS - start)) s: ${#shapes[@]} shapes of a save of ${#records[@]}" \
-    "values, in $ways ways each; each time the $coins coins of the previous file came back."
-exit "$status"
+    "values, in $ways ways each; each time the text was set aside and the $coins coins of the previous file came back."
