@@ -173,12 +173,16 @@ void MainHudController::ShowChecklist(bool shown) {
     }
 }
 
-template <class Screen>
-void MainHudController::OpenScreen(std::string_view name) {
-    // The menu folds away behind a screen that it opened, rather than stand open beside it.
+void MainHudController::FoldMenu() {
     if (isMainButtonOpen) {
         ToggleMenu();
     }
+}
+
+template <class Screen>
+void MainHudController::OpenScreen(std::string_view name) {
+    // The menu folds away behind a screen that it opened, rather than stand open beside it.
+    FoldMenu();
     PopUpInteraction(Orvik::PopUp()->GetPopup<Screen>(name));
 }
 

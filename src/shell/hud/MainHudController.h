@@ -62,6 +62,9 @@ public:
     void OnClickRightArrow() { FollowArrow(CameraPoints::Right); }
 
     void ToggleMenu();
+    /// Folds the menu if it stands open. A screen opened from the menu has folded it already, so whoever closes the
+    /// menu behind such a screen calls this rather than toggle it open again.
+    void FoldMenu();
     /// Without the animation.
     void SetMainButtonState(bool open);
     /// Folded, and only once the tutorial is finished.
