@@ -59,6 +59,7 @@ void MainHudController::Describe(Type<MainHudController>& type) {
     type.Field("mainButtonAnimator", &MainHudController::mainButtonAnimator)
         .Field("checklistAnimator", &MainHudController::checklistAnimator)
         .Field("mainButtonViewport", &MainHudController::mainButtonViewport)
+        .Field("mainButtonGroup", &MainHudController::mainButtonGroup)
         .Field("decorTransition", &MainHudController::decorTransition)
         .Field("basicTransition", &MainHudController::basicTransition)
         .Field("currencyController", &MainHudController::currencyController)
@@ -273,12 +274,14 @@ void MainHudController::CloseScreen() {
 
 void MainHudController::EnableInteraction(bool on) {
     canvasGroup->SetInteractable(on);
+    mainButtonGroup->SetAlpha(on ? 1 : 0);
     HideArrows(All);
     ShowArrows(All);
 }
 
 void MainHudController::ResumeAfterPopups() {
     canvasGroup->SetInteractable(true);
+    mainButtonGroup->SetAlpha(1);
     ShowCurrentArrows();
     if (ZDTutorialManager::IsFinishedOrIdle() && !ZDGameManager::IsCookingStationOn()) {
         ZDGameManager::Rating()->MainRatingUI()->Owner().SetActive(true);

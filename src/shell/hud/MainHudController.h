@@ -125,6 +125,8 @@ private:
     Engine::Ref<Engine::Animator> mainButtonAnimator;
     Engine::Ref<Engine::Animator> checklistAnimator;
     Engine::Ref<Engine::Image> mainButtonViewport;
+    /// The menu button steps out of sight under a screen: a big screen's close button would otherwise lie on it.
+    Engine::Ref<Engine::CanvasGroup> mainButtonGroup;
     Engine::Ref<Engine::Animator> decorTransition;
     Engine::Ref<Engine::Animator> basicTransition;
     Engine::Ref<CurrencyController> currencyController;
