@@ -50,46 +50,12 @@ private:
     Pixels size;
 };
 
-/// Points the renderer at a texture until this goes.
-class DrawingInto {
-public:
-    DrawingInto(SDL_Renderer* renderer, const SdlTexture& target)
-        : renderer(renderer), previous(SDL_GetRenderTarget(renderer)) {
-        if (SDL_SetRenderTarget(renderer, target.Handle()) != 0) {
-            ThrowSdlError("Cannot draw into a texture");
-        }
-    }
-    DrawingInto(const DrawingInto&) = delete;
-    DrawingInto& operator=(const DrawingInto&) = delete;
-    ~DrawingInto() { SDL_SetRenderTarget(renderer, previous); }
-
-private:
-    SDL_Renderer* renderer;
-    SDL_Texture* previous;
-};
-
 } // namespace
 
 SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(window)) {}
 
 std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
     return std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_STATIC);
-}
-
-std::unique_ptr<Texture> SdlDevice::Enlarged(const Texture& texture, Pixels size) {
-    const auto& old = static_cast<const SdlTexture&>(texture);
-    // The pixels are copied on the card, so that no copy of them need be kept in memory.
-    auto larger = std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_TARGET);
-    const SDL_Rect area = ToSdl({{0, 0}, old.Size()});
-    {
-        const DrawingInto drawing(Renderer(), *larger);
-        SDL_SetTextureBlendMode(old.Handle(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(old.Handle(), SDL_ScaleModeNearest);
-        if (SDL_RenderCopy(Renderer(), old.Handle(), &area, &area) != 0) {
-            ThrowSdlError("Cannot copy a texture");
-        }
-    }
-    return larger;
 }
 
 void SdlDevice::Present(const FrameData& frame) {

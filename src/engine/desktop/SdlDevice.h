@@ -18,7 +18,6 @@ public:
 
     void WarmUp() override { Renderer(); }
     std::unique_ptr<Texture> CreateTexture(Pixels size) override;
-    std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) override;
     void Present(const FrameData& frame) override;
     Bitmap Capture(const FrameData& frame) override;
 
