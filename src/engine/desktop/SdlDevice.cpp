@@ -4,6 +4,7 @@
 #include "engine/desktop/SvgPainting.h"
 #include "engine/render/Rendering.h"
 
+#include <array>
 #include <cstddef>
 
 namespace Engine {
@@ -56,6 +57,25 @@ SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(windo
 
 std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
     return std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_STATIC);
+}
+
+void SdlDevice::WarmUpDrawing(SDL_Renderer* renderer) {
+    // A software driver has code of its own for textures whose sides are powers of two, as atlas pages are, and for
+    // the others, as backdrops are; and each blend is another.
+    for (const Pixels& size : {Pixels(2, 2), Pixels(3, 3)}) {
+        const SdlTexture texture(renderer, size, SDL_TEXTUREACCESS_STATIC);
+        for (const bool opaque : {true, false}) {
+            SDL_SetTextureBlendMode(texture.Handle(), opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+            const std::array<SDL_Vertex, 3> corners{{
+                {{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                {{4, 0}, {255, 255, 255, 255}, {1, 0}},
+                {{0, 4}, {255, 255, 255, 255}, {0, 1}},
+            }};
+            SDL_RenderGeometry(renderer, texture.Handle(), corners.data(), static_cast<int>(corners.size()), nullptr,
+                               0);
+        }
+        SDL_RenderFlush(renderer);
+    }
 }
 
 void SdlDevice::Present(const FrameData& frame) {
