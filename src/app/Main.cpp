@@ -92,6 +92,7 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
     window.SetAfterFirstFrame([] {
         mallopt(M_TOP_PAD, usualGrowthBytes);
         GiveBackFreeMemory();
+        ContentVerdict::Begin();
     });
     Files::SetDataFolder(options.dataFolder.empty() ? Files::UserDataFolder() : options.dataFolder);
     Preferences::Open(Files::DataFolder());

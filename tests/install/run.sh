@@ -70,4 +70,10 @@ rm Texts/Hud.yaml
 rm SaveManager/CollectionsNew/Game.yaml
 rm settings.yaml
 END
+# The pass of the content that the game has played is remembered, but not once a file of it has changed.
+[[ -n $(find "$scratch/zandoro/passed" -type f) ]] || fail 'the pass of the content was not remembered'
+rm "$prefix/share/zandoro/content/Texts/Hud.yaml"
+status=0
+TZ=EST5 ALSOFT_DRIVERS=none timeout 60 "$zandoro" --data-dir "$scratch/data" 2>"$log" || status=$?
+((status == 1)) && logged 'there is no text Hud_' || fail "a changed content passed as before, with status $status"
 echo 'The installed game works.'

@@ -2,11 +2,13 @@
 
 #include "engine/Application.h"
 #include "engine/assets/Checks.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -22,6 +26,40 @@ namespace {
 constexpr int refused = 1;
 
 ContentVerdict* current = nullptr;
+
+/// Names everything that the check's verdict follows from: each file of the content, and the program, by path, size
+/// and time of change.
+std::string Fingerprint(const std::vector<std::filesystem::path>& folders) {
+    std::string described;
+    const auto describe = [&](const std::filesystem::path& file) {
+        struct stat status{};
+        if (stat(file.c_str(), &status) == 0) {
+            described += fmt::format("{}\n{} {} {}\n", file.string(), status.st_size, status.st_mtim.tv_sec,
+                                     status.st_mtim.tv_nsec);
+        }
+    };
+    describe("/proc/self/exe");
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code unreadable;
+        std::set<std::filesystem::path> files;
+        for (std::filesystem::recursive_directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+             entry.increment(unreadable)) {
+            files.insert(entry->path());
+        }
+        described += folder.string() + (unreadable ? " cannot be read\n" : "\n");
+        std::ranges::for_each(files, describe);
+    }
+    return Text::Md5(described);
+}
+
+std::filesystem::path PassMarkOf(const std::vector<std::filesystem::path>& folders) {
+    try {
+        return Files::UserCacheFolder() / "passed" / Fingerprint(folders);
+    } catch (const std::runtime_error&) {
+        // With no home there is no cache, and the check simply runs every time.
+        return {};
+    }
+}
 
 void WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -46,10 +84,14 @@ std::string ReadAll(int descriptor) {
     }
 }
 
-[[noreturn]] void Check(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(), int report) {
+[[noreturn]] void Check(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(), int start,
+                        int report) {
     // The check must not outlive the game that waits for it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetSink([](Log::Level, std::string_view) {});
+    std::array<char, 1> nothing{};
+    while (read(start, nothing.data(), nothing.size()) < 0 && errno == EINTR) {
+    }
     try {
         registerTypes();
         const Application application(folders);
@@ -65,23 +107,40 @@ std::string ReadAll(int descriptor) {
 
 } // namespace
 
-ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)()) {
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)())
+    : passMark(PassMarkOf(folders)) {
+    if (std::error_code unreachable; !passMark.empty() && exists(passMark, unreachable)) {
+        decided = true;
+        return;
+    }
+    std::array<int, 2> starts{};
+    std::array<int, 2> reports{};
+    if (pipe2(starts.data(), O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot check the content");
+    }
+    if (pipe2(reports.data(), O_CLOEXEC) != 0) {
+        const int error = errno;
+        close(starts[0]);
+        close(starts[1]);
+        throw std::system_error(error, std::generic_category(), "cannot check the content");
     }
     std::fflush(nullptr);
     child = fork();
     if (child == 0) {
-        close(ends[0]);
-        Check(folders, registerTypes, ends[1]);
+        close(starts[1]);
+        close(reports[0]);
+        Check(folders, registerTypes, starts[0], reports[1]);
     }
-    close(ends[1]);
+    const int error = errno;
+    close(starts[0]);
+    close(reports[1]);
+    start = starts[1];
+    report = reports[0];
     if (child < 0) {
-        close(ends[0]);
-        throw std::system_error(errno, std::generic_category(), "cannot check the content");
+        close(start);
+        close(report);
+        throw std::system_error(error, std::generic_category(), "cannot check the content");
     }
-    report = ends[0];
     current = this;
 }
 
@@ -89,15 +148,28 @@ ContentVerdict::~ContentVerdict() {
     if (current == this) {
         current = nullptr;
     }
+    if (child == 0) {
+        return;
+    }
     if (!decided) {
         kill(child, SIGKILL);
         while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
+    if (start >= 0) {
+        close(start);
+    }
     close(report);
 }
 
+void ContentVerdict::Begin() {
+    if (current && current->start >= 0) {
+        close(std::exchange(current->start, -1));
+    }
+}
+
 void ContentVerdict::Await() {
+    Begin();
     if (current && !current->Decide().IsEmpty()) {
         throw ContentError(current->problems);
     }
@@ -119,6 +191,12 @@ const Problems& ContentVerdict::Decide() {
         problems.Add({}, fmt::format("The check of the content broke down ({}{}).",
                                      WIFSIGNALED(status) ? "signal " : "status ",
                                      WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)));
+    } else if (!passMark.empty()) {
+        std::error_code unwritable;
+        create_directories(passMark.parent_path(), unwritable);
+        if (unwritable || !std::ofstream(passMark)) {
+            Log::Warning("The content passed its check, but {} cannot be written to remember it", passMark.string());
+        }
     }
     return problems;
 }

@@ -97,6 +97,10 @@ fs::path UserConfigFolder() {
     return BaseFolder("XDG_CONFIG_HOME", ".config");
 }
 
+fs::path UserCacheFolder() {
+    return BaseFolder("XDG_CACHE_HOME", ".cache");
+}
+
 fs::path UserRuntimeFolder() {
     if (std::optional<fs::path> runtime = AbsoluteFolderIn("XDG_RUNTIME_DIR")) {
         return *runtime;

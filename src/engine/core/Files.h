@@ -21,6 +21,8 @@ std::filesystem::path FreeName(const std::filesystem::path& file);
 std::filesystem::path UserDataFolder();
 std::filesystem::path UserConfigFolder();
 std::filesystem::path UserPicturesFolder();
+/// The user's folder for what can be made again: XDG_CACHE_HOME, or else ~/.cache.
+std::filesystem::path UserCacheFolder();
 /// The user's folder for sockets and locks that end with the session: XDG_RUNTIME_DIR, or else the temporary folder.
 std::filesystem::path UserRuntimeFolder();
 
