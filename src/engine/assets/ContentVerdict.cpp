@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/assets/Checks.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -27,9 +28,10 @@ constexpr int refused = 1;
 
 ContentVerdict* current = nullptr;
 
-/// Names everything that the check's verdict follows from: each file of the content, and the program, by path, size
-/// and time of change.
-std::string Fingerprint(const std::vector<std::filesystem::path>& folders) {
+/// Names everything that the check's verdict follows from: each file of the content, the rendered sounds and the
+/// program, by path, size and time of change.
+std::string Fingerprint(std::vector<std::filesystem::path> folders) {
+    folders.push_back(BuildPaths::Sounds());
     std::string described;
     const auto describe = [&](const std::filesystem::path& file) {
         struct stat status{};
