@@ -26,6 +26,11 @@ public:
     /// meanwhile is made again, with its lock, and the whole state written there, so that no progress is lost.
     void Save(const Values& values);
 
+    /// The values of the previous good file, which the one in use replaced; none when it is missing or unreadable.
+    std::optional<Values> LoadPrevious() const;
+    /// From now on each save replaces only the file in use, and the previous good one stays as it is.
+    void KeepPrevious();
+
 private:
     std::optional<Values> LoadOrSetAside(const std::filesystem::path& file);
 
@@ -33,6 +38,7 @@ private:
     std::filesystem::path current;
     std::filesystem::path previous;
     InstanceLock instanceLock;
+    bool keepingPrevious = false;
 };
 
 } // namespace Engine
