@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player who pays nothing and watches no video, from a new save and its tutorial on: for each seed the sensible player
 # plays for so many hours of play, and the hour of each milestone is printed. It fails when a milestone comes later than
-# the game promises, or the fifth star sooner, within the hours played:
+# the game promises, or the last of the staff or the fifth star sooner, within the hours played:
 #   the first star within a quarter of an hour, the first story of an employee past the hiring within the hour, every
 #   hired employee's three stories within ten hours, and the fifth star and all five staff between four and ten hours.
 # An hour of play counts only time in the game; time away is not played.
@@ -73,15 +73,17 @@ END {
     printf "  the belt room bought %s, the staff room %s, the staff table mended %s\n", at("beltRoom"), at("staffRoom"), \
         at("staffTable")
     broken = ""
-    if (!late("star1", 0.25)) broken = broken " the first star"
-    if (!late("story", 1)) broken = broken " the first story"
-    for (k = 0; k < 5; ++k) if (("hired" k) in when && !late("third" k, 10)) broken = broken " " name[k + 1] "\x27s third story"
-    if (!late("allStaff", 10)) broken = broken " all staff"
-    if (!late("star5", 10) || ("star5" in when && when["star5"] < 4 * 3600)) broken = broken " the fifth star"
-    if (broken != "") { printf "FAILED: seed %s came too late or too soon to%s\n", seed, broken; exit 1 }
+    if (!inTime("star1", 0, 0.25)) broken = broken ", the first star"
+    if (!inTime("story", 0, 1)) broken = broken ", the first story"
+    for (k = 0; k < 5; ++k) if (("hired" k) in when && !inTime("third" k, 0, 10)) broken = broken ", " name[k + 1] "\x27s third story"
+    if (!inTime("allStaff", 4, 10)) broken = broken ", all staff"
+    if (!inTime("star5", 4, 10)) broken = broken ", the fifth star"
+    if (broken != "") { printf "FAILED: seed %s came too late, or too soon, for %s\n", seed, substr(broken, 3); exit 1 }
 }
-# Whether the milestone came by its hour, or cannot be judged yet because the play was shorter.
-function late(name, by) { return (name in when) ? when[name] <= by * 3600 : played < by * 3600 }
+# Whether the milestone came between those hours, or cannot be judged yet because the play was shorter.
+function inTime(name, from, by) {
+    return (name in when) ? when[name] >= from * 3600 && when[name] <= by * 3600 : played < by * 3600
+}
 '
 
 scratch=$(mktemp -d)
