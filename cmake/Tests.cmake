@@ -61,6 +61,11 @@ if(TARGET zandoro-play)
   zandoro_test(bench/state zandoro-play bench/play/mid_wave.play)
 endif()
 
+# The build itself, which any one preset shows.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  zandoro_test(stale-header tests/tools/stale_header.sh)
+endif()
+
 file(GLOB window_test CONFIGURE_DEPENDS tests/window/run.sh)
 if(TARGET zandoro AND window_test AND CMAKE_BUILD_TYPE STREQUAL "Release")
   zandoro_test(window ${window_test} $<TARGET_FILE:zandoro>)
