@@ -108,9 +108,10 @@ SdlWindow::~SdlWindow() {
         opening.wait();
     }
     if (XDisplay::IsLost()) {
-        // The process ends next, and takes them with it.
-        static_cast<void>(renderer.release());
-        static_cast<void>(window.release());
+        // Taking them down waits for the display to confirm it, which a lost one never does. The process ends next,
+        // and takes them with it.
+        [[maybe_unused]] SDL_Renderer* const leftRenderer = renderer.release();
+        [[maybe_unused]] SDL_Window* const leftWindow = window.release();
     }
 }
 
