@@ -86,12 +86,13 @@ stop
 # save that the one before handed over last.
 handed() { sed -n 's/^info: The save went to the preferences: //p' "$log"; }
 reads_last_handed() {
-    [[ $(sed -n 's/^info: The save was read: //p' "$log") == "$last" ]] || fail "the save on the disk is not the last one handed over ($last)"
+    [[ $(sed -n 's/^info: The save was read: //p' "$log") == "$last" ]] ||
+        fail "the save on the disk is not the last one handed over, $last"
 }
 # The game hands over a save after the log had this many lines: it quit through its save.
 saved_after() { tail -n +$(($1 + 1)) "$log" | grep -q '^info: The save went to the preferences: '; }
 last=$(handed | tail -1)
-for signal in HUP USR1 USR2 ALRM PIPE; do
+for signal in INT HUP USR1 USR2 ALRM PIPE; do
     TZ=EST5 ALSOFT_DRIVERS=none start
     reads_last_handed
     eventually gives_age
