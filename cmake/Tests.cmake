@@ -40,7 +40,8 @@ zandoro_sources(engine_test_sources tests/engine)
 zandoro_unit_tests(engine-tests ${engine_test_sources})
 target_link_libraries(engine-tests PRIVATE PkgConfig::desktop)
 
-zandoro_sources(game_test_sources tests EXCEPT "^/tests/(engine|support)/")
+# The fixture of tests/tools/stale_header.sh is a program of its own.
+zandoro_sources(game_test_sources tests EXCEPT "^/tests/(engine|support|tools/stale_header)/")
 zandoro_unit_tests(game-tests ${game_test_sources})
 target_link_libraries(game-tests PRIVATE game check-tool play-tool)
 
@@ -60,6 +61,11 @@ if(TARGET zandoro-play)
   endforeach()
   # The state that `./run bench` measures, so that a change of the save cannot quietly spoil it.
   zandoro_test(bench/state zandoro-play bench/play/mid_wave.play)
+endif()
+
+# The build itself, which any one preset shows.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  zandoro_test(stale-header tests/tools/stale_header.sh)
 endif()
 
 file(GLOB window_test CONFIGURE_DEPENDS tests/window/run.sh)
