@@ -1,6 +1,7 @@
 #include "engine/desktop/RefusalBox.h"
 
 #include "engine/core/Text.h"
+#include "engine/desktop/XDisplay.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -30,6 +31,10 @@ void Show(std::string_view title, std::string_view text) {
         for (const std::string& line : Text::Split(Fitted(text), '\n')) {
             fmt::print(stderr, "message box: {}\n", line);
         }
+        return;
+    }
+    // A box on a display whose connection was lost would wait for it for ever; standard error says it.
+    if (XDisplay::IsLost()) {
         return;
     }
     // A desktop without a display, or without a way to show the box, leaves standard error to say it.
