@@ -183,6 +183,30 @@ TEST_F(PreferencesTest, OnAFullDiskTheRetriesThinOutAndTheFailureShowsUntilAWrit
     EXPECT_EQ(Preferences::GetInt("state"), 3);
 }
 
+TEST_F(PreferencesTest, AGameMinimisedOnAFullDiskWaitsForItsRetriesAndStillTriesAsItQuits) {
+    ASSERT_TRUE(Save(1));
+    disk.full = true;
+    Preferences::SetInt("state", 2);
+    // Each time it is minimised the game saves twice, for the focus that it loses and for its pause; a player who
+    // looks in now and then minimises it over and over.
+    for (int minimised = 0; minimised < 30; ++minimised) {
+        EXPECT_FALSE(Preferences::Commit());
+        EXPECT_FALSE(Preferences::Commit());
+        clock.Advance(TimeSpan::FromSeconds(2));
+    }
+    ASSERT_GE(disk.failures.size(), 3U);
+    for (std::size_t i = 1; i < disk.failures.size(); ++i) {
+        EXPECT_GT(disk.failures[i], disk.failures[i - 1]) << "the disk was tried twice at once";
+        EXPECT_GE(disk.failures[i] - disk.failures[i - 1], disk.failures[1] - disk.failures[0]) << i;
+    }
+
+    // Room comes back just as the player quits, long before the next retry: the quit's save is tried all the same.
+    disk.full = false;
+    RunLocalBase::EndAll();
+    Preferences::Open(folder.Path(), disk);
+    EXPECT_EQ(Preferences::GetInt("state"), 2);
+}
+
 TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
     // Whatever lies under the name, even what cannot be opened for writing.
     fs::create_directory(folder.Path() / "preferences.json.new");
