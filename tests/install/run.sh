@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake=$1 build=$2
+check=$(realpath "$build/zandoro-check")
 source tests/window/game.sh
 
 "$cmake" --install "$build" --prefix "$scratch/prefix" >"$log" || fail 'the install failed'
@@ -43,4 +44,36 @@ if logged '^error'; then
     fail 'the installed game reported an error'
 fi
 [[ -s $scratch/data/preferences.json ]] || fail 'the installed game wrote no save'
+
+# Content that the check refuses never plays: the game refuses it with the check's own lines, and leaves the save as
+# it was. The texts and the save variables are used only by the game's own scene, which is built behind the splash.
+cp "$scratch/data/preferences.json" "$scratch/kept.json"
+while IFS= read -r spoiling; do
+    rm -rf "$scratch/spoilt"
+    cp -r "$prefix" "$scratch/spoilt"
+    content=$scratch/spoilt/share/zandoro/content
+    (cd "$content" && eval "$spoiling")
+    if "$check" --content "$content" >"$scratch/expected" 2>&1; then
+        fail "the check passed content after: $spoiling"
+    fi
+    status=0
+    TZ=EST5 ALSOFT_DRIVERS=none timeout 60 "$scratch/spoilt/bin/zandoro" --data-dir "$scratch/data" 2>"$log" || status=$?
+    ((status == 1)) || fail "after $spoiling, the game ended with status $status"
+    missing=$(grep -vxFf "$log" "$scratch/expected") && fail "after $spoiling, the game did not say: $missing"
+    added=$(grep -v -e '^message box: ' -e '^warning: ' -e '^error: ' -e '^ALSA lib ' -e '^AL lib: ' "$log" |
+        grep -vxFf "$scratch/expected") && fail "after $spoiling, the game said what the check did not: $added"
+    cmp -s "$scratch/kept.json" "$scratch/data/preferences.json" || fail "after $spoiling, the save was touched"
+done <<'END'
+rm Art/Splash/props.svg
+truncate -s 3000 Art/Splash/harbour.svg
+rm Texts/Hud.yaml
+rm SaveManager/CollectionsNew/Game.yaml
+rm settings.yaml
+END
+# The pass of the content that the game has played is remembered, but not once a file of it has changed.
+[[ -n $(find "$scratch/zandoro/passed" -type f) ]] || fail 'the pass of the content was not remembered'
+rm "$prefix/share/zandoro/content/Texts/Hud.yaml"
+status=0
+TZ=EST5 ALSOFT_DRIVERS=none timeout 60 "$zandoro" --data-dir "$scratch/data" 2>"$log" || status=$?
+((status == 1)) && logged 'there is no text Hud_' || fail "a changed content passed as before, with status $status"
 echo 'The installed game works.'

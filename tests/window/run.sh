@@ -36,16 +36,37 @@ is_asleep() {
     (($(cpu_ticks) == before))
 }
 
+# Expects status 1, and the message both on standard error and in the message box.
 refuses() {
     local message=$1 status=0
     shift
     timeout 60 "$zandoro" "$@" 2>"$log" || status=$?
-    ((status == 1)) && logged "$message" || fail "expected status 1 and '$message', got status $status"
+    local boxed="^message box: .*$message"
+    [[ $message != ^* ]] || boxed="^message box: ${message#^}"
+    ((status == 1)) && logged "$message" && logged "$boxed" ||
+        fail "expected status 1 and '$message', also in a message box, got status $status"
 }
 
 refuses 'There is no display'
 
 start_display
+
+# What keeps the game from starting is told in a real message box, which holds the game until it is closed.
+: >"$log"
+ZANDORO_MESSAGE_BOX='' "$zandoro" --set no.such.setting=1 2>"$log" &
+game=$!
+box_is_up() { xwininfo -root -tree | grep -q '"Zandoro": ()'; }
+eventually box_is_up
+xdotool key --window "$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Zandoro": ().*/\1/p')" Return 2>/dev/null
+status=0
+wait "$game" || status=$?
+game=''
+((status == 1)) && logged '^there is no setting no.such.setting$' || fail "the box's game ended with status $status"
+
+# So is every other refusal: a setting, and a data folder that cannot be made.
+refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"
+touch "$scratch/file"
+refuses "^The save cannot be kept in $scratch/file/data: Not a directory.$" --data-dir "$scratch/file/data"
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do
@@ -63,9 +84,13 @@ refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay test
 TZ=EST5 ALSOFT_DRIVERS=none start
 logged 'No sound device; playing silently' || fail 'the game did not say that it plays silently'
 log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
+# Nor can a second one get in once the folder has been deleted under the first, which makes it again for its save.
+rm -rf "$scratch/data"
+log=$scratch/second refuses "already running on the save in $scratch/data" --data-dir "$scratch/data"
 eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
+logged 'was made again' || fail 'the game did not say that it made its folder again'
 
 # A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
 TZ=EST5 start

@@ -34,7 +34,7 @@ GameWindow::GameWindow(Application& application, const std::string& title)
 }
 
 void GameWindow::OpenAhead() {
-    window->OpenAhead();
+    window->OpenAhead(SdlDevice::WarmUpDrawing);
 }
 
 void GameWindow::Run() {

@@ -68,12 +68,15 @@ SdlWindow::SdlWindow(Kind kind, std::string title)
     : kind(kind), title(std::move(title)), video(kind),
       openingSize(kind == Kind::Visible ? OpeningSize() : smallestWindow) {}
 
-void SdlWindow::OpenAhead() {
+void SdlWindow::OpenAhead(std::function<void(SDL_Renderer*)> thenThere) {
     if (opening.valid() || renderer) {
         return;
     }
-    opening = std::async(std::launch::async, [this] {
+    opening = std::async(std::launch::async, [this, thenThere = std::move(thenThere)] {
         Make(SDL_WINDOW_HIDDEN);
+        if (thenThere) {
+            thenThere(renderer.get());
+        }
         // So that the thread that draws can take the context over.
         SDL_GL_MakeCurrent(window.get(), nullptr);
     });

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -28,9 +29,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Begins to make both on another thread. The window stays hidden until the first frame is shown. Threads that are
-    /// started after this may wait while it loads the OpenGL driver, so start them first.
-    void OpenAhead();
+    /// Begins to make both on another thread, which then does `thenThere` with the renderer. The window stays hidden
+    /// until the first frame is shown. Threads that are started after this may wait while it loads the OpenGL driver,
+    /// so start them first.
+    void OpenAhead(std::function<void(SDL_Renderer*)> thenThere = {});
     /// These make both, or wait until they are made, and throw, likewise, if there is no OpenGL. Only the thread that
     /// draws calls them.
     SDL_Window* Handle();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PreferenceFile.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/VirtualClock.h"
 
@@ -269,6 +270,19 @@ TEST_F(PreferencesTest, ANumberBeyondWhatItsKindHoldsIsRefusedAndNeverWrapped) {
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {
     EXPECT_THAT([&] { Preferences::Open(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+TEST_F(PreferencesTest, AFolderDeletedUnderTheGameStaysItsOwnAndGetsTheWholeSaveAgain) {
+    ASSERT_TRUE(Save(1));
+    fs::remove_all(folder.Path());
+    EXPECT_THAT([&] { PreferenceFile second(folder.Path(), Disk::Real()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    Preferences::SetInt("coins", 36'500);
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_THAT(log, testing::HasSubstr("was made again"));
+    KillAndStartAgain();
+    EXPECT_EQ(WholeState(), 1);
+    EXPECT_EQ(Preferences::GetInt("coins"), 36'500);
 }
 
 } // namespace
