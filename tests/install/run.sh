@@ -12,10 +12,16 @@ mv "$scratch/prefix" "$scratch/moved"
 prefix=$scratch/moved
 zandoro=$prefix/bin/zandoro
 
-for file in share/applications/zandoro.desktop share/icons/hicolor/scalable/apps/zandoro.svg; do
-    [[ -s $prefix/$file ]] || fail "$file was not installed"
+entry=$prefix/share/applications/zandoro.desktop metainfo=$prefix/share/metainfo/com.kestrune.zandoro.metainfo.xml
+for file in "$entry" "$metainfo" "$prefix/share/icons/hicolor/scalable/apps/zandoro.svg"; do
+    [[ -s $file ]] || fail "${file#"$prefix/"} was not installed"
 done
-grep -qx 'Exec=zandoro' "$prefix/share/applications/zandoro.desktop" || fail 'the desktop entry does not start zandoro'
+grep -qx 'Exec=zandoro' "$entry" || fail 'the desktop entry does not start zandoro'
+# Software centres take both as they are checked here, and name the entry from the metadata.
+desktop-file-validate "$entry" >"$log" 2>&1 || fail 'the desktop entry is not valid'
+appstreamcli validate --no-net --pedantic "$metainfo" >"$log" 2>&1 || fail 'the software centre metadata is not valid'
+grep -q '<launchable type="desktop-id">zandoro.desktop</launchable>' "$metainfo" ||
+    fail 'the software centre metadata does not name the desktop entry'
 while read -r score; do
     clip=$prefix/share/zandoro/sounds/${score%.abc}.wav
     [[ -s $clip ]] || fail "the sound of $score was not installed"
@@ -29,6 +35,8 @@ for option in --help --version; do
     "$zandoro" "$option" >"$log" 2>&1 || fail "$option ended with status $?"
 done
 logged '^Zandoro [0-9]' || fail '--version printed no version'
+grep -q "<release version=\"$(sed -n 's/^Zandoro //p' "$log")\"" "$metainfo" ||
+    fail 'the software centre metadata does not list this version among its releases'
 "$zandoro" --help >"$log" 2>&1
 logged '--data-dir' || fail '--help does not list --data-dir'
 [[ ! -e $scratch/zandoro ]] || fail 'help or version touched the data folder'
