@@ -107,9 +107,7 @@ void NavigationItem::Close() {
         Owner().SetAsFirstSibling();
     }
     if (canvasGroup) {
-        // A closing screen lets the next tap through to what it uncovers, rather than swallow it unseen.
         canvasGroup->SetInteractable(false);
-        canvasGroup->SetTakesTaps(false);
     }
     if (animator && Owner().IsActiveInHierarchy()) {
         animating = true;
