@@ -179,9 +179,11 @@ TEST_F(KitchenTest, AWrongDishKeepsTheComboAndARawPlateEndsIt) {
     EXPECT_EQ(Streak(), 0);
 
     Balloon("Middle").SetAsCompletedOrder();
-    Wait(11.6);
+    const float window = Scenes::Find<OrdersCombo>()->WindowSeconds();
+    Wait(window - 0.1F);
     EXPECT_EQ(Streak(), 1);
-    Wait(0.3);
+    // The wheel refills for a moment before it starts to run down.
+    Wait(0.5);
     EXPECT_EQ(Streak(), 0);
     EXPECT_EQ(OrdersCombo::CalculateExtraTips(1), 0);
     EXPECT_THAT(OrdersCombo::CalculateExtraTips(4), AllOf(testing::Ge(9), testing::Le(12)));

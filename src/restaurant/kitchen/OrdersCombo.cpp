@@ -64,7 +64,7 @@ Routine OrdersCombo::RefillWheel() {
     }
     fill->SetFillAmount(1);
     isCombo = true;
-    timer = currentTimer = std::max(initialTimer / decreaseTimerDivider, minTimer);
+    timer = currentTimer = WindowSeconds();
 }
 
 void OrdersCombo::OnFrame() {
@@ -88,6 +88,10 @@ void OrdersCombo::ResetCombo() {
 void OrdersCombo::SendStreak() {
     extraTips = CalculateExtraTips(maxStreak);
     ZDGameManager::BFDs()->WaveEndBfd()->SetMaxStreakCounter(maxStreak, extraTips);
+}
+
+float OrdersCombo::WindowSeconds() const {
+    return std::max(initialTimer / decreaseTimerDivider, minTimer);
 }
 
 } // namespace Zandoro

@@ -20,6 +20,8 @@ public:
     static int CalculateExtraTips(int streak);
 
     int CurrentStreak() const { return currentStreak; }
+    /// How long the wheel runs after a dish before the streak is lost.
+    float WindowSeconds() const;
     void IncreaseStreak();
     void ResetCombo();
 
