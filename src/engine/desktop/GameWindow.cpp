@@ -140,6 +140,7 @@ bool GameWindow::HandleFullScreenKey(const SDL_KeyboardEvent& event) {
 }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+    window->Note(event);
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (!window->RefuseTooSmall({event.data1, event.data2}) && window->IsWindowed()) {

@@ -160,9 +160,11 @@ void SdlWindow::CoverScreen(bool on) {
         SDL_GetWindowPosition(window.get(), &area.x, &area.y);
         SDL_GetWindowSize(window.get(), &area.w, &area.h);
         covered = area;
+        restoring.reset();
         SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &area);
     } else {
         area = *std::exchange(covered, std::nullopt);
+        restoring = area;
     }
     SDL_SetWindowPosition(window.get(), area.x, area.y);
     SDL_SetWindowSize(window.get(), area.w, area.h);
@@ -172,8 +174,20 @@ bool SdlWindow::IsFullScreen() const {
     return IsOpen() && (covered || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
+void SdlWindow::Note(const SDL_WindowEvent& event) {
+    if (!restoring || (event.event != SDL_WINDOWEVENT_MOVED && event.event != SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        return;
+    }
+    SDL_Rect now{};
+    SDL_GetWindowPosition(window.get(), &now.x, &now.y);
+    SDL_GetWindowSize(window.get(), &now.w, &now.h);
+    if (now.x == restoring->x && now.y == restoring->y && now.w == restoring->w && now.h == restoring->h) {
+        restoring.reset();
+    }
+}
+
 bool SdlWindow::IsWindowed() const {
-    return IsOpen() && !IsFullScreen() && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) == 0;
+    return IsOpen() && !IsFullScreen() && !restoring && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) == 0;
 }
 
 bool SdlWindow::RefuseTooSmall(Pixels points) {

@@ -55,6 +55,9 @@ public:
     /// Sets a window that something made smaller than it may be back to the smallest size, unless the desktop insists
     /// on that size. Gives whether it did.
     bool RefuseTooSmall(Pixels points);
+    /// Told of each window event: what the display says of the window before it is back where it was sent, on leaving
+    /// the screen it covered, is stale.
+    void Note(const SDL_WindowEvent& event);
 
     /// The size that window events speak of.
     Pixels Size() const;
@@ -87,6 +90,8 @@ private:
     Pixels refusedSize{};
     /// Where the window was while it covers the screen by itself.
     std::optional<SDL_Rect> covered;
+    /// Where the window was sent back to when it stopped covering the screen, until the display says it is there.
+    std::optional<SDL_Rect> restoring;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     bool shown = false;
