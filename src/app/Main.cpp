@@ -24,6 +24,7 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -128,7 +129,9 @@ std::string RefusalOf(const std::exception& error) {
 /// Exits with a failure: the words go to standard error and, as a game started from the desktop has no terminal, to a
 /// message box too.
 int Refuse(const std::string& words) {
-    fmt::print(stderr, "{}\n", words);
+    // Not fmt::print, which throws when standard error is closed or full, as it may be for a game started from the
+    // desktop.
+    std::fputs((words + "\n").c_str(), stderr);
     RefusalBox::Show("Zandoro", words);
     return EXIT_FAILURE;
 }

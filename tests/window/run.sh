@@ -48,6 +48,10 @@ refuses() {
 }
 
 refuses 'There is no display'
+# A game started from the desktop may have no standard error at all: it still refuses, rather than abort.
+status=0
+timeout 60 "$zandoro" 2>&- || status=$?
+((status == 1)) || fail "with standard error closed, expected status 1, got status $status"
 
 start_display
 

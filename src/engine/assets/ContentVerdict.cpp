@@ -29,15 +29,17 @@ constexpr int refused = 1;
 ContentVerdict* current = nullptr;
 
 /// Names everything that the check's verdict follows from: each file of the content, the rendered sounds and the
-/// program, by path, size and time of change.
+/// program, by path, size, times of change and file number.
 std::string Fingerprint(std::vector<std::filesystem::path> folders) {
     folders.push_back(BuildPaths::Sounds());
     std::string described;
     const auto describe = [&](const std::filesystem::path& file) {
         struct stat status{};
         if (stat(file.c_str(), &status) == 0) {
-            described += fmt::format("{}\n{} {} {}\n", file.string(), status.st_size, status.st_mtim.tv_sec,
-                                     status.st_mtim.tv_nsec);
+            // The change time and the file's number too, which no copy that keeps a file's times can carry over.
+            described +=
+                fmt::format("{}\n{} {} {} {} {} {}\n", file.string(), status.st_size, status.st_mtim.tv_sec,
+                            status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec, status.st_ino);
         }
     };
     describe("/proc/self/exe");

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Engine::RefusalBox {
@@ -29,7 +30,7 @@ std::string Fitted(std::string_view text) {
 void Show(std::string_view title, std::string_view text) {
     if (const char* print = std::getenv(printSwitch); print && std::string_view(print) == "print") {
         for (const std::string& line : Text::Split(Fitted(text), '\n')) {
-            fmt::print(stderr, "message box: {}\n", line);
+            std::fputs(fmt::format("message box: {}\n", line).c_str(), stderr);
         }
         return;
     }
