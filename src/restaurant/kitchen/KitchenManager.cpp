@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/food/Recipe.h"
+#include "restaurant/kitchen/GameIngredient.h"
 #include "restaurant/kitchen/KitchenRules.h"
 #include "shell/hud/MainHudController.h"
 
@@ -28,6 +29,15 @@ void KitchenManager::OnCreated() {
     ZDGameManager::MainHud()->HideArrows(MainHudController::CameraPoints::All);
     if (const auto y = ForScreen(Screen::Aspect(), iPadPositionY, longPositionY)) {
         Owner().SetPosition({Owner().Position().x, *y});
+    }
+}
+
+void KitchenManager::ResetPreparation() {
+    OnResetPreparation.Raise();
+    for (const Ref<GameIngredient>& bin : std::exchange(heldPresses, {})) {
+        if (bin) {
+            bin->Press();
+        }
     }
 }
 
