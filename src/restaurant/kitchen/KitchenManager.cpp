@@ -8,6 +8,8 @@
 #include "restaurant/food/Recipe.h"
 #include "restaurant/kitchen/GameIngredient.h"
 #include "restaurant/kitchen/KitchenRules.h"
+#include "restaurant/overlays/BFDsManager.h"
+#include "restaurant/overlays/WaveEndBFD.h"
 #include "shell/hud/MainHudController.h"
 
 namespace Zandoro {
@@ -27,6 +29,7 @@ void KitchenManager::Describe(Type<KitchenManager>& type) {
 void KitchenManager::OnCreated() {
     canvas->SetCamera(Camera::Main());
     ZDGameManager::MainHud()->HideArrows(MainHudController::CameraPoints::All);
+    ZDGameManager::BFDs()->WaveEndBfd()->StartRound();
     if (const auto y = ForScreen(Screen::Aspect(), iPadPositionY, longPositionY)) {
         Owner().SetPosition({Owner().Position().x, *y});
     }
