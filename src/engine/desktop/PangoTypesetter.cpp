@@ -52,7 +52,7 @@ constexpr double japaneseScale = 0.88;
 constexpr int shapingPixels = 64;
 constexpr float unitsPerFontSize = shapingPixels * PANGO_SCALE;
 /// How far the edge of a stand-in glyph moves out, in font sizes, for each step of weight that its font is too light.
-constexpr float thickeningPerWeight = 0.00012F;
+constexpr float thickeningPerWeight = 0.0001F;
 
 template <class T>
 using Counted = Owned<T, g_object_unref>;
