@@ -32,7 +32,7 @@ asset: TradingObject
 defualtCurrency: !var Currency:Currency_0_coins
 Services: [{id: 7, name: Polish, costAmmount: 40}]
 Products:
-  - {id: 101, inventory: Items, inventoryId: 1, costAmmount: 3, defaultCurrency: false, currency: !var Currency:Currency_1_cash}
+  - {id: 101, inventory: Items, inventoryId: 1, costAmmount: 3, nameKey: Kettle, defaultCurrency: false, currency: !var Currency:Currency_1_cash}
   - {id: 102, inventory: Items, inventoryId: 1}
   - {id: 100, inventory: Items, inventoryId: 5, costAmmount: 100, sellAmmount: 30, modifiers: )" +
                                          spoonModifiers + "}");
@@ -150,7 +150,7 @@ TEST_F(Trading, ATimeConditionHoldsUntilItsEarliestEnd) {
     }
 }
 
-TEST_F(Trading, TheCheckRefusesModifiedLooksAndASlotWithoutItsDefault) {
+TEST_F(Trading, TheCheckRefusesModifiedOrNamelessLooksAndASlotWithoutItsDefault) {
     OpenStore("", "[{costPriceMultiplier: 2}]");
     Write("Furniture/Spoons.yaml", R"(
 asset: ItemContent
@@ -169,7 +169,8 @@ itemData:
     using testing::HasSubstr;
     EXPECT_THAT(problems.ToString(),
                 AllOf(HasSubstr("there is no option 2"), HasSubstr("option 0 has a price modifier"),
-                      Not(HasSubstr("option 1")), HasSubstr("lack the default look")));
+                      HasSubstr("option 0 has no name"), Not(HasSubstr("option 1")),
+                      HasSubstr("lack the default look")));
 }
 
 TEST_F(Trading, SeveralProductsShowWhatTheyShareAndTakeAnEditTogether) {

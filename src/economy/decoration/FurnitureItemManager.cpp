@@ -1,5 +1,6 @@
 #include "economy/decoration/FurnitureItemManager.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/CurrencySprites.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/PopupFurnitureManager.h"
@@ -20,6 +21,8 @@
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "tutorial/ZDTutorialManager.h"
+
+#include <fmt/core.h>
 
 namespace Zandoro {
 
@@ -44,6 +47,8 @@ void FurnitureItemManager::Describe(Type<FurnitureItemManager>& type) {
         .Field("patternGO", &Row::patternGO)
         .Field("lockGO", &Row::lockGO)
         .Field("textMP", &Row::textMP)
+        .Field("nameText", &Row::nameText)
+        .Field("pointsText", &Row::pointsText)
         .Field("normalColor", &Row::normalColor)
         .Field("selectionColor", &Row::selectionColor)
         .State("spriteIndex", &Row::spriteIndex)
@@ -89,6 +94,8 @@ void FurnitureItemManager::ClearData() {
     selected->Parent()->SetActive(false);
     SetColor(EdgeColor::normal);
     enablePurchase = false;
+    ShowName();
+    ShowPoints(false);
 }
 
 void FurnitureItemManager::StartItemManager() {
@@ -104,6 +111,7 @@ void FurnitureItemManager::StartItemManager() {
         return;
     }
     spriteIndex = product->inventoryId;
+    ShowName();
     isAvailable = product->GetInventoryItem()->IsUnlocked();
     if (!isAvailable) {
         patternGO->SetActive(true);
@@ -129,6 +137,7 @@ void FurnitureItemManager::StartItemManager() {
         coin->SetActive(true);
         CurrencySprites::ShowOn(*coin, *product);
         textMP->SetText(std::to_string(Cost()));
+        ShowPoints(true);
     }
     if (Cost() == 0) {
         OnClickPurchaseProduct(false);
@@ -138,6 +147,22 @@ void FurnitureItemManager::StartItemManager() {
 void FurnitureItemManager::ShowAsBought() const {
     coin->SetActive(false);
     textMP->SetText("");
+    ShowPoints(false);
+}
+
+void FurnitureItemManager::ShowName() const {
+    if (nameText) {
+        nameText->SetText(product && !product->nameKey.empty() ? Localization::Get(product->nameKey) : std::string());
+    }
+}
+
+void FurnitureItemManager::ShowPoints(bool forSale) const {
+    if (!pointsText) {
+        return;
+    }
+    const bool earns = forSale && product && !ZDGameManager::Rating()->HasTopRating();
+    pointsText->Owner().Parent()->SetActive(earns);
+    pointsText->SetText(earns ? fmt::format("+{}", RatingManager::GetPointsToAdd(Cost())) : std::string());
 }
 
 void FurnitureItemManager::OnClickItem() {

@@ -22,7 +22,7 @@ class RestaurantDecorationController;
 enum class EdgeColor { None, normal, selected };
 
 /// One option in the furniture chooser: locked, for sale, owned, or the one the slot shows. The first tap on an option
-/// for sale arms it, the second buys it.
+/// for sale arms it, the second buys it. Each names its look, and one for sale says the star points it earns.
 class FurnitureItemManager final : public Engine::Component {
 public:
     static void Describe(Engine::Type<FurnitureItemManager>& type);
@@ -56,6 +56,9 @@ public:
 private:
     int Cost() const;
     void ShowAsBought() const;
+    void ShowName() const;
+    /// The points towards the next star that buying it earns; hidden once it is bought, or with every star won.
+    void ShowPoints(bool forSale) const;
 
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Object> selected;
@@ -65,6 +68,8 @@ private:
     Engine::Ref<Engine::Object> patternGO;
     Engine::Ref<Engine::Object> lockGO;
     Engine::Ref<Engine::Label> textMP;
+    Engine::Ref<Engine::Label> nameText;
+    Engine::Ref<Engine::Label> pointsText;
     Engine::Color normalColor;
     Engine::Color selectionColor;
 

@@ -65,6 +65,9 @@ void ItemContent::Validate(Problems& problems) const {
         if (product->costAmmount <= 0) {
             problems.Add(Origin(), fmt::format("option {} costs nothing", offered));
         }
+        if (product->nameKey.empty()) {
+            problems.Add(Origin(), fmt::format("option {} has no name for the chooser to show", offered));
+        }
         if (!product->modifiers.empty()) {
             problems.Add(Origin(),
                          fmt::format("option {} has a price modifier, which the chooser would not show", offered));

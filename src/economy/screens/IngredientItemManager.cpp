@@ -1,5 +1,6 @@
 #include "economy/screens/IngredientItemManager.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "economy/trading/GenericObject.h"
 #include "engine/core/Numbers.h"
@@ -54,8 +55,8 @@ bool IngredientItemManager::ReadTableValues() {
 void IngredientItemManager::ShowValues() const {
     currentUsesText->SetText(std::to_string(currentUses));
     nextUsesText->SetText(std::to_string(nextUses));
-    currentRefreshRateText->SetText(Engine::Numbers::ToString(currentRefreshRate));
-    nextRefreshRateText->SetText(Engine::Numbers::ToString(nextRefreshRate));
+    currentRefreshRateText->SetText(Localization::GetFormat("Upgrade_Seconds", Numbers::ToString(currentRefreshRate)));
+    nextRefreshRateText->SetText(Localization::GetFormat("Upgrade_Seconds", Numbers::ToString(nextRefreshRate)));
 }
 
 void IngredientItemManager::ClearValues() {

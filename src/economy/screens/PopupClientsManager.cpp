@@ -5,6 +5,7 @@
 #include "economy/screens/DecorationItemManager.h"
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -34,6 +35,9 @@ void PopupClientsManager::Describe(Type<PopupClientsManager>& type) {
         .Field("itemManagerReference", &Popup::itemManagerReference)
         .Field("scrollRect", &Popup::scrollRect)
         .Field("counter", &Popup::counter)
+        .Field("tabs", &Popup::tabs)
+        .Field("tabSprite", &Popup::tabSprite)
+        .Field("chosenTabSprite", &Popup::chosenTabSprite)
         .State("itemManagers", &Popup::itemManagers)
         .Method("SelectItemContent", &Popup::SelectItemContent);
 }
@@ -46,7 +50,14 @@ void PopupClientsManager::OnActivated() {
 void PopupClientsManager::SelectItemContent(int tab) {
     const int index = tab - static_cast<int>(CustomerType::normal);
     LoadItems(index >= 0 && index < itemContent.Count() ? itemContent[index] : Ref<ItemContent>());
+    ShowChosenTab(index);
     StartRoutine(UpdateScroll());
+}
+
+void PopupClientsManager::ShowChosenTab(int index) const {
+    for (int i = 0; i < tabs.Count(); ++i) {
+        tabs[i]->SetSprite(i == index ? chosenTabSprite : tabSprite);
+    }
 }
 
 Routine PopupClientsManager::UpdateScroll() {

@@ -1,5 +1,7 @@
 #include "economy/screens/PopupEmployeeManager.h"
 
+#include "dialogue/localization/Localization.h"
+#include "economy/TradingManagerUI.h"
 #include "economy/screens/DecorationItemManager.h"
 #include "economy/screens/PopupEmployeeStore.h"
 #include "economy/screens/SkinData.h"
@@ -7,7 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "narrative/NSceneManager.h"
 #include "restaurant/ZDGameManager.h"
+#include "restaurant/staff/EmployeeData.h"
 #include "shell/hud/MainHudController.h"
 #include "tutorial/ZDTutorialManager.h"
 
@@ -42,12 +47,35 @@ void PopupEmployeeManager::Describe(Type<PopupEmployeeManager>& type) {
         .Field("itemManagers", &PopupEmployeeManager::itemManagers)
         .Field("employeeStore", &PopupEmployeeManager::employeeStore)
         .Field("startIndex", &PopupEmployeeManager::startIndex)
+        .Field("unlockHints", &PopupEmployeeManager::unlockHints)
         .Method("OnClickItem", &PopupEmployeeManager::OnClickItem);
 }
 
 void PopupEmployeeManager::OnActivated() {
     ModalWithClosePopup::OnActivated();
+    TradingManagerUI::SkinCharacter().Remove(this, &PopupEmployeeManager::OnSkinChanged);
+    TradingManagerUI::SkinCharacter().Add(this, &PopupEmployeeManager::OnSkinChanged);
     LoadItems();
+}
+
+void PopupEmployeeManager::OnDeactivated() {
+    TradingManagerUI::SkinCharacter().Remove(this, &PopupEmployeeManager::OnSkinChanged);
+    ModalWithClosePopup::OnDeactivated();
+}
+
+void PopupEmployeeManager::OnSkinChanged(EmployeesType kind) {
+    for (int row = 0; row < itemManagers.Count(); ++row) {
+        if (itemManagers[row]->enabled && data->skinData.at(itemManagers[row]->spriteIndex).employeesType == kind) {
+            ShowPortrait(row);
+        }
+    }
+}
+
+void PopupEmployeeManager::ShowPortrait(int row) const {
+    const DecorationItemManager& item = *itemManagers[row];
+    const SkinJsonClass& employee = data->skinData.at(item.spriteIndex);
+    const EmployeeData record = EmployeeData::Read(NSceneManager::LastLoadedSceneId(), employee.employeesType);
+    item.icon->SetSprite(employee.PortraitIn(record, *data->store));
 }
 
 void PopupEmployeeManager::LoadItems() {
@@ -57,14 +85,21 @@ void PopupEmployeeManager::LoadItems() {
         row->ShowLock(true);
     }
     const int kinds = static_cast<int>(data->skinData.size());
-    for (int i = 0; i < static_cast<int>(itemManagers.size()) && startIndex + i < kinds; ++i) {
-        const SkinJsonClass& employee = data->skinData[startIndex + i];
-        if (IsHired(*data->store, employee.employeesType)) {
+    for (int i = 0; i < static_cast<int>(itemManagers.size()); ++i) {
+        const bool listed = startIndex + i < kinds;
+        const SkinJsonClass* employee = listed ? &data->skinData[startIndex + i] : nullptr;
+        const bool hired = employee && IsHired(*data->store, employee->employeesType);
+        if (i < unlockHints.Count()) {
+            const bool hint = employee && !hired && !employee->unlockKey.empty();
+            unlockHints[i]->Owner().SetActive(hint);
+            unlockHints[i]->SetText(hint ? Localization::Get(employee->unlockKey) : std::string());
+        }
+        if (hired) {
             const Ref<DecorationItemManager>& row = itemManagers[i];
             row->enabled = true;
             row->icon->Owner().SetActive(true);
-            row->icon->SetSprite(employee.characterIcon);
             row->spriteIndex = startIndex + i;
+            ShowPortrait(i);
             row->ShowLock(false);
         }
     }

@@ -2,13 +2,19 @@
 
 #include "shell/popups/ModalWithClosePopup.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Zandoro {
 
+enum class EmployeesType;
 class DecorationItemManager;
 class PopupEmployeeStore;
 class SkinData;
 
-/// "Menu_EmployeeFull": the staff who are hired, and beside them the outfit store of the one tapped.
+/// "Menu_EmployeeFull": the staff who are hired, each in the outfit it wears, and beside them the outfit store of the
+/// one tapped. A slot of somebody not yet hired says how they come.
 class PopupEmployeeManager final : public ModalWithClosePopup {
 public:
     static void Describe(Engine::Type<PopupEmployeeManager>& type);
@@ -20,10 +26,16 @@ public:
 
 private:
     void OnActivated() override;
+    void OnDeactivated() override;
+    /// Dresses the portraits again once somebody changes outfit.
+    void OnSkinChanged(EmployeesType kind);
+    void ShowPortrait(int row) const;
 
     Engine::Ref<SkinData> data;
     Engine::List<Engine::Ref<DecorationItemManager>> itemManagers;
     Engine::Ref<PopupEmployeeStore> employeeStore;
+    /// Under each slot's lock, in the order of the slots.
+    Engine::List<Engine::Ref<Engine::Label>> unlockHints;
     int startIndex = 0;
 };
 

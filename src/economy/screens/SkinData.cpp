@@ -57,8 +57,20 @@ void SkinJsonClass::Describe(Type<SkinJsonClass>& type) {
         .Field("roleKey", &SkinJsonClass::roleKey, Localization::textKey)
         .Field("descriptionKey", &SkinJsonClass::descriptionKey, Localization::textKey)
         .Field("effectKey", &SkinJsonClass::effectKey, Localization::textKey)
+        .Field("unlockKey", &SkinJsonClass::unlockKey, Localization::textKey)
         .Field("friendshipLevel", &SkinJsonClass::friendshipLevel, VariableBaseProperty::Of<int>())
         .Field("skin", &SkinJsonClass::skin);
+}
+
+Ref<Sprite> SkinJsonClass::PortraitIn(const EmployeeData& record, const NStoreObject& store) const {
+    for (int place = 0; place < skin.Count(); ++place) {
+        const SkinSprites& outfit = skin[place];
+        const Ref<ProductObject> product = outfit.ProductIn(store);
+        if (product && !outfit.idle.empty() && record.Wears(product->inventoryId, place)) {
+            return outfit.idle.front();
+        }
+    }
+    return characterIcon;
 }
 
 void SkinData::Describe(Type<SkinData>& type) {

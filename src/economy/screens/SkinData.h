@@ -14,6 +14,8 @@ class ProductObject;
 
 namespace Zandoro {
 
+struct EmployeeData;
+
 /// One outfit: the pictures that replace a character's, in five sets. The first idle picture stands for it on screens.
 struct SkinSprites {
     using Sprites = Engine::List<Engine::Ref<Engine::Sprite>>;
@@ -43,10 +45,17 @@ struct SkinJsonClass {
     std::string roleKey;
     std::string descriptionKey;
     std::string effectKey;
+    /// What the staff screen says under the lock until the employee is hired; empty for those who are there from the
+    /// start.
+    std::string unlockKey;
     /// The GUID of the friendship level; empty for the chef, who has none.
     std::string friendshipLevel;
     /// The first is the everyday outfit, whose item also tells whether the employee is hired.
     Engine::List<SkinSprites> skin;
+
+    /// The picture of the employee in the outfit that the record has it wear, or the character's own.
+    Engine::Ref<Engine::Sprite> PortraitIn(const EmployeeData& record,
+                                           const Kestrune::Inventory::NStoreObject& store) const;
 };
 
 /// The outfit catalogue of one restaurant's staff, in the order shown.

@@ -30,6 +30,9 @@ void UpgradeItemManager::Describe(Type<UpgradeItemManager>& type) {
     type.Field("icon", &Row::icon)
         .Field("nameText", &Row::nameText)
         .Field("costText", &Row::costText)
+        .Field("levelText", &Row::levelText)
+        .Field("values", &Row::values)
+        .Field("lockedCostText", &Row::lockedCostText)
         .Field("starLock", &Row::starLock)
         .Field("greenButton", &Row::greenButton)
         .Field("upgrade", &Row::upgrade)
@@ -84,6 +87,7 @@ void UpgradeItemManager::SetData() {
     if (nameText) {
         nameText->SetText(Localization::Get(productObject->nameKey));
     }
+    ShowLevel();
     if (level >= ratingInfo->Data().Count()) {
         ShowState(RowState::Maxed);
         return;
@@ -93,11 +97,13 @@ void UpgradeItemManager::SetData() {
         for (int star = 0; star < static_cast<int>(stars.size()); ++star) {
             stars[star]->SetActive(star <= level);
         }
+        ShowLockedUpgrade();
         return;
     }
     if (!ReadTableValues()) {
         // A level that the tables do not cover cannot be bought.
         ShowState(RowState::Locked);
+        ShowLockedUpgrade();
         return;
     }
     ShowState(RowState::Upgrade);
@@ -105,7 +111,31 @@ void UpgradeItemManager::SetData() {
     ShowValues();
 }
 
+void UpgradeItemManager::ShowLevel() const {
+    if (levelText) {
+        // Players count from the first level, the save from 0.
+        levelText->SetText(Localization::GetFormat("Upgrade_Level", level + 1));
+    }
+}
+
+void UpgradeItemManager::ShowLockedUpgrade() {
+    const bool known = ReadTableValues();
+    if (values) {
+        values->SetActive(known);
+    }
+    if (lockedCostText) {
+        lockedCostText->Owner().Parent()->SetActive(known);
+        lockedCostText->SetText(known ? std::to_string(cost) : std::string());
+    }
+    if (known) {
+        ShowValues();
+    }
+}
+
 void UpgradeItemManager::ShowState(RowState state) const {
+    if (values) {
+        values->SetActive(state != RowState::Maxed);
+    }
     starLock->SetActive(state == RowState::Locked);
     upgrade->SetActive(state == RowState::Upgrade);
     greenButton->SetActive(state == RowState::Upgrade);

@@ -21,7 +21,8 @@ class Rating_Info;
 struct ProductData;
 
 /// One row of an upgrade screen: an ingredient or a recipe, its level, and what the next level brings for how many
-/// coins. A level never passes the restaurant's stars; at the top of the rating table the row is maxed out.
+/// coins. A level never passes the restaurant's stars; at the top of the rating table the row is maxed out. A row that
+/// waits for a star still says what the next level brings and costs, so that the player knows what the star is for.
 class UpgradeItemManager : public Engine::Component {
 public:
     static void Describe(Engine::Type<UpgradeItemManager>& type);
@@ -56,10 +57,16 @@ private:
 
     void GetSaveManagerData();
     void ShowState(RowState state) const;
+    void ShowLevel() const;
+    /// The price and the values of the next level, for a row that waits for a star.
+    void ShowLockedUpgrade();
 
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Label> nameText;
     Engine::Ref<Engine::Label> costText;
+    Engine::Ref<Engine::Label> levelText;
+    Engine::Ref<Engine::Object> values;
+    Engine::Ref<Engine::Label> lockedCostText;
     Engine::Ref<Engine::Object> starLock;
     Engine::Ref<Engine::Object> greenButton;
     Engine::Ref<Engine::Object> upgrade;

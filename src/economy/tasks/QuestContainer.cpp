@@ -2,6 +2,7 @@
 
 #include "dialogue/localization/Localization.h"
 #include "economy/tasks/QuestManager.h"
+#include "economy/tasks/QuestsPopup.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,8 @@ void QuestContainer::Describe(Type<QuestContainer>& type) {
         .Field("questCounter", &QuestContainer::questCounter)
         .Field("completeCheck", &QuestContainer::completeCheck)
         .Field("taskFill", &QuestContainer::taskFill)
-        .State("activeQuest", &QuestContainer::activeQuest);
+        .State("activeQuest", &QuestContainer::activeQuest)
+        .Method("OnClickRow", &QuestContainer::OnClickRow);
 }
 
 void QuestContainer::Setup(const Zandoro::ActiveQuest& quest) {
@@ -24,12 +26,19 @@ void QuestContainer::Setup(const Zandoro::ActiveQuest& quest) {
     activeQuest = quest;
     reward = questData->rewardAmount;
     description = Localization::Get(questData->description);
+    hint = questData->hint.empty() ? std::string() : Localization::Get(questData->hint);
 
     const int progress = QuestManager::TrackedQuests().Progress(quest);
     questDescription->SetText(description);
     questCounter->SetText(fmt::format("{}/{}", std::min(progress, questData->goal), questData->goal));
     taskFill->SetFillAmount(static_cast<float>(progress) / static_cast<float>(questData->goal));
     completeCheck->SetActive(IsQuestCompleted());
+}
+
+void QuestContainer::OnClickRow() const {
+    if (const Ref<QuestsPopup> checklist = Owner().FindInParents<QuestsPopup>()) {
+        checklist->ShowHint(*this);
+    }
 }
 
 bool QuestContainer::IsQuestCompleted() const {

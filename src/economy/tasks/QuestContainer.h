@@ -10,7 +10,8 @@ class Label;
 
 namespace Zandoro {
 
-/// One row of the checklist: what to do, how far it has come, and a tick when it is done.
+/// One row of the checklist: what to do, how far it has come, and a tick when it is done. A tap on it has the checklist
+/// say how the task is done.
 class QuestContainer final : public Engine::Component {
 public:
     static void Describe(Engine::Type<QuestContainer>& type);
@@ -21,6 +22,9 @@ public:
     int Reward() const { return reward; }
     /// In the player's language.
     const std::string& Description() const { return description; }
+    /// How the task is done, in the player's language; empty when the task says it all.
+    const std::string& Hint() const { return hint; }
+    void OnClickRow() const;
     /// Whether claimed or not.
     bool IsQuestCompleted() const;
     void MarkRedeemed() { activeQuest.isRedeemed = true; }
@@ -34,6 +38,7 @@ private:
     Zandoro::ActiveQuest activeQuest;
     int reward = 0;
     std::string description;
+    std::string hint;
 };
 
 } // namespace Zandoro

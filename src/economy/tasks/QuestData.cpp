@@ -12,6 +12,7 @@ void QuestData::Describe(Type<QuestData>& type) {
         .Field("type", &QuestData::type)
         .Field("title", &QuestData::title)
         .Field("description", &QuestData::description, Lexora::Localization::textKey)
+        .Field("hint", &QuestData::hint, Lexora::Localization::textKey)
         .Field("goal", &QuestData::goal)
         .Field("reward", &QuestData::reward)
         .Field("rewardAmount", &QuestData::rewardAmount)

@@ -33,6 +33,8 @@ public:
     std::string title;
     /// A text key.
     std::string description;
+    /// A text key: how the task is done, for a player who does not know yet. Empty when the task says it all.
+    std::string hint;
     int goal = 0;
     QuestReward reward = QuestReward::SoftCurrency;
     int rewardAmount = 0;

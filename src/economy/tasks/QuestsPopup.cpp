@@ -38,6 +38,7 @@ void QuestsPopup::Describe(Type<QuestsPopup>& type) {
         .Field("popup", &QuestsPopup::popup)
         .Field("claim", &QuestsPopup::claim)
         .Field("moreTasksTimer", &QuestsPopup::moreTasksTimer)
+        .Field("hintText", &QuestsPopup::hintText)
         .State("opened", &QuestsPopup::opened)
         .Method("OnClickClaim", &QuestsPopup::OnClickClaim)
         .Method("StopCountdown", &QuestsPopup::StopCountdown);
@@ -113,7 +114,13 @@ void QuestsPopup::UpdateProgress() {
     const auto isDone = [](const Ref<QuestContainer>& row) { return row->IsQuestCompleted(); };
     displayCounter->SetText(
         fmt::format("{}/{}", std::ranges::count_if(questContainers, isDone), questContainers.Count()));
-    if (const auto next = std::ranges::find_if_not(questContainers, isDone); next != questContainers.end()) {
+    const auto next = std::ranges::find_if_not(questContainers, isDone);
+    if (next != questContainers.end()) {
+        ShowHint(**next);
+    } else if (hintText) {
+        hintText->Owner().Parent()->SetActive(false);
+    }
+    if (next != questContainers.end()) {
         title->SetText((*next)->Description());
     } else if (std::ranges::all_of(questContainers, [](const auto& row) { return row->ActiveQuest().isRedeemed; })) {
         ShowDelivered();
@@ -123,6 +130,14 @@ void QuestsPopup::UpdateProgress() {
         claim->Owner().SetActive(true);
         claim->SetInteractable(true);
     }
+}
+
+void QuestsPopup::ShowHint(const QuestContainer& row) const {
+    if (!hintText) {
+        return;
+    }
+    hintText->Owner().Parent()->SetActive(!row.Hint().empty());
+    hintText->SetText(row.Hint());
 }
 
 void QuestsPopup::OnClickClaim() {

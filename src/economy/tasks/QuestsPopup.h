@@ -33,6 +33,8 @@ public:
     /// Builds the rows again.
     void Setup();
     void OnClickClaim();
+    /// Says under the tasks how that one is done.
+    void ShowHint(const QuestContainer& row) const;
 
 private:
     void OnCreated() override;
@@ -54,6 +56,7 @@ private:
     Engine::Ref<Engine::Object> popup;
     Engine::Ref<Engine::Button> claim;
     Engine::Ref<Engine::Label> moreTasksTimer;
+    Engine::Ref<Engine::Label> hintText;
 
     Engine::Ref<Engine::Animator> animator;
     Engine::List<Engine::Ref<QuestContainer>> questContainers;

@@ -21,7 +21,7 @@ void GridLayout::Describe(Type<GridLayout>& type) {
 
 void GridLayout::Arrange() {
     const std::vector<Object*> items = Items();
-    const int across = ColumnsFor(static_cast<int>(items.size()));
+    const int across = UsedColumns(static_cast<int>(items.size()));
     const Vec2 start = Indent(Room() - ContentSize(items));
     for (int index = 0; Object * item : items) {
         const auto [row, column] = std::div(index++, across);
@@ -31,8 +31,13 @@ void GridLayout::Arrange() {
 
 Vec2 GridLayout::ContentSize(const std::vector<Object*>& items) const {
     const int count = static_cast<int>(items.size());
-    const int across = ColumnsFor(count);
+    const int across = UsedColumns(count);
     return count == 0 ? Vec2{} : Vec2(across, DivideUp(count, across)) * (cellSize + spacing) - spacing;
+}
+
+int GridLayout::UsedColumns(int count) const {
+    // Fewer cells than columns make a grid only as wide as they are, so that it can be aligned.
+    return std::min(ColumnsFor(count), std::max(count, 1));
 }
 
 int GridLayout::ColumnsFor(int count) const {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Puts the children into cells of one size, row by row.
+/// Puts the children into cells of one size, row by row. A grid of fewer cells than columns is as wide as its cells, so
+/// that a short row is centred like any other.
 class GridLayout final : public LayoutGroup {
 public:
     static void Describe(Type<GridLayout>& type);
@@ -13,6 +14,8 @@ private:
     void Arrange() override;
     Vec2 ContentSize(const std::vector<Object*>& items) const override;
     int ColumnsFor(int count) const;
+    /// The columns that the cells fill.
+    int UsedColumns(int count) const;
 
     Vec2 cellSize{100, 100};
     Vec2 spacing;

@@ -70,6 +70,24 @@ TEST_F(CanvasTest, ARowSharesItsRoomAndSkipsInactiveChildren) {
     EXPECT_THAT(CornerOf("Row/Buy"), IsAt(20, 0));
 }
 
+TEST_F(CanvasTest, AGridOfFewerCellsThanColumnsIsCentredAsWideAsItsCells) {
+    Open(R"(
+- name: Grid
+  rect: {size: [580, 300]}
+  components: {GridLayout: {cellSize: 100, spacing: 20, columns: 5, align: Center}}
+  children: [{name: A}, {name: B}, {name: C}])");
+    Frame();
+    EXPECT_THAT(CornerOf("Grid/A"), IsAt(120, 100));
+    EXPECT_THAT(CornerOf("Grid/C"), IsAt(360, 100));
+    for (const char* name : {"D", "E", "F"}) {
+        Instantiate(At("Grid/A"), At("Grid"))->SetName(name);
+    }
+    Frame();
+    // A second row begins under the first column of a full one.
+    EXPECT_THAT(CornerOf("Grid/A"), IsAt(0, 40));
+    EXPECT_THAT(CornerOf("Grid/F"), IsAt(0, 160));
+}
+
 TEST_F(CanvasTest, NestedLayoutsSettleInOneRefresh) {
     Open(R"(
 - name: Column
