@@ -13,6 +13,12 @@ namespace Zandoro {
 
 using namespace Engine;
 
+namespace {
+
+constexpr std::string_view refusedSound = "SFX_NoIngredient";
+
+} // namespace
+
 void TutorialRecipeCheck::Describe(Type<TutorialRecipeCheck>& type) {
     type.Field("data", &TutorialRecipeCheck::data)
         .Field("stackIngredients", &TutorialRecipeCheck::stackIngredients)
@@ -29,8 +35,14 @@ void TutorialRecipeCheck::SetRecipe() {
 
 bool TutorialRecipeCheck::CheckIngredient(int index) {
     const List<Ingredient>& needed = currentRecipe->Ingredients();
-    if (!needed.HasIndex(addedIngs) || needed[addedIngs] != data->Ingredients()[index]) {
-        ToolAudioManager::PlayEffect("SFX_NoIngredient");
+    if (!needed.HasIndex(addedIngs)) {
+        // A dish that is already whole refuses more with a doubled sound, louder than a wrong piece.
+        ToolAudioManager::PlayEffect(refusedSound);
+        ToolAudioManager::PlayEffect(refusedSound);
+        return false;
+    }
+    if (needed[addedIngs] != data->Ingredients()[index]) {
+        ToolAudioManager::PlayEffect(refusedSound);
         return false;
     }
     stackIngredients->AddToStack(index);

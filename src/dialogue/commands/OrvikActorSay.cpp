@@ -58,6 +58,20 @@ void HideActorsOtherThan(const NActorActivityController& speaker) {
     }
 }
 
+/// Two speakers never share a point of the stage: whoever still stands where this one comes in steps off, as when
+/// one dialogue follows another without a pause in which its cast could leave.
+void SendOffActorsAt(const NActorActivityController& speaker) {
+    constexpr float samePoint = 0.5F;
+    for (const Ref<NActivityController>& controller : NSceneManager::CurrentScene()->GeneratedActivityControllers()) {
+        if (const auto other = controller.As<NActorActivityController>();
+            other && other != &speaker && other->Data()->Type() == NActivityType::Actor &&
+            other->Owner().IsActiveInHierarchy() &&
+            glm::distance(other->Owner().Position(), speaker.Owner().Position()) < samePoint) {
+            other->DoFadeAnimation(NActorActivityController::exitState);
+        }
+    }
+}
+
 } // namespace
 
 void OrvikActorSay::Describe(Engine::Type<OrvikActorSay>& type) {
@@ -166,6 +180,7 @@ void OrvikActorSay::BringOnStage(Actor& actor) {
         character = actor.Character();
     }
     Position(actor);
+    SendOffActorsAt(actor);
     if (const Ref<Engine::Animator> animator = actor.CharacterAnimator()) {
         Animate(actor, *animator);
     }

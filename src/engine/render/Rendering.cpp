@@ -48,8 +48,19 @@ void DrawGuarded(Renderer& renderer, const Painter& painter) {
     Guard(renderer.Lifeline().get(), [&] { renderer.Draw(painter); });
 }
 
+Painter ViewPainter(const Camera& camera, Batcher& batcher) {
+    return {batcher, camera.WorldToScreen(), {{0, 0}, camera.PixelSize()}};
+}
+
+/// What of the world a camera shows, and whatever of the screen stands in the world there.
+void DrawInView(const Camera& camera, Renderer& renderer, const Painter& painter) {
+    if (!renderer.IsOverlay() && renderer.IsSeenBy(camera)) {
+        DrawGuarded(renderer, painter);
+    }
+}
+
 void DrawView(const Camera& camera, Renderers renderers, Batcher& batcher) {
-    const Painter painter(batcher, camera.WorldToScreen(), {{0, 0}, camera.PixelSize()});
+    const Painter painter = ViewPainter(camera, batcher);
     if (camera.Background().a >= 1) {
         batcher.Cover(camera.Background());
     } else {
@@ -57,21 +68,33 @@ void DrawView(const Camera& camera, Renderers renderers, Batcher& batcher) {
         Painter(batcher, {}, pixels).FillRect(pixels, camera.Background());
     }
     for (Renderer* renderer : renderers) {
-        if (!renderer->IsOverlay() && renderer->IsSeenBy(camera)) {
-            DrawGuarded(*renderer, painter);
-        }
+        DrawInView(camera, *renderer, painter);
     }
     DebugLines::Draw(painter);
 }
 
-void DrawScreen(Renderers renderers, Batcher& batcher) {
-    for (const Ref<Camera>& camera : Camera::OnScreen()) {
-        DrawView(*camera, renderers, batcher);
+/// One camera's picture alone: what joins the screen from its world comes over it, without the overlays.
+void DrawCamera(const Camera& camera, const DrawingOrder& order, Batcher& batcher) {
+    DrawView(camera, order.world, batcher);
+    const Painter painter = ViewPainter(camera, batcher);
+    for (Renderer* renderer : order.screen) {
+        DrawInView(camera, *renderer, painter);
+    }
+}
+
+void DrawScreen(const DrawingOrder& order, Batcher& batcher) {
+    const std::vector<Ref<Camera>> cameras = Camera::OnScreen();
+    for (const Ref<Camera>& camera : cameras) {
+        DrawView(*camera, order.world, batcher);
     }
     const Painter painter(batcher, {}, Screen::Bounds());
-    for (Renderer* renderer : renderers) {
+    for (Renderer* renderer : order.screen) {
         if (renderer->IsOverlay()) {
             DrawGuarded(*renderer, painter);
+            continue;
+        }
+        for (const Ref<Camera>& camera : cameras) {
+            DrawInView(*camera, *renderer, ViewPainter(*camera, batcher));
         }
     }
 }
@@ -80,15 +103,15 @@ void DrawScreen(Renderers renderers, Batcher& batcher) {
 FrameData Compose(Backend& backend, const Camera* camera, bool capturing) {
     backend.capturing = capturing;
     backend.atlas.Tidy();
-    const std::vector<Renderer*> renderers = RenderersInOrder();
+    const DrawingOrder order = RenderersInOrder();
     // A first pass finds all the sprites that have no pixels yet, so that they can be painted side by side.
     do {
         if (camera != nullptr) {
             backend.batcher.Begin(camera->PixelSize());
-            DrawView(*camera, renderers, backend.batcher);
+            DrawCamera(*camera, order, backend.batcher);
         } else {
             backend.batcher.Begin(Screen::Size());
-            DrawScreen(renderers, backend.batcher);
+            DrawScreen(order, backend.batcher);
         }
         backend.device->WarmUp();
     } while (backend.rasterizer.FinishRequired());

@@ -24,6 +24,10 @@ public:
     bool IgnoresGroups() const { return ignoreGroups; }
     /// False for what covers the view rather than stands on the floor, like a camera's canvas.
     virtual bool SortsByHeight() const { return true; }
+    /// Whether this is drawn among the screen's canvases, after every camera, though it stands in the world: a sprite
+    /// or group on the Interface layer or in front of it, like a speaker who stands between the HUD and the dialogue
+    /// box. It is still drawn through each camera that sees it.
+    virtual bool JoinsScreen() const { return sortingLayer >= Engine::SortingLayer::Interface; }
 
 private:
     Engine::SortingLayer sortingLayer = Engine::SortingLayer::Default;

@@ -50,7 +50,7 @@ std::vector<int> TreePath(const Object& object) {
 }
 
 /// Gathers the renderers in tree order, each into the pile that it is sorted in: the scene's, a group's, or that of
-/// the overlays.
+/// the overlays, which also takes what of the world joins the screen.
 class Piles {
 public:
     void Gather(const Object& object, std::size_t pile = scene) {
@@ -78,11 +78,11 @@ public:
         }
     }
 
-    std::vector<Renderer*> InOrder() {
-        std::vector<Renderer*> renderers;
-        Unpack(scene, renderers);
-        Unpack(overlays, renderers);
-        return renderers;
+    DrawingOrder InOrder() {
+        DrawingOrder order;
+        Unpack(scene, order.world);
+        Unpack(overlays, order.screen);
+        return order;
     }
 
 private:
@@ -98,7 +98,7 @@ private:
 
     void Put(const Sorted& sorted, std::size_t pile, Renderer* renderer, std::size_t members) {
         if (pile == scene || sorted.IgnoresGroups()) {
-            piles[scene].push_back({RankInScene(sorted), renderer, members});
+            piles[sorted.JoinsScreen() ? overlays : scene].push_back({RankInScene(sorted), renderer, members});
         } else {
             piles[pile].push_back({RankInGroup(sorted), renderer, members});
         }
@@ -147,12 +147,13 @@ SortKey SortKey::OfPlace(const Object& object, const Sorted* sorted) {
         rank = sorted != nullptr ? RankInGroup(*sorted) : SortRank{};
     } else {
         rank = sorted != nullptr ? RankInScene(*sorted) : SortRank{.nearness = -object.Position().y};
+        key.overlay = sorted != nullptr && sorted->JoinsScreen();
     }
     key.steps.push_back({rank, TreePath(object)});
     return key;
 }
 
-std::vector<Renderer*> RenderersInOrder() {
+DrawingOrder RenderersInOrder() {
     Piles piles;
     for (const Object* top : World::Current().TopObjects()) {
         piles.Gather(*top);

@@ -47,7 +47,13 @@ private:
     std::vector<Step> steps;
 };
 
-/// The renderers of all running scenes that have something to draw, from back to front, overlays last.
-std::vector<Renderer*> RenderersInOrder();
+/// The renderers of all running scenes that have something to draw, from back to front: first what the cameras draw
+/// of the world, then what is drawn over all of them, the overlays with whatever of the world joins the screen.
+struct DrawingOrder {
+    std::vector<Renderer*> world;
+    std::vector<Renderer*> screen;
+};
+
+DrawingOrder RenderersInOrder();
 
 } // namespace Engine

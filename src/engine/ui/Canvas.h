@@ -57,6 +57,8 @@ public:
     bool IsSeenBy(const Camera& viewer) const override;
     bool IsDrawn() const override;
     bool SortsByHeight() const override { return Outermost().mode == Mode::World; }
+    /// A canvas of a camera or of the world belongs to its view; one of the screen is an overlay anyway.
+    bool JoinsScreen() const override { return false; }
 
 private:
     void OnActivated() override;

@@ -28,8 +28,4 @@ void OfferwallStart::OnCloseButton() {
     }
 }
 
-void OfferwallStart::OnAcceptButton() {
-    OnCloseButton();
-}
-
 } // namespace Zandoro

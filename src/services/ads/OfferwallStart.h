@@ -4,7 +4,7 @@
 
 namespace Zandoro {
 
-/// Tells what the offerwall is. Closing it opens the wall, as does its accept button.
+/// Tells what the offerwall is. Closing it opens the wall; accepting only puts it away.
 class OfferwallStart final : public ModalPopup {
 public:
     static void Describe(Engine::Type<OfferwallStart>& type);
@@ -12,7 +12,6 @@ public:
     /// Runs once, at the first close.
     void SetonClose(OpenCloseEvent callback) { _onCloseButton = std::move(callback); }
     void OnCloseButton();
-    void OnAcceptButton() override;
 
 private:
     void OnStarted() override;

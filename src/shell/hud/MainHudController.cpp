@@ -59,6 +59,7 @@ void MainHudController::Describe(Type<MainHudController>& type) {
     type.Field("mainButtonAnimator", &MainHudController::mainButtonAnimator)
         .Field("checklistAnimator", &MainHudController::checklistAnimator)
         .Field("mainButtonViewport", &MainHudController::mainButtonViewport)
+        .Field("mainButtonGroup", &MainHudController::mainButtonGroup)
         .Field("decorTransition", &MainHudController::decorTransition)
         .Field("basicTransition", &MainHudController::basicTransition)
         .Field("currencyController", &MainHudController::currencyController)
@@ -173,12 +174,16 @@ void MainHudController::ShowChecklist(bool shown) {
     }
 }
 
-template <class Screen>
-void MainHudController::OpenScreen(std::string_view name) {
-    // The menu folds away behind a screen that it opened, rather than stand open beside it.
+void MainHudController::FoldMenu() {
     if (isMainButtonOpen) {
         ToggleMenu();
     }
+}
+
+template <class Screen>
+void MainHudController::OpenScreen(std::string_view name) {
+    // The menu folds away behind a screen that it opened, rather than stand open beside it.
+    FoldMenu();
     PopUpInteraction(Orvik::PopUp()->GetPopup<Screen>(name));
 }
 
@@ -269,12 +274,14 @@ void MainHudController::CloseScreen() {
 
 void MainHudController::EnableInteraction(bool on) {
     canvasGroup->SetInteractable(on);
+    mainButtonGroup->SetAlpha(on ? 1 : 0);
     HideArrows(All);
     ShowArrows(All);
 }
 
 void MainHudController::ResumeAfterPopups() {
     canvasGroup->SetInteractable(true);
+    mainButtonGroup->SetAlpha(1);
     ShowCurrentArrows();
     if (ZDTutorialManager::IsFinishedOrIdle() && !ZDGameManager::IsCookingStationOn()) {
         ZDGameManager::Rating()->MainRatingUI()->Owner().SetActive(true);

@@ -62,6 +62,9 @@ public:
     void OnClickRightArrow() { FollowArrow(CameraPoints::Right); }
 
     void ToggleMenu();
+    /// Folds the menu if it stands open. A screen opened from the menu has folded it already, so whoever closes the
+    /// menu behind such a screen calls this rather than toggle it open again.
+    void FoldMenu();
     /// Without the animation.
     void SetMainButtonState(bool open);
     /// Folded, and only once the tutorial is finished.
@@ -122,6 +125,8 @@ private:
     Engine::Ref<Engine::Animator> mainButtonAnimator;
     Engine::Ref<Engine::Animator> checklistAnimator;
     Engine::Ref<Engine::Image> mainButtonViewport;
+    /// The menu button steps out of sight under a screen: a big screen's close button would otherwise lie on it.
+    Engine::Ref<Engine::CanvasGroup> mainButtonGroup;
     Engine::Ref<Engine::Animator> decorTransition;
     Engine::Ref<Engine::Animator> basicTransition;
     Engine::Ref<CurrencyController> currencyController;

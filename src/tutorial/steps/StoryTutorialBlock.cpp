@@ -104,7 +104,9 @@ void StoryTutorialBlock::ReportHand(int done) {
         TutorialFunnel::Report(step->event, step->step);
     }
     if (done == menuHand) {
-        ZDGameManager::MainHud()->ToggleMenu();
+        // The staff entry has folded the menu already; a toggle would open it again behind the staff screen, and the
+        // HUD would believe it open after the tutorial.
+        ZDGameManager::MainHud()->FoldMenu();
     }
 }
 

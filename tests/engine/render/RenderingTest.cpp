@@ -136,7 +136,7 @@ TEST_F(Drawing, CamerasCullLayersAndCanDrawAside) {
 }
 
 TEST_F(Drawing, OverlaysComeLastAreClippedAndFaultAlone) {
-    Show("- {name: Tile, components: {SpriteRenderer: {sprite: art#tile, sortingLayer: Overlay}}}");
+    Show("- {name: Tile, components: {SpriteRenderer: {sprite: art#tile, sortingLayer: Foreground}}}");
     Object::Create("Broken")->Add<Scribble>();
     Object::Create("Bar")->Add<Scribble>()->draw = [](const Painter& painter) {
         painter.Clipped({{640, 360}, {650, 370}}).FillRect(Screen::Bounds(), {1, 0, 0, 1});
@@ -146,6 +146,23 @@ TEST_F(Drawing, OverlaysComeLastAreClippedAndFaultAlone) {
     EXPECT_EQ(Seen(10, 9), green);
     EXPECT_EQ(Seen(0, -1), green);
     EXPECT_EQ(TakeFaults().size(), 1);
+}
+
+TEST_F(Drawing, TheWorldInFrontOfTheInterfaceComesBetweenTheOverlays) {
+    Show("- {name: Speaker, components: {SpriteRenderer: {sprite: art#tile, sortingLayer: Interface, sortingOrder: "
+         "30}}}");
+    const auto overlay = [](std::string_view name, int order, Rect area, Color color) {
+        Scribble& scribble = *Object::Create(std::string(name))->Add<Scribble>();
+        scribble.SetSortingLayer(SortingLayer::Interface);
+        scribble.SetSortingOrder(order);
+        scribble.draw = [area, color](const Painter& painter) { painter.FillRect(area, color); };
+    };
+    overlay("Hud", 0, Screen::Bounds(), {1, 0, 0, 1});
+    overlay("Dialogue", 50, {{600, 360}, {640, 400}}, {0, 0, 1, 1});
+    Shoot();
+    EXPECT_EQ(Seen(20, 20), green);
+    EXPECT_EQ(Seen(-20, 20), blue);
+    EXPECT_EQ(Seen(200, 200), red);
 }
 
 TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {

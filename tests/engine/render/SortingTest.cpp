@@ -11,7 +11,9 @@ protected:
     Sorting() { Write("dot.svg", "<svg width='2' height='2'/>"); }
 
     static std::string Order() {
-        const std::vector<Renderer*> renderers = RenderersInOrder();
+        const auto [world, screen] = RenderersInOrder();
+        std::vector<Renderer*> renderers = world;
+        renderers.insert(renderers.end(), screen.begin(), screen.end());
         const auto keyOf = [](const Renderer* renderer) { return SortKey::Of(*renderer); };
         EXPECT_TRUE(std::ranges::is_sorted(renderers, std::less(), keyOf)) << "taps disagree with the picture";
         std::string names;
@@ -59,6 +61,32 @@ TEST_F(Sorting, AGroupSortsAsOneThing) {
     At("Bear")->SetPosition({0, -1});
     EXPECT_EQ(Order(), "Tabcdz");
     EXPECT_GT(SortKey::Of(*At("Bear")), SortKey::Of(*At("T")));
+}
+
+TEST_F(Sorting, TheWorldInFrontOfTheInterfaceIsDrawnAmongTheScreensCanvases) {
+    Open(R"(
+- name: Dialogue
+  components: {Canvas: {sortingOrder: 50}}
+  children: [{name: d, components: {Image: {}}}]
+- name: Speaker
+  at: [0, 1]
+  components: {SortingGroup: {sortingLayer: Interface, sortingOrder: 30}}
+  children:
+    - {name: s, components: {SpriteRenderer: {sprite: dot}}}
+    - {name: t, components: {SpriteRenderer: {sprite: dot, sortingOrder: 1}}}
+- {name: Nearer, at: [0, 0], components: {SpriteRenderer: {sprite: dot, sortingLayer: Interface, sortingOrder: 30}}}
+- name: Hud
+  components: {Canvas: {}}
+  children: [{name: h, components: {Image: {}}}]
+- {name: f, components: {SpriteRenderer: {sprite: dot, sortingLayer: Foreground}}}
+- name: Room
+  components: {Canvas: {mode: World}}
+  children: [{name: r, components: {Image: {}}}]
+)");
+    EXPECT_EQ(Order(), "fRoomHudstNearerDialogue");
+    EXPECT_EQ(RenderersInOrder().world.size(), 2);
+    EXPECT_GT(SortKey::Of(*At("Speaker")), SortKey::Of(*At("Hud")));
+    EXPECT_LT(SortKey::Of(*At("Speaker")), SortKey::Of(*At("Dialogue")));
 }
 
 } // namespace
