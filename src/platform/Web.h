@@ -37,6 +37,8 @@ public:
     struct Reply {
         bool IsNetworkError() const { return status == 0; }
         bool IsHttpError() const { return status >= 400; }
+        /// Only a status of 2xx is an answer to go by: a redirect or an error page may carry any body.
+        bool IsSuccess() const { return status >= 200 && status < 300; }
 
         /// 0 when no whole answer came.
         int status = 0;

@@ -23,6 +23,7 @@
 #include "shell/hud/MainHudAlertsController.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/PopupInfoController.h"
+#include "shell/hud/SavingNotice.h"
 #include "shell/hud/WaveTimerUI.h"
 
 namespace Zandoro {
@@ -33,7 +34,8 @@ void RegisterHubTypes() {
     Register<AdCustomerController, AdUnlocks, Promote, PromoteReminder, SessionManager, SideRoomController>();
     Register<RatingManager, RatingUI, Rating_Info, RestaurantRating>();
     Register<BFDsManager, NewCustomerBFD, RatingBFD, SetBeginningAnimation, WaveEndBFD>();
-    Register<DecorationMenu, MainHudAlertsController, MainHudController, PopupInfoController, WaveTimerUI>();
+    Register<DecorationMenu, MainHudAlertsController, MainHudController, PopupInfoController, SavingNotice,
+             WaveTimerUI>();
 }
 
 } // namespace Zandoro

@@ -10,6 +10,9 @@
 #include "tutorial/TutorialManager.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace Zandoro {
 namespace {
@@ -122,6 +125,24 @@ TEST_F(Analytics, KeepsItsFileSmallAndInWholeLines) {
     EXPECT_LE(File().size(), Platform::EventFile::largestSize);
     EXPECT_EQ(std::ssize(Sent("engine")), std::ranges::count(File(), '\n'));
     EXPECT_EQ(Sent("engine", "number").back(), "Big=99");
+}
+
+TEST_F(Analytics, KeepsOnlyWholeRecordsWhenTheDiskRunsFull) {
+    ZDAnalytics::SendDirectly("Before");
+    // The file may grow by a few bytes and then no more, as on a disk that has just filled up: the next record goes
+    // in by half.
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const rlimit full{.rlim_cur = File().size() + 20, .rlim_max = usual.rlim_max};
+    const auto oversized = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    ZDAnalytics::SendDirectly("Lost", {{"padding", std::string(100, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, oversized);
+
+    ZDAnalytics::SendDirectly("After");
+    EXPECT_THAT(Sent("engine"), ElementsAre("Before", "After"));
+    EXPECT_EQ(std::ranges::count(File(), '\n'), 2);
 }
 
 } // namespace

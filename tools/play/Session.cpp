@@ -69,10 +69,11 @@ void Session::BeginRun() {
     });
 
     Files::SetDataFolder(options.dataFolder.empty() ? temporary.Path() : options.dataFolder);
-    Preferences::Open(Files::DataFolder());
+    Preferences::Open(Files::DataFolder(), disk);
 }
 
 void Session::InstallServices() {
+    disk.BeginRun();
     Platform::InstallLocalServices();
     Platform::Device::Install<Platform::LocalDevice>(options.locale);
     // A shared picture stays in the run's data folder, out of the user's own pictures.
@@ -152,11 +153,15 @@ void Session::Away(double seconds) {
 }
 
 void Session::Pass(double seconds) {
-    // From the total, so that the rounding of single frames does not add up.
-    const TimeSpan before = TimeSpan::FromSeconds(secondsPassed);
-    secondsPassed += seconds;
-    record.SetTime(secondsPassed);
-    clock.Advance(TimeSpan::FromSeconds(secondsPassed) - before);
+    // Second by second, so that what the clock's alarms do during a long absence is recorded at its own time.
+    const double end = secondsPassed + seconds;
+    while (secondsPassed < end) {
+        // From the total, so that the rounding of single frames does not add up.
+        const TimeSpan before = TimeSpan::FromSeconds(secondsPassed);
+        secondsPassed = std::min(end, std::floor(secondsPassed) + 1);
+        record.SetTime(secondsPassed);
+        clock.Advance(TimeSpan::FromSeconds(secondsPassed) - before);
+    }
 }
 
 void Session::Frame() {

@@ -7,6 +7,7 @@
 #include "play/LoopbackServer.h"
 #include "play/Options.h"
 #include "play/Record.h"
+#include "play/ScriptedDisk.h"
 
 namespace Play {
 
@@ -60,6 +61,8 @@ private:
     void StartAgain(double seconds);
     void Pass(double seconds);
 
+    /// First, as the preferences of every run write through it.
+    ScriptedDisk disk;
     Engine::Files::TemporaryFolder temporary;
     Engine::Tracked listener;
     std::optional<LoopbackServer> server;

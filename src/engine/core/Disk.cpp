@@ -28,6 +28,10 @@ void Disk::Replace(const fs::path& file, std::string_view bytes, const fs::path&
     const fs::path folder = absolute(file).parent_path();
     const fs::path aside = file.string() + ".new";
     create_directories(folder);
+    // What a crash left under that name may be anything, even a file that cannot be opened for writing: it is no use,
+    // and must not stand in the way of every later save.
+    std::error_code missing;
+    fs::remove(aside, missing);
     Write(aside, bytes);
     Sync(aside);
     if (!previous.empty() && exists(file)) {

@@ -9,6 +9,8 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -36,27 +38,71 @@ std::string Encode(const PreferenceFile::Values& values) {
     return document.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
-std::optional<PreferenceFile::Values> Decode(std::string_view text) {
-    try {
-        const json document = json::parse(text);
-        PreferenceFile::Values values;
-        for (const auto& [key, value] : document.at("ints").get_ref<const json::object_t&>()) {
-            values[key] = value.get<int>();
-        }
-        for (const auto& [key, value] : document.at("floats").get_ref<const json::object_t&>()) {
-            const std::optional<float> real = Numbers::ParseFloat(value.get<std::string>());
-            if (!real) {
-                return std::nullopt;
-            }
-            values[key] = *real;
-        }
-        for (const auto& [key, value] : document.at("texts").get_ref<const json::object_t&>()) {
-            values[key] = value.get<std::string>();
-        }
-        return values;
-    } catch (const json::exception&) {
-        return std::nullopt;
+/// A file that is JSON but holds what no preference can: a value that its kind cannot hold, or one in the wrong place.
+/// Such a file is as unreadable as a broken one, and for the same reason: it was not written by the game as it stands.
+struct Unfit : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const json::object_t& Section(const json& document, const char* name) {
+    const auto section = document.find(name);
+    if (section == document.end() || !section->is_object()) {
+        throw Unfit(fmt::format("it has no \"{}\"", name));
     }
+    return section->get_ref<const json::object_t&>();
+}
+
+/// Never converted: 1e40 or 99999999999 would wrap into some other number.
+int WholeOf(const std::string& key, const json& value) {
+    if (value.is_number_unsigned() && std::in_range<int>(value.get<std::uint64_t>())) {
+        return static_cast<int>(value.get<std::uint64_t>());
+    }
+    if (value.is_number_integer() && !value.is_number_unsigned() && std::in_range<int>(value.get<std::int64_t>())) {
+        return static_cast<int>(value.get<std::int64_t>());
+    }
+    throw Unfit(fmt::format("the int \"{}\" is {}, which no int holds", key, value.dump()));
+}
+
+float RealOf(const std::string& key, const json& value) {
+    const std::optional<float> real = value.is_string() ? Numbers::ParseFloat(value.get<std::string>()) : std::nullopt;
+    if (!real || !std::isfinite(*real)) {
+        throw Unfit(fmt::format("the float \"{}\" is {}, which is no finite float", key, value.dump()));
+    }
+    return *real;
+}
+
+std::string TextOf(const std::string& key, const json& value) {
+    if (!value.is_string()) {
+        throw Unfit(fmt::format("the text \"{}\" is {}", key, value.dump()));
+    }
+    return value.get<std::string>();
+}
+
+/// Throws Unfit, or json::exception when the text is not JSON.
+PreferenceFile::Values Decode(std::string_view text) {
+    const json document = json::parse(text);
+    PreferenceFile::Values values;
+    for (const auto& [key, value] : Section(document, "ints")) {
+        values[key] = WholeOf(key, value);
+    }
+    for (const auto& [key, value] : Section(document, "floats")) {
+        values[key] = RealOf(key, value);
+    }
+    for (const auto& [key, value] : Section(document, "texts")) {
+        values[key] = TextOf(key, value);
+    }
+    return values;
+}
+
+std::optional<PreferenceFile::Values> TryDecode(const fs::path& file, std::string& fault) {
+    try {
+        return Decode(Files::Read(file).value_or(""));
+    } catch (const json::exception&) {
+        fault = "it is not whole";
+    } catch (const Unfit& unfit) {
+        fault = unfit.what();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -78,18 +124,29 @@ PreferenceFile::Values PreferenceFile::Load() {
 }
 
 void PreferenceFile::Save(const Values& values) {
-    disk.Replace(current, Encode(values), previous);
+    disk.Replace(current, Encode(values), keepingPrevious ? fs::path() : previous);
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::LoadPrevious() const {
+    std::string fault;
+    return exists(previous) ? TryDecode(previous, fault) : std::nullopt;
+}
+
+void PreferenceFile::KeepPrevious() {
+    keepingPrevious = true;
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::LoadOrSetAside(const fs::path& file) {
     if (!exists(file)) {
         return std::nullopt;
     }
-    std::optional<Values> values = Decode(Files::Read(file).value_or(""));
+    std::string fault;
+    std::optional<Values> values = TryDecode(file, fault);
     if (!values) {
         const fs::path aside = Files::FreeName(file.parent_path() / "preferences.damaged.json");
         disk.Rename(file, aside);
-        Log::Error("{} cannot be read and was set aside as {}", file.string(), aside.filename().string());
+        Log::Error("{} cannot be read, as {}, and was set aside as {}", file.string(), fault,
+                   aside.filename().string());
     }
     return values;
 }

@@ -24,6 +24,11 @@ public:
     /// Throws std::system_error on failure, which leaves the old or the new state whole.
     void Save(const Values& values);
 
+    /// The values of the previous good file, which the one in use replaced; none when it is missing or unreadable.
+    std::optional<Values> LoadPrevious() const;
+    /// From now on each save replaces only the file in use, and the previous good one stays as it is.
+    void KeepPrevious();
+
 private:
     std::optional<Values> LoadOrSetAside(const std::filesystem::path& file);
 
@@ -31,6 +36,7 @@ private:
     std::filesystem::path current;
     std::filesystem::path previous;
     FileDescriptor instanceLock;
+    bool keepingPrevious = false;
 };
 
 } // namespace Engine

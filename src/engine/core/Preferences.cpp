@@ -6,6 +6,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Timer.h"
 
+#include <atomic>
+#include <cmath>
 #include <mutex>
 
 namespace Engine::Preferences {
@@ -15,7 +17,10 @@ using Value = PreferenceFile::Value;
 using Values = PreferenceFile::Values;
 
 constexpr TimeSpan writeDelay = TimeSpan::FromMilliseconds(500);
-constexpr TimeSpan retryDelay = TimeSpan::FromSeconds(5);
+/// After each failure in a row the wait doubles, up to the longest: a full disk is not made free by trying hard, and
+/// the retries of a game left minimised must not fill its log.
+constexpr TimeSpan firstRetryDelay = TimeSpan::FromSeconds(5);
+constexpr TimeSpan longestRetryDelay = TimeSpan::FromSeconds(40);
 
 class Store {
 public:
@@ -45,15 +50,20 @@ public:
         try {
             if (snapshot) {
                 file->Save(*snapshot);
+                retryDelay = firstRetryDelay;
+                failing = false;
             }
             return true;
         } catch (const std::system_error& error) {
             Log::Error("The preferences were not saved: {}", error.what());
+            failing = true;
             const std::scoped_lock lock(valuesMutex);
-            WriteAfter(retryDelay);
+            WriteAfter(std::exchange(retryDelay, std::min(retryDelay * 2, longestRetryDelay)));
             return false;
         }
     }
+
+    bool IsFailing() const { return failing; }
 
     void Open(const std::filesystem::path& folder, Disk& disk) {
         auto opened = std::make_unique<PreferenceFile>(folder, disk);
@@ -62,6 +72,18 @@ public:
         file = std::move(opened);
         values = std::move(loaded);
         unsaved = false;
+    }
+
+    std::optional<Values> LoadPrevious() {
+        const std::scoped_lock writing(fileMutex);
+        return file ? file->LoadPrevious() : std::nullopt;
+    }
+
+    void KeepPrevious() {
+        const std::scoped_lock writing(fileMutex);
+        if (file) {
+            file->KeepPrevious();
+        }
     }
 
     void Abandon() {
@@ -109,6 +131,9 @@ private:
     Values values;
     bool unsaved = false;
     bool held = false;
+    /// Guarded by `fileMutex`.
+    TimeSpan retryDelay = firstRetryDelay;
+    std::atomic<bool> failing = false;
     Timer writer{[this] { Commit(); }};
 };
 
@@ -161,11 +186,32 @@ void SetInt(std::string_view key, int value) {
 }
 
 void SetFloat(std::string_view key, float value) {
+    // The file could not be read back with it.
+    if (!std::isfinite(value)) {
+        Log::Error("The preference {} cannot hold {}, and keeps its value", key, Text::Of(value));
+        return;
+    }
     Set(key, value);
 }
 
 void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+}
+
+std::optional<std::string> GetPreviousAsText(std::string_view key) {
+    const std::optional<Values> previous = store->LoadPrevious();
+    if (!previous) {
+        return std::nullopt;
+    }
+    const auto found = previous->find(key);
+    if (found == previous->end()) {
+        return std::nullopt;
+    }
+    return std::visit([](const auto& value) { return Text::Of(value); }, found->second);
+}
+
+void KeepPrevious() {
+    store->KeepPrevious();
 }
 
 bool HasKey(std::string_view key) {
@@ -193,6 +239,10 @@ void DeleteAll() {
 
 bool Commit() {
     return store->Commit();
+}
+
+bool IsFailing() {
+    return store->IsFailing();
 }
 
 void Open(const std::filesystem::path& folder, Disk& disk) {

@@ -18,6 +18,7 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 std::optional<std::string> GetAsText(std::string_view key);
 
 void SetInt(std::string_view key, int value);
+/// An infinity or NaN is refused with an error, and the key keeps its value: the file holds finite numbers only.
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
@@ -27,9 +28,18 @@ std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Returns when every change is on the disk. A failure is logged, gives false, and is retried later. While the writes
-/// are held it writes nothing and gives false.
+/// The value of `key`, as text, in the previous good file: the one that the file in use replaced when it was written.
+/// For an owner who finds its value in the file in use unusable. None without such a file or key.
+std::optional<std::string> GetPreviousAsText(std::string_view key);
+/// Keeps the previous good file as it stands for the rest of the run: each write replaces only the file in use. For an
+/// owner who set its value aside as unusable, so that what the game writes after that cannot push out the file before.
+void KeepPrevious();
+
+/// Returns when every change is on the disk. A failure is logged, gives false, and is retried later, less often the
+/// longer the failures go on. While the writes are held it writes nothing and gives false.
 bool Commit();
+/// Whether the latest write failed: from then until one gets through, each change lives in memory only.
+bool IsFailing();
 
 /// Keeps every change in memory, unwritten, until `Release`: for a start that may still find its content wrong. A
 /// scene load releases it once the scene is built.

@@ -18,12 +18,27 @@ constexpr TimeSpan saveDelay = TimeSpan::FromMilliseconds(3000);
 constexpr TimeSpan longestWait = TimeSpan::FromSeconds(10);
 
 /// Named after its content, so that starting again on the same damage makes no second copy.
-void KeepCopy(std::string_view document) {
+void SetAside(std::string_view document) {
     const auto file = Files::DataFolder() / fmt::format("CollectionN-{}.txt", Text::Md5(document).substr(0, 8));
-    Log::Error("The save is not a list of values, so the game starts without it.");
+    Log::Error("The save in the preferences is not a list of values, so the game does not play it.");
     if (Files::Replace(file, document)) {
         Log::Warning("The unreadable save is kept as {}", file.string());
     }
+}
+
+/// What to play in place of a save that is not the store's document: the previous good file's save, or else what can
+/// still be read of it. Either way the file before stays, so that nothing played from here can push it out.
+std::vector<UserVariableBase> Recover(std::string_view document) {
+    SetAside(document);
+    Preferences::KeepPrevious();
+    const std::optional<std::string> previous = Preferences::GetPreviousAsText(SaveDocument::preferenceKey);
+    if (auto records = previous ? UserVariableBase::ParseDocument(*previous) : std::nullopt) {
+        Log::Warning("The game goes on from the save of the previous good file.");
+        SaveDocument::HandOver(*previous);
+        return std::move(*records);
+    }
+    Log::Warning("There is no earlier save, so the game starts with what can be read of that one.");
+    return UserVariableBase::SalvageDocument(document);
 }
 
 } // namespace
@@ -106,11 +121,8 @@ void SaveDocument::Deserialize() {
         Serialize();
     } else {
         Log::Info("The save was read: {}", Text::Md5(*document));
-        if (auto records = UserVariableBase::ParseDocument(*document)) {
-            userValuesCollection = std::move(*records);
-        } else {
-            KeepCopy(*document);
-        }
+        std::optional<std::vector<UserVariableBase>> records = UserVariableBase::ParseDocument(*document);
+        userValuesCollection = records ? std::move(*records) : Recover(*document);
     }
     for (std::size_t i = 0; i < userValuesCollection.size(); ++i) {
         userValuesCollectionID[userValuesCollection[i].idVariable] = i;

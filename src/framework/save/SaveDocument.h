@@ -36,7 +36,8 @@ public:
     /// Puts a whole document in the preferences. The log names each one that goes there, and the one read back, by
     /// its digest: so a crash can be matched against what had been handed over before it.
     static void HandOver(std::string_view document);
-    /// Replaces the values by those of the saved document, whatever text that is.
+    /// Replaces the values by those of the saved document. A text that is not one is set aside beside the preferences,
+    /// and the previous good file's save played in its place, or else what can still be read of that text.
     void Deserialize();
 
 private:

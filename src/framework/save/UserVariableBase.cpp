@@ -1,7 +1,5 @@
 #include "framework/save/UserVariableBase.h"
 
-#include "engine/core/Text.h"
-
 #include <nlohmann/json.hpp>
 
 #include <unordered_map>
@@ -11,35 +9,64 @@ namespace {
 
 using nlohmann::json;
 
+/// A record's members lie one below the list.
+constexpr int recordDepth = 2;
+
+/// What a text gives as a save document: its records, and whether it was one that the store writes.
+struct Reading {
+    std::vector<UserVariableBase> records;
+    bool whole = true;
+};
+
 std::optional<Engine::Guid> GuidOf(const json& record) {
     const auto id = record.find("IdVariable");
     return id != record.end() && id->is_string() ? Engine::Guid::Parse(id->get<std::string>()) : std::nullopt;
 }
 
-std::optional<std::string> ValueOf(const json& record) {
+/// The store writes a text or null, and nothing else is whole; a number or a boolean still reads as its text.
+std::optional<std::string> ValueOf(const json& record, bool& whole) {
     const auto value = record.find("value");
+    whole = whole && value != record.end() && (value->is_null() || value->is_string());
     if (value == record.end() || value->is_null() || value->is_structured()) {
         return std::nullopt;
     }
     return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
+Reading Read(std::string_view document) {
+    Reading reading;
+    // Anything deeper is not a save, and is left unbuilt.
+    const auto shallow = [&reading](int depth, json::parse_event_t, json&) {
+        reading.whole = reading.whole && depth <= recordDepth;
+        return depth <= recordDepth;
+    };
+    const json list = json::parse(document, shallow, false);
+    if (!list.is_array()) {
+        return {.whole = false};
+    }
+    std::unordered_map<Engine::Guid, std::size_t> places;
+    for (const json& record : list) {
+        const std::optional<Engine::Guid> id = record.is_object() ? GuidOf(record) : std::nullopt;
+        if (!id) {
+            reading.whole = false;
+            continue;
+        }
+        const auto [place, isNew] = places.try_emplace(*id, reading.records.size());
+        (isNew ? reading.records.emplace_back() : reading.records[place->second]) = {*id,
+                                                                                     ValueOf(record, reading.whole)};
+    }
+    return reading;
+}
+
 } // namespace
 
 std::optional<std::vector<UserVariableBase>> UserVariableBase::ParseDocument(std::string_view document) {
-    const json list = Engine::Text::TrimView(document).empty() ? json() : json::parse(document, nullptr, false);
-    if (!list.is_array() && !list.is_null()) {
-        return std::nullopt;
-    }
-    std::vector<UserVariableBase> records;
-    std::unordered_map<Engine::Guid, std::size_t> places;
-    for (const json& record : list) {
-        if (const std::optional<Engine::Guid> id = GuidOf(record)) {
-            const auto [place, isNew] = places.try_emplace(*id, records.size());
-            (isNew ? records.emplace_back() : records[place->second]) = {*id, ValueOf(record)};
-        }
-    }
-    return records;
+    Reading reading = Read(document);
+    return reading.whole ? std::optional(std::move(reading.records)) : std::nullopt;
+}
+
+std::vector<UserVariableBase> UserVariableBase::SalvageDocument(std::string_view document) {
+    return Read(document).records;
 }
 
 std::string UserVariableBase::WriteDocument(const std::vector<UserVariableBase>& records) {

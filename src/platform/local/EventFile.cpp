@@ -1,11 +1,16 @@
 #include "platform/local/EventFile.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Disk.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace Platform::EventFile {
 namespace {
@@ -24,7 +29,36 @@ std::string LineOf(const AnalyticsParameters& head, const AnalyticsParameters& p
 void DropOlderHalf(const std::filesystem::path& file) {
     const std::string text = Files::Read(file).value_or("");
     const std::size_t cut = text.find('\n', text.size() - std::min(text.size(), largestSize / 2));
-    std::ofstream(file, std::ios::binary) << (cut == std::string::npos ? "" : text.substr(cut + 1));
+    (void)Files::Replace(file, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
+}
+
+[[noreturn]] void ThrowLastError(const std::filesystem::path& file) {
+    throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
+}
+
+/// Adds the whole line or nothing, and gives the file's size after it: on a full disk half a line would be glued to
+/// the next one.
+off_t AppendWhole(const std::filesystem::path& file, std::string_view line) {
+    const FileDescriptor output(file, O_WRONLY | O_APPEND | O_CREAT);
+    struct stat before{};
+    if (fstat(output.Get(), &before) != 0) {
+        ThrowLastError(file);
+    }
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(output.Get(), rest.data(), rest.size());
+        if (written >= 0) {
+            rest.remove_prefix(written);
+        } else if (errno != EINTR) {
+            const int error = errno;
+            // Taking back the part that went in frees the space that it took.
+            if (ftruncate(output.Get(), before.st_size) != 0) {
+                Log::Error("Half a record stays at the end of {}", file.string());
+            }
+            errno = error;
+            ThrowLastError(file);
+        }
+    }
+    return before.st_size + std::ssize(line);
 }
 
 } // namespace
@@ -33,12 +67,13 @@ void Write(std::string_view channel, std::string_view event, const AnalyticsPara
            const AnalyticsParameters& user) {
     const std::filesystem::path file = Files::DataFolder() / fileName;
     const std::string time = Clock::Current().UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ");
-    std::ofstream stream(file, std::ios::binary | std::ios::app);
-    stream << LineOf({{"time", time}, {"channel", channel}, {"event", event}}, parameters, user) << std::flush;
-    if (!stream) {
-        Log::Error("Could not write to {}", file.string());
-    } else if (std::cmp_greater(static_cast<std::streamoff>(stream.tellp()), largestSize)) {
-        DropOlderHalf(file);
+    try {
+        const std::string line = LineOf({{"time", time}, {"channel", channel}, {"event", event}}, parameters, user);
+        if (std::cmp_greater(AppendWhole(file, line), largestSize)) {
+            DropOlderHalf(file);
+        }
+    } catch (const std::system_error& error) {
+        Log::Error("An analytics event was not written: {}", error.what());
     }
     written->Raise(channel, event, parameters);
 }

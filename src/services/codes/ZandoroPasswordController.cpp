@@ -42,6 +42,16 @@ std::string Lower(const std::string& code) {
     return Text::ToLower(code);
 }
 
+/// Whether the request failed, in which case the field says so and nothing is paid.
+bool Failed(const Platform::Web::Reply& reply, std::string_view service) {
+    if (reply.IsSuccess()) {
+        return false;
+    }
+    Log::Info("The {} did not answer: {}", service,
+              reply.IsNetworkError() ? reply.error : std::to_string(reply.status));
+    return true;
+}
+
 } // namespace
 
 void HttpPasswordRequest::Describe(Type<HttpPasswordRequest>& type) {
@@ -105,7 +115,7 @@ void HttpPasswordRequest::OnButtonClick() {
 }
 
 void HttpPasswordRequest::OnSuccess(const Platform::Web::Reply& reply, const std::string& code) {
-    if (reply.IsNetworkError()) {
+    if (Failed(reply, "reward service")) {
         SetFieldText(std::string(notDone));
         return;
     }
@@ -118,7 +128,7 @@ void HttpPasswordRequest::OnSuccess(const Platform::Web::Reply& reply, const std
 }
 
 void HttpPasswordRequest::OnSuccessNew(const Platform::Web::Reply& reply, const std::string& code) {
-    if (reply.IsNetworkError()) {
+    if (Failed(reply, "cheat service")) {
         SetFieldText(std::string(notDone));
         return;
     }

@@ -20,6 +20,8 @@ public:
     /// Hidden unless a caller shows it.
     const Engine::Ref<Engine::Button>& CloseButton() const { return closeButton; }
 
+    /// Whether a message is up, in which case another one is dropped.
+    bool IsShown() const { return isEnabled; }
     void ShowPopup(const std::string& key);
     void SetText(const std::string& key) const;
     /// Leaves the banner up but empty, which shows as nothing until the next text.

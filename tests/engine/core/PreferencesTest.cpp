@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Fails one operation, counted from when `failAt` is set; a failing write leaves half its bytes behind.
+/// Fails one operation, counted from when `failAt` is set, or every one while `full`; a failing write leaves half its
+/// bytes behind.
 class FailingDisk final : public Disk {
 public:
     void Write(const fs::path& file, std::string_view bytes) override {
@@ -33,10 +34,14 @@ public:
     }
 
     int failAt = 0;
+    bool full = false;
+    /// When each failure came, on the device's clock.
+    std::vector<DateTime> failures;
 
 private:
     void Step() {
-        if (--failAt == 0) {
+        if (--failAt == 0 || full) {
+            failures.push_back(Clock::Current().UtcNow());
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
         }
     }
@@ -82,6 +87,7 @@ protected:
 TEST_F(PreferencesTest, ValuesKeepTheirKindFromRunToRun) {
     Preferences::SetInt("int", -7);
     Preferences::SetFloat("float", 1.0F / 3);
+    // The file holds finite numbers only, so an infinity never goes in.
     Preferences::SetFloat("endless", std::numeric_limits<float>::infinity());
     Preferences::SetString("text", "\"猫\"\n");
     Preferences::SetInt("gone", 1);
@@ -89,7 +95,8 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindFromRunToRun) {
     RunLocalBase::EndAll();
     Preferences::Open(folder.Path());
 
-    EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("endless", "float", "int", "text"));
+    EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("float", "int", "text"));
+    EXPECT_THAT(log, testing::HasSubstr("cannot hold Infinity"));
     EXPECT_EQ(Preferences::GetInt("int"), -7);
     EXPECT_EQ(Preferences::GetFloat("float"), 1.0F / 3);
     EXPECT_EQ(Preferences::GetString("text"), "\"猫\"\n");
@@ -147,6 +154,42 @@ TEST_F(PreferencesTest, AnyFailingOperationLeavesAWholeStateAndIsRetried) {
     EXPECT_THAT(log, testing::HasSubstr("No space left"));
 }
 
+TEST_F(PreferencesTest, OnAFullDiskTheRetriesThinOutAndTheFailureShowsUntilAWriteGetsThrough) {
+    ASSERT_TRUE(Save(1));
+    disk.full = true;
+    Preferences::SetInt("state", 2);
+    // An hour on a full disk, as a game left minimised there.
+    clock.Advance(TimeSpan::FromHours(1));
+    EXPECT_TRUE(Preferences::IsFailing());
+    ASSERT_GE(disk.failures.size(), 3U);
+    EXPECT_LE(disk.failures.size(), 100U);
+    for (std::size_t i = 2; i < disk.failures.size(); ++i) {
+        EXPECT_GE(disk.failures[i] - disk.failures[i - 1], disk.failures[i - 1] - disk.failures[i - 2]) << i;
+    }
+
+    disk.full = false;
+    clock.Advance(TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(Preferences::IsFailing());
+    // Once a write got through, a new failure is retried as soon as the first one ever was.
+    disk.full = true;
+    const std::size_t before = disk.failures.size();
+    Preferences::SetInt("state", 3);
+    clock.Advance(TimeSpan::FromSeconds(6));
+    EXPECT_EQ(disk.failures.size(), before + 2);
+    disk.full = false;
+    clock.Advance(TimeSpan::FromMinutes(1));
+    KillAndStartAgain();
+    EXPECT_EQ(Preferences::GetInt("state"), 3);
+}
+
+TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
+    // Whatever lies under the name, even what cannot be opened for writing.
+    fs::create_directory(folder.Path() / "preferences.json.new");
+    EXPECT_TRUE(Save(1));
+    KillAndStartAgain();
+    EXPECT_EQ(WholeState(), 1);
+}
+
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
     std::minstd_rand random(1);
     int latest = 0;
@@ -185,6 +228,42 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
         EXPECT_EQ(WholeState(), 1);
         EXPECT_EQ(Files::Read(aside), damage);
     }
+}
+
+TEST_F(PreferencesTest, ANumberBeyondWhatItsKindHoldsIsRefusedAndNeverWrapped) {
+    const fs::path file = folder.Path() / "preferences.json";
+    Preferences::SetFloat("half", 0.5F);
+    ASSERT_TRUE(Save(1));
+    const std::pair<std::string, std::string> refused[] = {
+        {"ints", "99999999999"}, {"ints", "-2147483649"}, {"ints", "1e40"},      {"ints", "2.5"},   {"ints", "\"7\""},
+        {"floats", "\"1e40\""},  {"floats", "\"NaN\""},   {"floats", "\"inf\""}, {"floats", "0.5"}, {"texts", "7"},
+    };
+    for (const auto& [section, value] : refused) {
+        SCOPED_TRACE(section + " " + value);
+        ASSERT_TRUE(Save(2));
+        std::string text = Files::Read(file).value_or("");
+        text.insert(text.find('{', text.find('"' + section + '"')) + 1, "\"odd\": " + value + ",");
+        ASSERT_TRUE(Files::Replace(file, text));
+        const fs::path aside = Files::FreeName(folder.Path() / "preferences.damaged.json");
+        log.clear();
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), 1);
+        EXPECT_FALSE(Preferences::HasKey("odd"));
+        EXPECT_EQ(Files::Read(aside), text);
+        EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+    }
+
+    // What each kind can hold, to its ends, is taken as it is.
+    ASSERT_TRUE(Save(2));
+    std::string text = Files::Read(file).value_or("");
+    text.insert(text.find('{', text.find("\"ints\"")) + 1, R"("least": -2147483648, "most": 2147483647,)");
+    text.insert(text.find('{', text.find("\"floats\"")) + 1, R"("large": "3.4e38",)");
+    ASSERT_TRUE(Files::Replace(file, text));
+    KillAndStartAgain();
+    EXPECT_EQ(WholeState(), 2);
+    EXPECT_EQ(Preferences::GetInt("least"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::GetInt("most"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetFloat("large"), 3.4e38F);
 }
 
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {

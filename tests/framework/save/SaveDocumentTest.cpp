@@ -1,5 +1,6 @@
 #include "framework/save/SaveDocument.h"
 
+#include "engine/core/Text.h"
 #include "framework/save/SaveTest.h"
 
 namespace Kestrune::ZovodUzevodivo {
@@ -97,10 +98,9 @@ TEST_F(SaveTest, ADocumentFromAnotherVersionKeepsWhatMakesSense) {
 }
 
 TEST_F(SaveTest, TheStoreStartsOnAnyTextAndKeepsACopyOfWhatItCannotRead) {
-    const std::pair<std::string, bool> cases[] = {
-        {"", false},       {"null", false}, {std::string(100'000, '[') + std::string(100'000, ']'), false},
-        {"[{\"val", true}, {"{}", true},    {"\xff", true}};
-    for (const auto& [text, copied] : cases) {
+    for (const std::string& text :
+         {std::string(), std::string("null"), std::string(100'000, '[') + std::string(100'000, ']'),
+          std::string("[{\"val"), std::string("{}"), std::string("\xff")}) {
         NewRun();
         Write("SaveManager/Collections.yaml", oldDeclarations);
         Preferences::SetString("CollectionN", text);
@@ -110,8 +110,56 @@ TEST_F(SaveTest, TheStoreStartsOnAnyTextAndKeepsACopyOfWhatItCannotRead) {
         EXPECT_EQ(SaveManager::OldSaveBackup(), text);
 
         const std::filesystem::directory_iterator copy(Files::DataFolder());
-        EXPECT_EQ(copy == end(copy) ? std::nullopt : Files::Read(*copy), copied ? std::optional(text) : std::nullopt);
+        EXPECT_EQ(copy == end(copy) ? std::nullopt : Files::Read(*copy), text);
     }
+    EXPECT_TRUE(Logged("is not a list of values"));
+}
+
+TEST_F(SaveTest, ASaveThatIsNotTheStoresDocumentGivesWayToThePreviousGoodOne) {
+    const std::string guid = intGuid.ToString();
+    const std::string record = fmt::format(R"({{"value":"40","IdVariable":"{}"}})", guid);
+    const std::string shapes[] = {
+        "",
+        "[1,2,3]",
+        R"(["40"])",
+        fmt::format(R"([{{"value":"40","IdVariable":7}}])", guid),
+        fmt::format(R"([{{"value":40,"IdVariable":"{}"}}])", guid),
+        fmt::format(R"([{{"value":{{"coins":"40"}},"IdVariable":"{}"}}])", guid),
+        fmt::format(R"([{{"IdVariable":"{}"}}])", guid),
+        fmt::format(R"([{},{{"value":"1","IdVariable":"not a guid"}}])", record),
+        "[[" + record + "]]",
+        std::string(10'000, '[') + record + std::string(10'000, ']'),
+        record,
+    };
+    for (const std::string& shape : shapes) {
+        SCOPED_TRACE(shape);
+        const std::filesystem::path folder = data.Path();
+        Preferences::Abandon();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove(entry);
+        }
+        Kill();
+        SaveManager::SetPersistentVariable(intGuid, 40);
+        SaveManager::Serialize();
+        ASSERT_TRUE(Preferences::Commit());
+        Preferences::SetString("CollectionN", shape);
+        ASSERT_TRUE(Preferences::Commit());
+
+        Kill();
+        EXPECT_EQ(Variable("Int").Value(), "40");
+        EXPECT_EQ(Files::Read(folder / fmt::format("CollectionN-{}.txt", Text::Md5(shape).substr(0, 8))), shape);
+
+        // Two saves later the file that held the coins is still there, and so are they.
+        for (int save = 41; save <= 42; ++save) {
+            SaveManager::SetPersistentVariable(intGuid, save);
+            SaveManager::Serialize();
+            ASSERT_TRUE(Preferences::Commit());
+        }
+        EXPECT_THAT(Files::Read(folder / "preferences.previous.json").value_or(""), HasSubstr(R"(\"40\")"));
+        Kill();
+        EXPECT_EQ(Variable("Int").Value(), "42");
+    }
+    EXPECT_TRUE(Logged("goes on from the save of the previous good file"));
 }
 
 TEST_F(SaveTest, AnOldSaveIsMigratedOnceAndSurvivesAKillRightAfter) {
