@@ -22,6 +22,7 @@ namespace {
 /// Fewer are quicker served at their tables.
 constexpr int customersWorthCooking = 2;
 constexpr double secondsBetweenChops = 0.1;
+constexpr std::string_view chefWhoCanCook = "@ChefController[canCook=true]";
 
 using Balloons = List<Ref<VerifyOrder>>;
 
@@ -82,11 +83,14 @@ bool Stack(Finger& finger, const Balloons& open) {
 
 } // namespace
 
+bool KitchenIsWanted() {
+    const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
+    return customers && customers->CustomersWaiting() >= customersWorthCooking && Finger::CanTap(chefWhoCanCook);
+}
+
 bool Cook(Finger& finger) {
     if (!ZDGameManager::IsCookingStationOn()) {
-        const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
-        return customers && customers->CustomersWaiting() >= customersWorthCooking &&
-               finger.Tap("@ChefController[canCook=true]");
+        return KitchenIsWanted() && finger.Tap(chefWhoCanCook);
     }
     const Ref<TapsToFinish> spot = Scenes::Find<TapsToFinish>();
     if (spot->IsFinishing() && !spot->OrderDone()) {
