@@ -29,6 +29,7 @@ struct FrameWork {
     void Restart() {
         frames.clear();
         threadFrames.clear();
+        frameStarts.clear();
         lastPresented = SteadyClock::now();
         lastThreadTime = ThreadTime();
     }
@@ -37,6 +38,8 @@ struct FrameWork {
     Milliseconds lastThreadTime{};
     std::vector<Milliseconds> frames;
     std::vector<Milliseconds> threadFrames;
+    /// When each frame began.
+    std::vector<SteadyClock::time_point> frameStarts;
 };
 
 /// Draws through another device, and tells how long passed between its presentations.
@@ -46,9 +49,6 @@ public:
 
     void WarmUp() override { device->WarmUp(); }
     std::unique_ptr<Texture> CreateTexture(Pixels size) override { return device->CreateTexture(size); }
-    std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) override {
-        return device->Enlarged(texture, size);
-    }
     Bitmap Capture(const FrameData& frame) override { return device->Capture(frame); }
     void Present(const FrameData& frame) override {
         const auto start = SteadyClock::now();
@@ -56,6 +56,7 @@ public:
         if (work.lastPresented) {
             work.frames.emplace_back(start - *work.lastPresented);
             work.threadFrames.push_back(threadStart - work.lastThreadTime);
+            work.frameStarts.push_back(*work.lastPresented);
         }
         device->Present(frame);
         work.lastPresented = SteadyClock::now();
@@ -120,10 +121,17 @@ void WorstOpening(PlayedGame& game, FrameWork& work) {
         game.Play(opening.ready);
         work.Restart();
         game.Play(std::string(opening.open) + std::string(afterOpening));
-        const double longest = std::ranges::max(work.threadFrames).count();
+        const auto slowest = std::ranges::max_element(work.threadFrames);
+        const double longest = slowest->count();
         const double longestWall = std::ranges::max(work.frames).count();
-        fmt::print(stderr, "opening {}: {:.2f} ms at most, {:.2f} ms on the wall clock\n", opening.name, longest,
-                   longestWall);
+        const auto index = static_cast<std::size_t>(slowest - work.threadFrames.begin());
+        // On the monotonic clock, so that `perf report --time` can narrow a profile to that frame.
+        const std::chrono::duration<double> from = work.frameStarts[index].time_since_epoch();
+        const std::chrono::duration<double> to = from + work.frames[index];
+        fmt::print(stderr,
+                   "opening {}: {:.2f} ms at most, {:.2f} ms on the wall clock; that frame ran from {:.6f} s to "
+                   "{:.6f} s\n",
+                   opening.name, longest, longestWall, from.count(), to.count());
         if (longest > worst) {
             worst = longest;
             worstName = opening.name;

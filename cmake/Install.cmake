@@ -1,4 +1,5 @@
-# What `cmake --install` copies: the game, its content and rendered sounds, a desktop entry and an icon. The program
+# What `cmake --install` copies: the game, its content and rendered sounds, a desktop entry, an icon, and what software
+# centres show of it. The program
 # finds its data from where it is, so the prefix can be chosen at install time. Sets installed_data, the data folder
 # relative to the program.
 
@@ -19,3 +20,4 @@ install(DIRECTORY content/ DESTINATION "${data_folder}/content")
 install(DIRECTORY "${ZANDORO_SOUND_DIR}/" DESTINATION "${data_folder}/sounds" FILES_MATCHING PATTERN "*.wav")
 install(FILES desktop/zandoro.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES desktop/zandoro.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES desktop/com.kestrune.zandoro.metainfo.xml DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

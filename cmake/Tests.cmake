@@ -40,7 +40,8 @@ zandoro_sources(engine_test_sources tests/engine)
 zandoro_unit_tests(engine-tests ${engine_test_sources})
 target_link_libraries(engine-tests PRIVATE PkgConfig::desktop)
 
-zandoro_sources(game_test_sources tests EXCEPT "^/tests/(engine|support)/")
+# The fixture of tests/tools/stale_header.sh is a program of its own.
+zandoro_sources(game_test_sources tests EXCEPT "^/tests/(engine|support|tools/stale_header)/")
 zandoro_unit_tests(game-tests ${game_test_sources})
 target_link_libraries(game-tests PRIVATE game check-tool play-tool)
 
@@ -49,6 +50,7 @@ zandoro_test(layers tools/check-layers)
 if(TARGET zandoro-check)
   zandoro_test(content zandoro-check)
   zandoro_test(content/broken tests/tools/broken_content.sh $<TARGET_FILE:zandoro-check>)
+  zandoro_test(content/placement tests/tools/check_placement.sh $<TARGET_FILE:zandoro-check>)
 endif()
 
 if(TARGET zandoro-play)
@@ -59,6 +61,11 @@ if(TARGET zandoro-play)
   endforeach()
   # The state that `./run bench` measures, so that a change of the save cannot quietly spoil it.
   zandoro_test(bench/state zandoro-play bench/play/mid_wave.play)
+endif()
+
+# The build itself, which any one preset shows.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  zandoro_test(stale-header tests/tools/stale_header.sh)
 endif()
 
 file(GLOB window_test CONFIGURE_DEPENDS tests/window/run.sh)
@@ -80,7 +87,9 @@ if(TARGET zandoro-play)
     zandoro_test(soak/full_disk tests/soak/full_disk.sh ${play} 3)
     zandoro_test(soak/clock tests/soak/clock.sh ${play})
     zandoro_test(soak/same_save tests/soak/same_save.sh ${play} 4 5)
-    set(soak_tests soak/monkey soak/garbage soak/spoilt_text soak/full_disk soak/clock soak/same_save)
+    # The first hour of a new player's pacing: the first star and the first story of an employee.
+    zandoro_test(soak/pacing tests/soak/pacing.sh ${play} 1 1 2)
+    set(soak_tests soak/monkey soak/garbage soak/spoilt_text soak/full_disk soak/clock soak/same_save soak/pacing)
     if(TARGET zandoro AND window_test)
       zandoro_test(soak/kills tests/soak/kills.sh $<TARGET_FILE:zandoro> ${play} 5)
       list(APPEND soak_tests soak/kills)

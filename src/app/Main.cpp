@@ -1,5 +1,6 @@
 #include "app/Register.h"
 #include "engine/Application.h"
+#include "engine/assets/ContentVerdict.h"
 #include "engine/assets/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildPaths.h"
@@ -12,6 +13,7 @@
 #include "engine/desktop/GameWindow.h"
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
+#include "engine/desktop/RefusalBox.h"
 #include "framework/save/SaveManager.h"
 #include "platform/local/CurlWeb.h"
 #include "platform/local/DesktopDevice.h"
@@ -41,7 +43,8 @@ constexpr int launchGrowthBytes = 32 * 1024 * 1024;
 constexpr int usualGrowthBytes = 128 * 1024;
 
 struct Options {
-    std::filesystem::path dataFolder = Files::UserDataFolder();
+    /// The user's data folder when none is given.
+    std::filesystem::path dataFolder;
     std::vector<std::filesystem::path> overlays;
     std::vector<std::string> settings;
     bool log = false;
@@ -75,12 +78,12 @@ void InstallBackEnds() {
     Random::Seed(std::uniform_int_distribution<std::uint64_t>()(entropy));
 }
 
-void Play(const Options& options) {
+void Play(const Options& options, const std::vector<std::filesystem::path>& contentFolders) {
     if (options.log) {
         Log::SetSink(PrintLogLine);
     }
     Zandoro::RegisterAllTypes();
-    Application application(ContentFolders(options));
+    Application application(contentFolders);
     ApplySettings(options);
     GameWindow window(application, "Zandoro");
     InstallBackEnds();
@@ -89,8 +92,9 @@ void Play(const Options& options) {
     window.SetAfterFirstFrame([] {
         mallopt(M_TOP_PAD, usualGrowthBytes);
         GiveBackFreeMemory();
+        ContentVerdict::Begin();
     });
-    Files::SetDataFolder(options.dataFolder);
+    Files::SetDataFolder(options.dataFolder.empty() ? Files::UserDataFolder() : options.dataFolder);
     Preferences::Open(Files::DataFolder());
     // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
     Preferences::Hold();
@@ -108,9 +112,30 @@ void Play(const Options& options) {
     }
 }
 
+/// What the player is told when the game refuses to start. Of content, the check of all of it says what is wrong in
+/// full, where the start found only the mistakes of what it had loaded.
+std::string RefusalOf(const std::exception& error) {
+    if (dynamic_cast<const ContentError*>(&error)) {
+        try {
+            ContentVerdict::Await();
+        } catch (const ContentError& verdict) {
+            return verdict.what();
+        }
+    }
+    return error.what();
+}
+
+/// Exits with a failure: the words go to standard error and, as a game started from the desktop has no terminal, to a
+/// message box too.
+int Refuse(const std::string& words) {
+    fmt::print(stderr, "{}\n", words);
+    RefusalBox::Show("Zandoro", words);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;
@@ -123,9 +148,17 @@ int main(int argc, char** argv) try {
         ->allow_extra_args(false);
     commandLine.add_flag("--log", options.log, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);
-    Play(options);
-    return EXIT_SUCCESS;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return EXIT_FAILURE;
+    try {
+        const std::vector<std::filesystem::path> contentFolders = ContentFolders(options);
+        // First, while the process has no other thread to copy.
+        const ContentVerdict verdict(contentFolders, &Zandoro::RegisterAllTypes);
+        try {
+            Play(options, contentFolders);
+            return EXIT_SUCCESS;
+        } catch (const std::exception& error) {
+            return Refuse(RefusalOf(error));
+        }
+    } catch (const std::exception& error) {
+        return Refuse(error.what());
+    }
 }

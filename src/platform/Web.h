@@ -36,8 +36,10 @@ public:
     /// How a request ended.
     struct Reply {
         bool IsNetworkError() const { return status == 0; }
-        bool IsHttpError() const { return status >= 400; }
-        /// Only a status of 2xx is an answer to go by: a redirect or an error page may carry any body.
+        /// A whole answer, but not the one asked for: an error page, or a redirect that was not followed. Either may
+        /// carry any body, so no caller goes by it.
+        bool IsHttpError() const { return !IsNetworkError() && !IsSuccess(); }
+        /// Only a status of 2xx is an answer to go by.
         bool IsSuccess() const { return status >= 200 && status < 300; }
 
         /// 0 when no whole answer came.

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake=$1 build=$2
+check=$(realpath "$build/zandoro-check")
 source tests/window/game.sh
 
 "$cmake" --install "$build" --prefix "$scratch/prefix" >"$log" || fail 'the install failed'
@@ -11,10 +12,16 @@ mv "$scratch/prefix" "$scratch/moved"
 prefix=$scratch/moved
 zandoro=$prefix/bin/zandoro
 
-for file in share/applications/zandoro.desktop share/icons/hicolor/scalable/apps/zandoro.svg; do
-    [[ -s $prefix/$file ]] || fail "$file was not installed"
+entry=$prefix/share/applications/zandoro.desktop metainfo=$prefix/share/metainfo/com.kestrune.zandoro.metainfo.xml
+for file in "$entry" "$metainfo" "$prefix/share/icons/hicolor/scalable/apps/zandoro.svg"; do
+    [[ -s $file ]] || fail "${file#"$prefix/"} was not installed"
 done
-grep -qx 'Exec=zandoro' "$prefix/share/applications/zandoro.desktop" || fail 'the desktop entry does not start zandoro'
+grep -qx 'Exec=zandoro' "$entry" || fail 'the desktop entry does not start zandoro'
+# Software centres take both as they are checked here, and name the entry from the metadata.
+desktop-file-validate "$entry" >"$log" 2>&1 || fail 'the desktop entry is not valid'
+appstreamcli validate --no-net --pedantic "$metainfo" >"$log" 2>&1 || fail 'the software centre metadata is not valid'
+grep -q '<launchable type="desktop-id">zandoro.desktop</launchable>' "$metainfo" ||
+    fail 'the software centre metadata does not name the desktop entry'
 while read -r score; do
     clip=$prefix/share/zandoro/sounds/${score%.abc}.wav
     [[ -s $clip ]] || fail "the sound of $score was not installed"
@@ -28,6 +35,8 @@ for option in --help --version; do
     "$zandoro" "$option" >"$log" 2>&1 || fail "$option ended with status $?"
 done
 logged '^Zandoro [0-9]' || fail '--version printed no version'
+grep -q "<release version=\"$(sed -n 's/^Zandoro //p' "$log")\"" "$metainfo" ||
+    fail 'the software centre metadata does not list this version among its releases'
 "$zandoro" --help >"$log" 2>&1
 logged '--data-dir' || fail '--help does not list --data-dir'
 [[ ! -e $scratch/zandoro ]] || fail 'help or version touched the data folder'
@@ -43,4 +52,36 @@ if logged '^error'; then
     fail 'the installed game reported an error'
 fi
 [[ -s $scratch/data/preferences.json ]] || fail 'the installed game wrote no save'
+
+# Content that the check refuses never plays: the game refuses it with the check's own lines, and leaves the save as
+# it was. The texts and the save variables are used only by the game's own scene, which is built behind the splash.
+cp "$scratch/data/preferences.json" "$scratch/kept.json"
+while IFS= read -r spoiling; do
+    rm -rf "$scratch/spoilt"
+    cp -r "$prefix" "$scratch/spoilt"
+    content=$scratch/spoilt/share/zandoro/content
+    (cd "$content" && eval "$spoiling")
+    if "$check" --content "$content" >"$scratch/expected" 2>&1; then
+        fail "the check passed content after: $spoiling"
+    fi
+    status=0
+    TZ=EST5 ALSOFT_DRIVERS=none timeout 60 "$scratch/spoilt/bin/zandoro" --data-dir "$scratch/data" 2>"$log" || status=$?
+    ((status == 1)) || fail "after $spoiling, the game ended with status $status"
+    missing=$(grep -vxFf "$log" "$scratch/expected") && fail "after $spoiling, the game did not say: $missing"
+    added=$(grep -v -e '^message box: ' -e '^warning: ' -e '^error: ' -e '^ALSA lib ' -e '^AL lib: ' "$log" |
+        grep -vxFf "$scratch/expected") && fail "after $spoiling, the game said what the check did not: $added"
+    cmp -s "$scratch/kept.json" "$scratch/data/preferences.json" || fail "after $spoiling, the save was touched"
+done <<'END'
+rm Art/Splash/props.svg
+truncate -s 3000 Art/Splash/harbour.svg
+rm Texts/Hud.yaml
+rm SaveManager/CollectionsNew/Game.yaml
+rm settings.yaml
+END
+# The pass of the content that the game has played is remembered, but not once a file of it has changed.
+[[ -n $(find "$scratch/zandoro/passed" -type f) ]] || fail 'the pass of the content was not remembered'
+rm "$prefix/share/zandoro/content/Texts/Hud.yaml"
+status=0
+TZ=EST5 ALSOFT_DRIVERS=none timeout 60 "$zandoro" --data-dir "$scratch/data" 2>"$log" || status=$?
+((status == 1)) && logged 'there is no text Hud_' || fail "a changed content passed as before, with status $status"
 echo 'The installed game works.'

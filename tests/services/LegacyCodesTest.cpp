@@ -85,21 +85,25 @@ TEST_F(LegacyCodes, KeepTheirOwnWordsAndTheServicesErrors) {
     EXPECT_EQ(send("opensesame"), "opensesame");
     EXPECT_THAT(record.Entries(Record::Kind::Request), IsEmpty());
 
-    server.Serve(std::string(OrvikNetActions::path),
-                 {.status = 500, .body = R"({"game": "Scamperloo", "reply": "Hi"})"});
-    send("failing");
-    for (const auto end = std::chrono::steady_clock::now() + 5s;
-         record.Entries(Record::Kind::Request).empty() && std::chrono::steady_clock::now() < end;) {
-        application->Frame(0);
-        std::this_thread::sleep_for(1ms);
+    // A redirect that was not followed is no answer either, whatever its body.
+    const int statuses[] = {500, 302};
+    for (std::size_t sent = 1; const int status : statuses) {
+        server.Serve(std::string(OrvikNetActions::path),
+                     {.status = status, .body = R"({"game": "Scamperloo", "reply": "Hi"})"});
+        send("failing");
+        for (const auto end = std::chrono::steady_clock::now() + 5s;
+             record.Entries(Record::Kind::Request).size() < sent && std::chrono::steady_clock::now() < end;) {
+            application->Frame(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        // Time for the answer to come back, and be ignored.
+        for (const auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
+            application->Frame(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(input->Text(), "failing") << status;
+        EXPECT_EQ(record.Entries(Record::Kind::Request).size(), sent++);
     }
-    // Time for the answer to come back, and be ignored.
-    for (const auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
-        application->Frame(0);
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_EQ(input->Text(), "failing");
-    EXPECT_EQ(record.Entries(Record::Kind::Request).size(), 1U);
 }
 
 } // namespace

@@ -6,9 +6,12 @@ log=$scratch/log
 server='' game=''
 trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
+export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_CACHE_HOME=$scratch XDG_RUNTIME_DIR=$scratch
+# A refusal prints the words of its message box instead of waiting for a player to close it.
+export ZANDORO_MESSAGE_BOX=print
 
-readonly width=1280 height=720
+# The screen's size, which start_display can change.
+width=1280 height=720
 
 fail() {
     echo "FAILED: $1" >&2
@@ -27,7 +30,12 @@ eventually() {
 
 logged() { grep -q -e "$1" "$log"; }
 
+# start_display [WIDTHxHEIGHT]
 start_display() {
+    if (($# > 0)); then
+        width=${1%x*} height=${1#*x}
+    fi
+    : >"$scratch/display"
     Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
     server=$!
     eventually test -s "$scratch/display"
@@ -37,16 +45,25 @@ start_display() {
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
+# Sets X, Y, WIDTH and HEIGHT to the window's place and size.
+measure_window() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+
+# Clicks a point of the design's 1280 x 720 in the window, which has the design's shape.
+click_design() {
+    measure_window
+    click $((X + $1 * WIDTH / 1280)) $((Y + $2 * HEIGHT / 720))
+}
+
 # Clicks the age gate's slider and its button, and tells whether the game behind it has started.
 gives_age() {
-    click 640 400
-    click 640 528
+    click_design 640 400
+    click_design 640 528
     logged 'Analytics initialized'
 }
 
 start() {
     : >"$log"
-    "$zandoro" --log --data-dir "$scratch/data" "$@" 2>"$log" &
+    "$zandoro" --log --data-dir "${data:-$scratch/data}" "$@" 2>"$log" &
     game=$!
     eventually logged 'The first frame is on screen'
     window=$(xdotool search --name '^Zandoro$')

@@ -36,16 +36,37 @@ is_asleep() {
     (($(cpu_ticks) == before))
 }
 
+# Expects status 1, and the message both on standard error and in the message box.
 refuses() {
     local message=$1 status=0
     shift
     timeout 60 "$zandoro" "$@" 2>"$log" || status=$?
-    ((status == 1)) && logged "$message" || fail "expected status 1 and '$message', got status $status"
+    local boxed="^message box: .*$message"
+    [[ $message != ^* ]] || boxed="^message box: ${message#^}"
+    ((status == 1)) && logged "$message" && logged "$boxed" ||
+        fail "expected status 1 and '$message', also in a message box, got status $status"
 }
 
 refuses 'There is no display'
 
 start_display
+
+# What keeps the game from starting is told in a real message box, which holds the game until it is closed.
+: >"$log"
+ZANDORO_MESSAGE_BOX='' "$zandoro" --set no.such.setting=1 2>"$log" &
+game=$!
+box_is_up() { xwininfo -root -tree | grep -q '"Zandoro": ()'; }
+eventually box_is_up
+xdotool key --window "$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Zandoro": ().*/\1/p')" Return 2>/dev/null
+status=0
+wait "$game" || status=$?
+game=''
+((status == 1)) && logged '^there is no setting no.such.setting$' || fail "the box's game ended with status $status"
+
+# So is every other refusal: a setting, and a data folder that cannot be made.
+refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"
+touch "$scratch/file"
+refuses "^The save cannot be kept in $scratch/file/data: Not a directory.$" --data-dir "$scratch/file/data"
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do
@@ -63,9 +84,13 @@ refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay test
 TZ=EST5 ALSOFT_DRIVERS=none start
 logged 'No sound device; playing silently' || fail 'the game did not say that it plays silently'
 log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
+# Nor can a second one get in once the folder has been deleted under the first, which makes it again for its save.
+rm -rf "$scratch/data"
+log=$scratch/second refuses "already running on the save in $scratch/data" --data-dir "$scratch/data"
 eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
+logged 'was made again' || fail 'the game did not say that it made its folder again'
 
 # A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
 TZ=EST5 start
@@ -81,22 +106,118 @@ eventually reads_on 'Cooking - ShowTapHand'
 eventually clicks_until 427 555 'Cooking - HideTapHand'
 stop
 
-# Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit.
-start --overlay tests/content/window
+# Each signal that asks a program to end quits the game through its save, as SIGTERM does, and a broken pipe does not
+# end it; nor does the loss of the display, after which the game still saves before it ends. Each run starts on the
+# save that the one before handed over last.
+handed() { sed -n 's/^info: The save went to the preferences: //p' "$log"; }
+reads_last_handed() {
+    [[ $(sed -n 's/^info: The save was read: //p' "$log") == "$last" ]] ||
+        fail "the save on the disk is not the last one handed over, $last"
+}
+# The game hands over a save after the log had this many lines: it quit through its save.
+saved_after() { tail -n +$(($1 + 1)) "$log" | grep -q '^info: The save went to the preferences: '; }
+last=$(handed | tail -1)
+for signal in INT HUP USR1 USR2 ALRM PIPE; do
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    reads_last_handed
+    eventually gives_age
+    lines=$(wc -l <"$log")
+    kill -"$signal" "$game"
+    if [[ $signal == PIPE ]]; then
+        sleep 1
+        kill -0 "$game" 2>/dev/null || fail 'a broken pipe ended the game'
+        kill -TERM "$game"
+    fi
+    wait "$game" || fail "the game ended with status $? on SIG$signal"
+    game=''
+    saved_after "$lines" || fail "SIG$signal ended the game without its quitting save"
+    last=$(handed | tail -1)
+done
+
+TZ=EST5 ALSOFT_DRIVERS=none start
+reads_last_handed
+eventually gives_age
+click_design 640 610
+lines=$(wc -l <"$log")
+kill "$server"
+wait "$server" || true
+server=''
+status=0
+wait "$game" || status=$?
+game=''
+((status == 1)) || fail "the game ended with status $status when its display was lost"
+logged 'The connection to the display was lost' || fail 'the game did not say that its display was lost'
+saved_after "$lines" || fail 'the game ended without its save when its display was lost'
+last=$(handed | tail -1)
+start_display
+TZ=EST5 ALSOFT_DRIVERS=none start
+reads_last_handed
+stop
+
+# Sets X, Y, WIDTH and HEIGHT, and tells whether the window stands there.
+window_is() {
+    measure_window
+    [[ "$X $Y $WIDTH $HEIGHT" == "$*" ]]
+}
+
+# Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit. The window
+# opens at the design size on a screen that holds it whole, and cannot be made smaller than every screen stays usable
+# at: 768 x 432.
+data=$scratch/lamps start --overlay tests/content/window
+window_is 0 0 1280 720 || fail "on a screen of 1280 x 720 the window opened at $WIDTH x $HEIGHT"
 eventually pixel_is 240 160 $green
 click 240 160
 eventually pixel_is 240 160 $blue
 
-xdotool windowsize --sync "$window" 640 480
-eventually pixel_is 520 340 $green
+xdotool windowsize --sync "$window" 400 300
+eventually window_is 0 0 768 432
+xdotool windowsize --sync "$window" 960 720
+eventually pixel_is 780 510 $green
 xdotool windowunmap "$window"
 eventually is_asleep
 xdotool windowmap "$window"
-eventually pixel_is 520 340 $green
-click 520 340
-eventually pixel_is 520 340 $blue
+eventually pixel_is 780 510 $green
+click 780 510
+eventually pixel_is 780 510 $blue
 
 xdotool windowunmap "$window"
 eventually is_asleep
+stop
+
+# On a larger screen the window opens as large as fits comfortably, in the design's shape. Full screen, toggled by F11
+# or Alt+Enter, draws at the screen's own density: the lamp, 100 design pixels wide, is 150 pixels wide and sharp.
+kill "$server"
+wait "$server" || true
+start_display 1920x1080
+data=$scratch/lamps start --overlay tests/content/window
+window_is 160 90 1600 900 || fail "on a screen of 1920 x 1080 the window opened at $WIDTH x $HEIGHT"
+xdotool key --window "$window" F11
+eventually window_is 0 0 1920 1080
+for x in 287 432; do
+    eventually pixel_is $x 240 $green
+done
+for x in 283 437; do
+    eventually pixel_is $x 240 $blue
+done
+xdotool key --window "$window" alt+Return
+eventually window_is 160 90 1600 900
+stop
+
+# The window's size, place and full screen are remembered from one run to the next.
+data=$scratch/remembered
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually gives_age
+xdotool windowsize --sync "$window" 1280 720
+xdotool windowmove --sync "$window" 100 60
+xdotool key --window "$window" F11
+eventually window_is 0 0 1920 1080
+stop
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is 0 0 1920 1080
+xdotool key --window "$window" alt+Return
+eventually window_is 100 60 1280 720
+stop
+TZ=EST5 ALSOFT_DRIVERS=none start
+window_is 100 60 1280 720 || fail "the window came back at $X, $Y, $WIDTH x $HEIGHT instead of where it was left"
 stop
 echo 'The window works.'

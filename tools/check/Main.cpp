@@ -7,7 +7,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/core.h>
+
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -22,11 +25,27 @@ void ListUnusedTypes() {
     }
 }
 
+/// The names in the code are looked up only beside the repository's own content, whose sources these are.
+std::optional<std::filesystem::path> CodeFolder(const std::filesystem::path& content) {
+    if (content != BuildPaths::SourceRoot() / "content") {
+        return std::nullopt;
+    }
+    return BuildPaths::SourceRoot() / "src";
+}
+
+void RequireFolder(const std::filesystem::path& folder, std::string_view what) {
+    if (std::error_code unreachable; !is_directory(folder, unreachable)) {
+        throw std::runtime_error(fmt::format("There is no {} at {}: zandoro-check runs from a build in the repository "
+                                             "or from an installed game, or is given --content DIR.",
+                                             what, folder.string()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App program("Loads all of Zandoro's content, and reports what is wrong with it.", "zandoro-check");
-    std::filesystem::path content = BuildPaths::SourceRoot() / "content";
+    std::filesystem::path content = BuildPaths::Content();
     std::vector<std::filesystem::path> folders;
     bool listsUnused = false;
     program.add_option("--content", content, "The content, in place of the shipped one")->type_name("DIR");
@@ -36,12 +55,19 @@ int main(int argc, char** argv) {
     folders.insert(folders.begin(), content);
 
     try {
+        RequireFolder(content, "content");
+        // Other content than the shipped one need not serve all of the code, and an installed game has no code.
+        const std::optional<std::filesystem::path> code =
+            program.count("--content") == 0 ? CodeFolder(content) : std::nullopt;
+        if (code) {
+            RequireFolder(*code, "source folder");
+        }
         Zandoro::RegisterAllTypes();
         const Application application(folders);
+        // The same check as the game makes before it plays.
         Problems problems = Checks::Run();
-        // Other content than the shipped one need not serve all of the code.
-        if (problems.IsEmpty() && program.count("--content") == 0) {
-            Check::FindWrongVariablesInCode(BuildPaths::SourceRoot() / "src", problems);
+        if (problems.IsEmpty() && code) {
+            Check::FindWrongVariablesInCode(*code, problems);
         }
         if (!problems.IsEmpty()) {
             throw ContentError(problems);
@@ -50,7 +76,7 @@ int main(int argc, char** argv) {
             ListUnusedTypes();
         }
         return 0;
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }

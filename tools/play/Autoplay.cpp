@@ -98,7 +98,7 @@ void Autoplay::WatchProgress() {
 
 bool Autoplay::TakeTurn() {
     Finger finger(session);
-    return std::ranges::any_of(habits, [&finger](Habit habit) { return habit(finger); });
+    return std::ranges::any_of(habits, [&](Habit habit) { return (shops || habit != Habits::Shop) && habit(finger); });
 }
 
 void Autoplay::PutDown() {

@@ -13,7 +13,8 @@ class Session;
 /// never comes to rest, or never changes, fails the script.
 class Autoplay {
 public:
-    explicit Autoplay(Session& session) : session(session) {}
+    /// One that does not shop only serves, and leaves the buying to the script.
+    explicit Autoplay(Session& session, bool shops = true) : session(session), shops(shops) {}
 
     /// The seconds count only time in the game. Prints those, and the time away.
     void Play(double seconds, std::ostream& out);
@@ -28,6 +29,7 @@ private:
     void PutDown();
 
     Session& session;
+    bool shops;
     std::optional<std::string> lastFloor;
     double lastProgress = 0;
 };

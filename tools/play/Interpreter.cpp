@@ -280,7 +280,8 @@ void Interpreter::Kill(Words& words) {
 }
 
 void Interpreter::RunAutoplay(Words& words) {
-    Autoplay(*session).Play(words.Number("seconds"), out);
+    const double seconds = words.Number("seconds");
+    Autoplay(*session, !words.Take("serving")).Play(seconds, out);
 }
 
 void Interpreter::RunMonkey(Words& words) {

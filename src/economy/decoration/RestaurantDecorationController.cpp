@@ -95,11 +95,30 @@ void RestaurantDecorationController::OnStarted() {
 void RestaurantDecorationController::OnActivated() {
     TradingManagerUI::ToggleActivities().AddOnce(this, &RestaurantDecorationController::ToogleActivities);
     ZDCheats::SkinFurniture().AddOnce(this, &RestaurantDecorationController::SkinFirstProduct);
+    PopupNavigationController::OnAnyPopupOpened().AddOnce(this, &RestaurantDecorationController::HidePointerUnderPopup);
+    PopupNavigationController::OnAllPopupsClosed().AddOnce(this,
+                                                           &RestaurantDecorationController::ShowPointerAfterPopups);
 }
 
 void RestaurantDecorationController::OnDeactivated() {
     TradingManagerUI::ToggleActivities().Remove(this, &RestaurantDecorationController::ToogleActivities);
     ZDCheats::SkinFurniture().Remove(this, &RestaurantDecorationController::SkinFirstProduct);
+    PopupNavigationController::OnAnyPopupOpened().Remove(this, &RestaurantDecorationController::HidePointerUnderPopup);
+    PopupNavigationController::OnAllPopupsClosed().Remove(this,
+                                                          &RestaurantDecorationController::ShowPointerAfterPopups);
+}
+
+void RestaurantDecorationController::HidePointerUnderPopup() {
+    if (pointer->IsActive()) {
+        pointer->SetActive(false);
+        pointerUnderPopup = true;
+    }
+}
+
+void RestaurantDecorationController::ShowPointerAfterPopups() {
+    if (std::exchange(pointerUnderPopup, false) && isCustomizationOn) {
+        pointer->SetActive(true);
+    }
 }
 
 DecorationJsonClass RestaurantDecorationController::FirstState() const {

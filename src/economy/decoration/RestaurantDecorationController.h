@@ -75,6 +75,10 @@ private:
     void OnStarted() override;
     void OnActivated() override;
     void OnDeactivated() override;
+    /// A screen over decoration mode hides the pins: the tip of one below the screen's edge would read as the screen
+    /// pointing at it.
+    void HidePointerUnderPopup();
+    void ShowPointerAfterPopups();
 
     DecorationJsonClass FirstState() const;
     DecorationJsonClass ReadRecord() const;
@@ -99,6 +103,7 @@ private:
     DecorationJsonClass itemJson;
     Engine::Ref<Engine::Animator> tapAnimator;
     bool isTouched = false;
+    bool pointerUnderPopup = false;
 };
 
 /// The kinds whose picture decoration mode hides unless they are chosen, so that their pointers stand alone.

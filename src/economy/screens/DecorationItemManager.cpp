@@ -5,6 +5,10 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/rating/RatingManager.h"
+
+#include <fmt/core.h>
 
 namespace Zandoro {
 
@@ -19,6 +23,7 @@ void DecorationItemManager::Describe(Type<DecorationItemManager>& type) {
         .Field("coin", &Row::coin)
         .Field("lockGO", &Row::lockGO)
         .Field("textMP", &Row::textMP)
+        .Field("pointsText", &Row::pointsText)
         .Field("normalColor", &Row::normalColor)
         .Field("selectionColor", &Row::selectionColor)
         .State("spriteIndex", &Row::spriteIndex)
@@ -49,6 +54,7 @@ void DecorationItemManager::ClearData() {
     textMP->SetText("");
     textMP->Owner().Parent()->SetActive(false);
     purchaseText->SetActive(false);
+    ShowPoints(false);
     ShowSelected(false);
     SetColor(EdgeColor::normal);
 }
@@ -59,6 +65,16 @@ void DecorationItemManager::ShowCost() const {
     if (product) {
         CurrencySprites::ShowOn(*coin, *product);
     }
+    ShowPoints(cost != 0);
+}
+
+void DecorationItemManager::ShowPoints(bool forSale) const {
+    if (!pointsText) {
+        return;
+    }
+    const bool earns = forSale && !ZDGameManager::Rating()->HasTopRating();
+    pointsText->Owner().Parent()->SetActive(earns);
+    pointsText->SetText(earns ? fmt::format("+{}", RatingManager::GetPointsToAdd(cost)) : std::string());
 }
 
 void DecorationItemManager::ShowSelected(bool shown) const {

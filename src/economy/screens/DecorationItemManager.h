@@ -5,7 +5,7 @@
 namespace Zandoro {
 
 /// An option of the staff and outfit screens, which set its fields themselves: a picture, a price until it is
-/// bought, a lock while it cannot be had, and a frame around the one in use.
+/// bought with the star points that buying it earns, a lock while it cannot be had, and a frame around the one in use.
 class DecorationItemManager final : public Engine::Component {
 public:
     static void Describe(Engine::Type<DecorationItemManager>& type);
@@ -14,6 +14,8 @@ public:
     void ClearData();
     /// Shows the price, or nothing once it costs nothing.
     void ShowCost() const;
+    /// The points towards the next star that buying it earns; hidden once it is owned, or with every star won.
+    void ShowPoints(bool forSale) const;
     void ShowSelected(bool shown) const;
     void ShowLock(bool shown) const;
 
@@ -30,6 +32,8 @@ public:
     Engine::Ref<Engine::Object> coin;
     Engine::Ref<Engine::Object> lockGO;
     Engine::Ref<Engine::Label> textMP;
+    /// Left unset on the staff portraits, which sell nothing.
+    Engine::Ref<Engine::Label> pointsText;
     Engine::Color normalColor;
     Engine::Color selectionColor;
     Engine::Ref<Kestrune::Inventory::ProductObject> product;

@@ -6,6 +6,8 @@
 #include "economy/screens/PopupEmployeeStore.h"
 #include "economy/screens/SkinData.h"
 #include "economy/trading/NStoreObject.h"
+#include "economy/unlocks/CharactersToUnlock.h"
+#include "economy/unlocks/UnlocksManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,7 @@ void PopupEmployeeManager::Describe(Type<PopupEmployeeManager>& type) {
         .Field("employeeStore", &PopupEmployeeManager::employeeStore)
         .Field("startIndex", &PopupEmployeeManager::startIndex)
         .Field("unlockHints", &PopupEmployeeManager::unlockHints)
+        .Field("comingKey", &PopupEmployeeManager::comingKey)
         .Method("OnClickItem", &PopupEmployeeManager::OnClickItem);
 }
 
@@ -71,6 +74,12 @@ void PopupEmployeeManager::OnSkinChanged(EmployeesType kind) {
     }
 }
 
+const std::string& PopupEmployeeManager::UnlockHint(const SkinJsonClass& employee) const {
+    // Once the station is mended the newcomer is on the way, and only waits to be greeted.
+    const bool queued = ZDGameManager::Unlocks()->charactersToUnlock()->IsQueued(employee.employeesType);
+    return queued && !comingKey.empty() ? comingKey : employee.unlockKey;
+}
+
 void PopupEmployeeManager::ShowPortrait(int row) const {
     const DecorationItemManager& item = *itemManagers[row];
     const SkinJsonClass& employee = data->skinData.at(item.spriteIndex);
@@ -92,7 +101,7 @@ void PopupEmployeeManager::LoadItems() {
         if (i < unlockHints.Count()) {
             const bool hint = employee && !hired && !employee->unlockKey.empty();
             unlockHints[i]->Owner().SetActive(hint);
-            unlockHints[i]->SetText(hint ? Localization::Get(employee->unlockKey) : std::string());
+            unlockHints[i]->SetText(hint ? Localization::Get(UnlockHint(*employee)) : std::string());
         }
         if (hired) {
             const Ref<DecorationItemManager>& row = itemManagers[i];

@@ -2,6 +2,8 @@
 
 #include "shell/popups/ModalWithClosePopup.h"
 
+#include <string>
+
 namespace Engine {
 class Label;
 }
@@ -12,9 +14,10 @@ enum class EmployeesType;
 class DecorationItemManager;
 class PopupEmployeeStore;
 class SkinData;
+struct SkinJsonClass;
 
 /// "Menu_EmployeeFull": the staff who are hired, each in the outfit it wears, and beside them the outfit store of the
-/// one tapped. A slot of somebody not yet hired says how they come.
+/// one tapped. A slot of somebody not yet hired says which station brings them, or that they are on their way.
 class PopupEmployeeManager final : public ModalWithClosePopup {
 public:
     static void Describe(Engine::Type<PopupEmployeeManager>& type);
@@ -30,12 +33,16 @@ private:
     /// Dresses the portraits again once somebody changes outfit.
     void OnSkinChanged(EmployeesType kind);
     void ShowPortrait(int row) const;
+    /// Which station brings the employee, or that it is on its way.
+    const std::string& UnlockHint(const SkinJsonClass& employee) const;
 
     Engine::Ref<SkinData> data;
     Engine::List<Engine::Ref<DecorationItemManager>> itemManagers;
     Engine::Ref<PopupEmployeeStore> employeeStore;
     /// Under each slot's lock, in the order of the slots.
     Engine::List<Engine::Ref<Engine::Label>> unlockHints;
+    /// Said under the lock of one whose station is mended, until it is hired.
+    std::string comingKey;
     int startIndex = 0;
 };
 

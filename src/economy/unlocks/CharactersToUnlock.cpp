@@ -133,6 +133,13 @@ void CharactersToUnlock::RemoveCharacterFromList() {
     SaveManager::SetPersistentVariable(newEmployeeInScene, false);
 }
 
+bool CharactersToUnlock::IsQueued(EmployeesType character) const {
+    const auto saved = Json::FromJson<List<SavedCharacters>>(savedCharacters.Value());
+    return saved && std::ranges::any_of(*saved, [character](const SavedCharacters& entry) {
+               return entry.character == character && entry.scene == GetIndexOfVariables();
+           });
+}
+
 bool CharactersToUnlock::GetDataOfCharacters() {
     Log::Info("{} - GetDataOfCharacters ", Owner().Name());
     if (const auto saved = Json::FromJson<List<SavedCharacters>>(savedCharacters.Value())) {

@@ -36,6 +36,10 @@ public:
     /// Ends the introduction that is under way, if any.
     void RemoveCharacterFromList();
 
+    /// Whether that employee waits in the queue of the restaurant on stage: its station is mended, and it is on its
+    /// way.
+    bool IsQueued(EmployeesType character) const;
+
     /// Reads the queue, and tells whether it has entries. One that was never saved gets a placeholder.
     bool GetDataOfCharacters();
     void SaveDataInSaveManager() const;

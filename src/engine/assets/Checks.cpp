@@ -35,6 +35,10 @@ public:
                 Attempt({}, [&] { rule(problems); });
             }
         }
+        if (!Content::Find(settingsPath)) {
+            // Every host and key that the game asks for is declared there; without it, the first ask would fail.
+            problems.Add({}, "the content has no settings.yaml");
+        }
         return std::move(problems);
     }
 

@@ -14,7 +14,8 @@ void AddNameKind(std::string_view kind, NameTest test);
 /// Adds a rule about the content as a whole; it runs once everything is loaded.
 void AddRule(void (*rule)(Problems& problems));
 
-/// Loads every file of the mounted content and applies all rules. No component gets a callback.
+/// Loads every file of the mounted content and applies all rules. No component gets a callback. This is what both
+/// zandoro-check and the game (through ContentVerdict) refuse.
 Problems Run();
 
 } // namespace Engine::Checks

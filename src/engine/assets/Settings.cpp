@@ -70,7 +70,14 @@ void Set(std::string_view key, std::string value) {
 }
 
 void ApplyUserFile() {
-    ApplyFile(Files::UserConfigFolder() / "settings.yaml");
+    std::filesystem::path folder;
+    try {
+        folder = Files::UserConfigFolder();
+    } catch (const std::runtime_error&) {
+        // With no home there is no file of the user's own, and the data folder may well be given elsewhere.
+        return;
+    }
+    ApplyFile(folder / "settings.yaml");
 }
 
 void ApplyFile(const std::filesystem::path& file) {

@@ -5,9 +5,12 @@
 #include "engine/core/RunLocal.h"
 
 #include <glib.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace Engine::Files {
 namespace {
@@ -22,6 +25,38 @@ struct RunFolder {
 };
 
 RunLocal<RunFolder> runFolder;
+
+/// Enough for an account's entry when the system does not say how much that takes.
+constexpr long accountEntryBytes = 16 * 1024;
+
+/// An environment variable that names a folder, if it is set to an absolute path. The base-directory rules ignore an
+/// empty or relative one, which would otherwise put the save in whatever folder the game was started from.
+std::optional<fs::path> AbsoluteFolderIn(const char* variable) {
+    const char* const value = std::getenv(variable);
+    if (!value || !fs::path(value).is_absolute()) {
+        return std::nullopt;
+    }
+    return fs::path(value);
+}
+
+/// $HOME, or else the home folder that the system's account gives.
+fs::path Home() {
+    if (std::optional<fs::path> home = AbsoluteFolderIn("HOME")) {
+        return *home;
+    }
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(static_cast<std::size_t>(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), accountEntryBytes)));
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute()) {
+        return found->pw_dir;
+    }
+    throw std::runtime_error("There is no home folder: HOME is empty or relative, and the system gives none.");
+}
+
+fs::path BaseFolder(const char* variable, const fs::path& withinHome) {
+    return AbsoluteFolderIn(variable).value_or(Home() / withinHome) / gameFolderName;
+}
 
 } // namespace
 
@@ -55,16 +90,30 @@ fs::path FreeName(const fs::path& file) {
 }
 
 fs::path UserDataFolder() {
-    return fs::path(g_get_user_data_dir()) / gameFolderName;
+    return BaseFolder("XDG_DATA_HOME", ".local/share");
 }
 
 fs::path UserConfigFolder() {
-    return fs::path(g_get_user_config_dir()) / gameFolderName;
+    return BaseFolder("XDG_CONFIG_HOME", ".config");
+}
+
+fs::path UserCacheFolder() {
+    return BaseFolder("XDG_CACHE_HOME", ".cache");
+}
+
+fs::path UserRuntimeFolder() {
+    if (std::optional<fs::path> runtime = AbsoluteFolderIn("XDG_RUNTIME_DIR")) {
+        return *runtime;
+    }
+    return fs::temp_directory_path();
 }
 
 fs::path UserPicturesFolder() {
     const char* const pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
-    return (pictures ? fs::path(pictures) : fs::path(g_get_home_dir()) / "Pictures") / gameFolderName;
+    if (pictures && fs::path(pictures).is_absolute()) {
+        return fs::path(pictures) / gameFolderName;
+    }
+    return Home() / "Pictures" / gameFolderName;
 }
 
 fs::path DataFolder() {
@@ -75,7 +124,12 @@ fs::path DataFolder() {
 }
 
 void SetDataFolder(const fs::path& folder) {
-    create_directories(folder);
+    std::error_code error;
+    create_directories(folder, error);
+    if (error || !is_directory(folder, error)) {
+        throw std::runtime_error(fmt::format("The save cannot be kept in {}: {}.", folder.string(),
+                                             error ? error.message() : "it is no folder"));
+    }
     runFolder->chosen = absolute(folder);
 }
 

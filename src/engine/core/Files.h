@@ -16,15 +16,20 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// `file` if that name is free, else the first free one of "name-2.ext", "name-3.ext" and so on.
 std::filesystem::path FreeName(const std::filesystem::path& file);
 
-/// The game's own folders within the user's XDG folders. They need not exist.
+/// The game's own folders within the user's XDG folders. They need not exist. An empty or relative XDG variable is
+/// passed over, and so is such a HOME; throws std::runtime_error, with a message for the player, when no home is left.
 std::filesystem::path UserDataFolder();
 std::filesystem::path UserConfigFolder();
 std::filesystem::path UserPicturesFolder();
+/// The user's folder for what can be made again: XDG_CACHE_HOME, or else ~/.cache.
+std::filesystem::path UserCacheFolder();
+/// The user's folder for sockets and locks that end with the session: XDG_RUNTIME_DIR, or else the temporary folder.
+std::filesystem::path UserRuntimeFolder();
 
 /// Where this run keeps the save and its other files. Until one is set it is a temporary folder that ends with the run,
 /// so a test never touches a player's save.
 std::filesystem::path DataFolder();
-/// Makes the folder if it is missing; throws std::system_error when it cannot.
+/// Makes the folder if it is missing; throws std::runtime_error, with a message for the player, when it cannot.
 void SetDataFolder(const std::filesystem::path& folder);
 
 /// A new, empty folder that is removed, with all it holds, when this object is.

@@ -4,11 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/file.h>
 
-#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -17,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-fs::path LockFileIn(const fs::path& folder) {
-    create_directories(folder);
-    return folder / "instance.lock";
-}
 
 /// Floats are written as text, because JSON has no infinities.
 std::string Encode(const PreferenceFile::Values& values) {
@@ -109,12 +101,7 @@ std::optional<PreferenceFile::Values> TryDecode(const fs::path& file, std::strin
 
 PreferenceFile::PreferenceFile(const fs::path& folder, Disk& disk)
     : disk(disk), current(folder / "preferences.json"), previous(folder / "preferences.previous.json"),
-      instanceLock(LockFileIn(folder), O_RDWR | O_CREAT) {
-    // A file system without locks is no reason not to play.
-    if (flock(instanceLock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error(fmt::format("The game is already running on the save in {}.", folder.string()));
-    }
-}
+      instanceLock(folder) {}
 
 PreferenceFile::Values PreferenceFile::Load() {
     if (std::optional<Values> values = LoadOrSetAside(current)) {
@@ -124,6 +111,10 @@ PreferenceFile::Values PreferenceFile::Load() {
 }
 
 void PreferenceFile::Save(const Values& values) {
+    if (instanceLock.Renew()) {
+        Log::Warning("{} was removed while the game ran; it was made again to hold the save",
+                     current.parent_path().string());
+    }
     disk.Replace(current, Encode(values), keepingPrevious ? fs::path() : previous);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Disk.h"
+#include "engine/core/InstanceLock.h"
 
 #include <map>
 #include <optional>
@@ -21,7 +22,8 @@ public:
 
     /// The newest state that can be read. A damaged file is set aside, never overwritten.
     Values Load();
-    /// Throws std::system_error on failure, which leaves the old or the new state whole.
+    /// Throws std::system_error on failure, which leaves the old or the new state whole. A folder that was deleted
+    /// meanwhile is made again, with its lock, and the whole state written there, so that no progress is lost.
     void Save(const Values& values);
 
     /// The values of the previous good file, which the one in use replaced; none when it is missing or unreadable.
@@ -35,7 +37,7 @@ private:
     Disk& disk;
     std::filesystem::path current;
     std::filesystem::path previous;
-    FileDescriptor instanceLock;
+    InstanceLock instanceLock;
     bool keepingPrevious = false;
 };
 

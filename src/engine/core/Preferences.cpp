@@ -24,7 +24,8 @@ constexpr TimeSpan longestRetryDelay = TimeSpan::FromSeconds(40);
 
 class Store {
 public:
-    ~Store() { Commit(); }
+    /// The last chance to write, which a wait for a retry does not put off.
+    ~Store() { Write(); }
 
     template <class Reader>
     auto Read(Reader reader) {
@@ -42,25 +43,13 @@ public:
     }
 
     bool Commit() {
-        const std::scoped_lock writing(fileMutex);
-        if (IsHeld()) {
+        // A disk that has just refused a write would refuse the next one too. The game saves on each change of focus
+        // and pause, twice as it is minimised, and others ask for a write of their own: each such call waits for the
+        // retry, so that the disk is tried only as often as the retries space it.
+        if (failing && IsRetryPending()) {
             return false;
         }
-        const std::optional<Values> snapshot = TakeUnsaved();
-        try {
-            if (snapshot) {
-                file->Save(*snapshot);
-                retryDelay = firstRetryDelay;
-                failing = false;
-            }
-            return true;
-        } catch (const std::system_error& error) {
-            Log::Error("The preferences were not saved: {}", error.what());
-            failing = true;
-            const std::scoped_lock lock(valuesMutex);
-            WriteAfter(std::exchange(retryDelay, std::min(retryDelay * 2, longestRetryDelay)));
-            return false;
-        }
+        return Write();
     }
 
     bool IsFailing() const { return failing; }
@@ -105,6 +94,28 @@ public:
     }
 
 private:
+    bool Write() {
+        const std::scoped_lock writing(fileMutex);
+        if (IsHeld()) {
+            return false;
+        }
+        const std::optional<Values> snapshot = TakeUnsaved();
+        try {
+            if (snapshot) {
+                file->Save(*snapshot);
+                retryDelay = firstRetryDelay;
+                failing = false;
+            }
+            return true;
+        } catch (const std::system_error& error) {
+            Log::Error("The preferences were not saved: {}", error.what());
+            failing = true;
+            const std::scoped_lock lock(valuesMutex);
+            WriteAfter(std::exchange(retryDelay, std::min(retryDelay * 2, longestRetryDelay)));
+            return false;
+        }
+    }
+
     void WriteAfter(TimeSpan delay) {
         unsaved = true;
         // A running countdown is left alone, so that steady changes cannot put the write off.
@@ -116,6 +127,12 @@ private:
     bool IsHeld() {
         const std::scoped_lock lock(valuesMutex);
         return held;
+    }
+
+    /// After a failure the countdown that runs is the retry's.
+    bool IsRetryPending() {
+        const std::scoped_lock lock(valuesMutex);
+        return writer.IsRunning();
     }
 
     std::optional<Values> TakeUnsaved() {
@@ -134,7 +151,7 @@ private:
     /// Guarded by `fileMutex`.
     TimeSpan retryDelay = firstRetryDelay;
     std::atomic<bool> failing = false;
-    Timer writer{[this] { Commit(); }};
+    Timer writer{[this] { Write(); }};
 };
 
 RunLocal<Store> store;

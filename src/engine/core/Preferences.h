@@ -36,7 +36,8 @@ std::optional<std::string> GetPreviousAsText(std::string_view key);
 void KeepPrevious();
 
 /// Returns when every change is on the disk. A failure is logged, gives false, and is retried later, less often the
-/// longer the failures go on. While the writes are held it writes nothing and gives false.
+/// longer the failures go on; until that retry, a call gives false without trying the disk, but the end of the run
+/// tries it all the same. While the writes are held it writes nothing and gives false.
 bool Commit();
 /// Whether the latest write failed: from then until one gets through, each change lives in memory only.
 bool IsFailing();

@@ -3,15 +3,19 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/QuitSignals.h"
 #include "engine/desktop/SdlDevice.h"
 #include "engine/desktop/SdlWindow.h"
 #include "engine/desktop/SvgPainting.h"
 #include "engine/desktop/WindowInput.h"
+#include "engine/desktop/WindowPlacement.h"
+#include "engine/desktop/XDisplay.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace Engine {
@@ -31,13 +35,23 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     Screen::SetSize(window->PixelSize());
     Rendering::SetBackend(std::make_unique<SdlDevice>(window), svgPainting, Rendering::Preparation::Ahead);
     Input::SetClipboard(Clipboard::Read);
+    QuitSignals::Catch();
 }
 
 void GameWindow::OpenAhead() {
-    window->OpenAhead();
+    Place();
+    window->OpenAhead(SdlDevice::WarmUpDrawing);
+}
+
+void GameWindow::Place() {
+    if (!std::exchange(placed, true)) {
+        window->Place(WindowPlacement::Remembered(SdlWindow::Screens()));
+        Screen::SetSize(window->PixelSize());
+    }
 }
 
 void GameWindow::Run() {
+    Place();
     auto lastFrame = SteadyClock::now() - framePeriod;
     auto nextFrame = SteadyClock::now();
     bool shown = false;
@@ -58,12 +72,16 @@ void GameWindow::Run() {
         std::this_thread::sleep_until(nextFrame);
     }
     application.Shutdown();
+    if (XDisplay::IsLost()) {
+        throw std::runtime_error("The connection to the display was lost. The game was saved before it ended.");
+    }
 }
 
 void GameWindow::ReadEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         Handle(event);
     }
+    QuitIfDue();
     SleepWhileMinimized();
 }
 
@@ -75,6 +93,16 @@ void GameWindow::SleepWhileMinimized() {
         if (whileMinimized) {
             whileMinimized();
         }
+        QuitIfDue();
+    }
+}
+
+void GameWindow::QuitIfDue() {
+    if (XDisplay::IsLost() && !Application::IsQuitRequested()) {
+        Log::Error("The connection to the display was lost; the game quits");
+    }
+    if (QuitSignals::Came() || XDisplay::IsLost()) {
+        Application::Quit();
     }
 }
 
@@ -82,14 +110,47 @@ void GameWindow::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {
-        HandleWindowEvent(event.window.event);
-    } else {
+        HandleWindowEvent(event.window);
+    } else if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || !HandleFullScreenKey(event.key)) {
         ForwardInput(event, *window);
     }
 }
 
-void GameWindow::HandleWindowEvent(int kind) {
-    switch (kind) {
+bool GameWindow::HandleFullScreenKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (event.type == SDL_KEYUP) {
+        if (key != swallowedKey) {
+            return false;
+        }
+        swallowedKey = 0;
+        return true;
+    }
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (key != SDLK_F11 && !(enter && (event.keysym.mod & KMOD_ALT) != 0)) {
+        return false;
+    }
+    swallowedKey = key;
+    if (event.repeat == 0) {
+        window->SetFullScreen(!window->IsFullScreen());
+        const bool on = window->IsFullScreen();
+        Log::Info("{}", on ? "The window fills the screen" : "The window is a window again");
+        WindowPlacement::RememberFullScreen(on);
+    }
+    return true;
+}
+
+void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (!window->RefuseTooSmall({event.data1, event.data2}) && window->IsWindowed()) {
+            WindowPlacement::RememberSize({event.data1, event.data2});
+        }
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        if (window->IsWindowed()) {
+            WindowPlacement::RememberPosition({event.data1, event.data2});
+        }
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         application.Minimize();
         break;

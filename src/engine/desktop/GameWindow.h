@@ -5,6 +5,8 @@
 #include <string>
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
 
 namespace Engine {
 
@@ -19,9 +21,10 @@ public:
     GameWindow(Application& application, const std::string& title);
 
     /// Begins to open the window on another thread, while the run loads what its first frame shows; otherwise that
-    /// frame opens it. Start the run's own threads first.
+    /// frame opens it. Start the run's own threads first, and open the preferences, which keep the window's place.
     void OpenAhead();
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
+    /// Throws, with a message for the player, when the display was lost, once the game has quit and saved.
     void Run();
     /// Done about once a second while the window is minimised, and the game sleeps.
     void SetWhileMinimized(std::function<void()> task) { whileMinimized = std::move(task); }
@@ -29,15 +32,24 @@ public:
     void SetAfterFirstFrame(std::function<void()> task) { afterFirstFrame = std::move(task); }
 
 private:
+    /// Opens the window where the preferences say, once.
+    void Place();
     void ReadEvents();
     void SleepWhileMinimized();
+    /// After a signal or the loss of the display.
+    void QuitIfDue();
     void Handle(const SDL_Event& event);
-    void HandleWindowEvent(int kind);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    /// F11 and Alt+Enter toggle full screen; the game sees neither their press nor their release.
+    bool HandleFullScreenKey(const SDL_KeyboardEvent& event);
 
     Application& application;
     std::shared_ptr<SdlWindow> window;
     std::function<void()> whileMinimized;
     std::function<void()> afterFirstFrame;
+    bool placed = false;
+    /// The key that toggled full screen, until it is released.
+    int swallowedKey = 0;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/desktop/SvgPainting.h"
 #include "engine/render/Rendering.h"
 
+#include <array>
 #include <cstddef>
 
 namespace Engine {
@@ -50,24 +51,6 @@ private:
     Pixels size;
 };
 
-/// Points the renderer at a texture until this goes.
-class DrawingInto {
-public:
-    DrawingInto(SDL_Renderer* renderer, const SdlTexture& target)
-        : renderer(renderer), previous(SDL_GetRenderTarget(renderer)) {
-        if (SDL_SetRenderTarget(renderer, target.Handle()) != 0) {
-            ThrowSdlError("Cannot draw into a texture");
-        }
-    }
-    DrawingInto(const DrawingInto&) = delete;
-    DrawingInto& operator=(const DrawingInto&) = delete;
-    ~DrawingInto() { SDL_SetRenderTarget(renderer, previous); }
-
-private:
-    SDL_Renderer* renderer;
-    SDL_Texture* previous;
-};
-
 } // namespace
 
 SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(window)) {}
@@ -76,20 +59,23 @@ std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
     return std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_STATIC);
 }
 
-std::unique_ptr<Texture> SdlDevice::Enlarged(const Texture& texture, Pixels size) {
-    const auto& old = static_cast<const SdlTexture&>(texture);
-    // The pixels are copied on the card, so that no copy of them need be kept in memory.
-    auto larger = std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_TARGET);
-    const SDL_Rect area = ToSdl({{0, 0}, old.Size()});
-    {
-        const DrawingInto drawing(Renderer(), *larger);
-        SDL_SetTextureBlendMode(old.Handle(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(old.Handle(), SDL_ScaleModeNearest);
-        if (SDL_RenderCopy(Renderer(), old.Handle(), &area, &area) != 0) {
-            ThrowSdlError("Cannot copy a texture");
+void SdlDevice::WarmUpDrawing(SDL_Renderer* renderer) {
+    // A software driver has code of its own for textures whose sides are powers of two, as atlas pages are, and for
+    // the others, as backdrops are; and each blend is another.
+    for (const Pixels& size : {Pixels(2, 2), Pixels(3, 3)}) {
+        const SdlTexture texture(renderer, size, SDL_TEXTUREACCESS_STATIC);
+        for (const bool opaque : {true, false}) {
+            SDL_SetTextureBlendMode(texture.Handle(), opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+            const std::array<SDL_Vertex, 3> corners{{
+                {{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                {{4, 0}, {255, 255, 255, 255}, {1, 0}},
+                {{0, 4}, {255, 255, 255, 255}, {0, 1}},
+            }};
+            SDL_RenderGeometry(renderer, texture.Handle(), corners.data(), static_cast<int>(corners.size()), nullptr,
+                               0);
         }
+        SDL_RenderFlush(renderer);
     }
-    return larger;
 }
 
 void SdlDevice::Present(const FrameData& frame) {

@@ -17,8 +17,11 @@ public:
     explicit SdlDevice(std::shared_ptr<SdlWindow> window = nullptr);
 
     void WarmUp() override { Renderer(); }
+    /// Draws a little of every kind that frames draw, into the back buffer, which the first frame clears: the driver
+    /// compiles its code for each kind when it is first drawn, and the first frame need not wait for that. For the
+    /// thread that makes the renderer.
+    static void WarmUpDrawing(SDL_Renderer* renderer);
     std::unique_ptr<Texture> CreateTexture(Pixels size) override;
-    std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) override;
     void Present(const FrameData& frame) override;
     Bitmap Capture(const FrameData& frame) override;
 

@@ -1,6 +1,8 @@
 #include "engine/desktop/SdlWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/desktop/XDisplay.h"
 
 #include <fmt/core.h>
 
@@ -9,19 +11,21 @@
 namespace Engine {
 namespace {
 
-constexpr Vec2 designSize{designWidth, designHeight};
-constexpr Pixels smallestWindow{640, 360};
-/// The window opens at the design size, or at this share of a desktop on which that would look lost.
-constexpr float shareOfDesktop = 2.0F / 3;
+Rect RectOf(const SDL_Rect& rect) {
+    return {Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)};
+}
 
-Pixels OpeningSize() {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayBounds(0, &desktop) != 0) {
-        return designSize;
+/// In points: that of the screen under its middle when it fills one, else its own.
+Pixels OpeningSize(const WindowPlacement& placement) {
+    if (placement.fullScreen) {
+        const Pixels corner = placement.position.value_or(Pixels{});
+        const SDL_Rect area{corner.x, corner.y, placement.size.x, placement.size.y};
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetRectDisplayIndex(&area), 0), &screen) == 0) {
+            return {screen.w, screen.h};
+        }
     }
-    const Vec2 room = Vec2(desktop.w, desktop.h) / designSize;
-    const float fit = std::min(room.x, room.y);
-    return glm::round(designSize * std::max(fit * shareOfDesktop, std::min(fit, 1.0F)));
+    return placement.size;
 }
 
 /// With no display SDL falls back on drivers that show nothing.
@@ -37,8 +41,8 @@ void ThrowSdlError(std::string_view what) {
 
 SdlWindow::Video::Video(Kind kind) {
     const bool visible = kind == Kind::Visible;
-    // SDL turns SIGINT and SIGTERM into a quit event, which only a visible window's loop would read.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
+    // The window that the game plays in catches the signals that quit it by itself, more of them than SDL would.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -61,19 +65,42 @@ SdlWindow::Video::Video(Kind kind) {
 }
 
 SdlWindow::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Taking a window down waits for the display to confirm it, which a lost one never does.
+    if (!XDisplay::IsLost()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
-SdlWindow::SdlWindow(Kind kind, std::string title)
-    : kind(kind), title(std::move(title)), video(kind),
-      openingSize(kind == Kind::Visible ? OpeningSize() : smallestWindow) {}
+SdlWindow::SdlWindow(Kind kind, std::string title) : kind(kind), title(std::move(title)), video(kind) {
+    const std::vector<Rect> screens = kind == Kind::Visible ? Screens() : std::vector<Rect>{};
+    Place({.size = screens.empty() ? WindowPlacement::smallest
+                                   : WindowPlacement::FirstSize(Pixels(screens.front().Size()))});
+}
 
-void SdlWindow::OpenAhead() {
+void SdlWindow::Place(const WindowPlacement& where) {
+    placement = where;
+    openingSize = OpeningSize(placement);
+}
+
+std::vector<Rect> SdlWindow::Screens() {
+    std::vector<Rect> screens;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        if (SDL_Rect area{}; SDL_GetDisplayUsableBounds(index, &area) == 0) {
+            screens.push_back(RectOf(area));
+        }
+    }
+    return screens;
+}
+
+void SdlWindow::OpenAhead(std::function<void(SDL_Renderer*)> thenThere) {
     if (opening.valid() || renderer) {
         return;
     }
-    opening = std::async(std::launch::async, [this] {
+    opening = std::async(std::launch::async, [this, thenThere = std::move(thenThere)] {
         Make(SDL_WINDOW_HIDDEN);
+        if (thenThere) {
+            thenThere(renderer.get());
+        }
         // So that the thread that draws can take the context over.
         SDL_GL_MakeCurrent(window.get(), nullptr);
     });
@@ -82,6 +109,12 @@ void SdlWindow::OpenAhead() {
 SdlWindow::~SdlWindow() {
     if (opening.valid()) {
         opening.wait();
+    }
+    if (XDisplay::IsLost()) {
+        // Taking them down waits for the display to confirm it, which a lost one never does. The process ends next,
+        // and takes them with it.
+        [[maybe_unused]] SDL_Renderer* const leftRenderer = renderer.release();
+        [[maybe_unused]] SDL_Window* const leftWindow = window.release();
     }
 }
 
@@ -105,15 +138,66 @@ void SdlWindow::Show() {
     }
 }
 
+void SdlWindow::SetFullScreen(bool on) {
+    Handle();
+    Fill(on);
+}
+
+void SdlWindow::Fill(bool on) {
+    if (!XDisplay::HasWindowManager(window.get())) {
+        CoverScreen(on);
+    } else if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
+    }
+}
+
+void SdlWindow::CoverScreen(bool on) {
+    if (on == covered.has_value()) {
+        return;
+    }
+    SDL_Rect area{};
+    if (on) {
+        SDL_GetWindowPosition(window.get(), &area.x, &area.y);
+        SDL_GetWindowSize(window.get(), &area.w, &area.h);
+        covered = area;
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &area);
+    } else {
+        area = *std::exchange(covered, std::nullopt);
+    }
+    SDL_SetWindowPosition(window.get(), area.x, area.y);
+    SDL_SetWindowSize(window.get(), area.w, area.h);
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return IsOpen() && (covered || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+bool SdlWindow::IsWindowed() const {
+    return IsOpen() && !IsFullScreen() && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) == 0;
+}
+
+bool SdlWindow::RefuseTooSmall(Pixels points) {
+    const Pixels allowed = glm::max(points, WindowPlacement::smallest);
+    if (allowed == points || !IsWindowed() || std::exchange(refusedSize, points) == points) {
+        return false;
+    }
+    SDL_SetWindowSize(window.get(), allowed.x, allowed.y);
+    return true;
+}
+
 void SdlWindow::Make(Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingSize.x,
-                                  openingSize.y,
+    const Pixels corner = placement.position.value_or(Pixels(SDL_WINDOWPOS_CENTERED));
+    window.reset(SDL_CreateWindow(title.c_str(), corner.x, corner.y, placement.size.x, placement.size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
     if (!window) {
         ThrowSdlError("Cannot open a window with OpenGL");
     }
-    SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
+    SDL_SetWindowMinimumSize(window.get(), WindowPlacement::smallest.x, WindowPlacement::smallest.y);
+    XDisplay::Watch(window.get());
+    if (placement.fullScreen) {
+        Fill(true);
+    }
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer) {
         ThrowSdlError("Cannot draw with OpenGL");

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/desktop/Owned.h"
+#include "engine/desktop/WindowPlacement.h"
 #include "engine/render/Bitmap.h"
 
 #include <SDL.h>
 
+#include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -28,15 +32,29 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Begins to make both on another thread. The window stays hidden until the first frame is shown. Threads that are
-    /// started after this may wait while it loads the OpenGL driver, so start them first.
-    void OpenAhead();
+    /// Where the window will open, in place of the first start's place; before it is made.
+    void Place(const WindowPlacement& placement);
+    /// The usable area of each screen, the main one first, in the desktop's points.
+    static std::vector<Rect> Screens();
+
+    /// Begins to make both on another thread, which then does `thenThere` with the renderer. The window stays hidden
+    /// until the first frame is shown. Threads that are started after this may wait while it loads the OpenGL driver,
+    /// so start them first.
+    void OpenAhead(std::function<void(SDL_Renderer*)> thenThere = {});
     /// These make both, or wait until they are made, and throw, likewise, if there is no OpenGL. Only the thread that
     /// draws calls them.
     SDL_Window* Handle();
     SDL_Renderer* Renderer();
     /// Puts the window on screen the first time; after that, the desktop decides.
     void Show();
+    /// Fills the screen, at its own resolution, or goes back to the window that it was. A failure is logged.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+    /// Neither filling the screen nor maximised: a size or place that the player chose.
+    bool IsWindowed() const;
+    /// Sets a window that something made smaller than it may be back to the smallest size, unless the desktop insists
+    /// on that size. Gives whether it did.
+    bool RefuseTooSmall(Pixels points);
 
     /// The size that window events speak of.
     Pixels Size() const;
@@ -53,13 +71,22 @@ private:
 
     /// Makes both on the calling thread, whose OpenGL context the renderer's is then.
     void Make(Uint32 flags);
+    void Fill(bool on);
+    /// Fills the screen where no window manager would: sets the window over it, and back where it was.
+    void CoverScreen(bool on);
     /// Whether the window can be asked about on the thread that draws.
     bool IsOpen() const { return !opening.valid() && window; }
 
     Kind kind;
     std::string title;
     Video video;
+    WindowPlacement placement;
+    /// What the drawing is laid out for until the window is open.
     Pixels openingSize;
+    /// A size that was refused once; when it comes again, the desktop means it.
+    Pixels refusedSize{};
+    /// Where the window was while it covers the screen by itself.
+    std::optional<SDL_Rect> covered;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     bool shown = false;

@@ -7,8 +7,12 @@ namespace Engine {
 namespace {
 
 constexpr int pageSide = 2048;
-/// A page for small pictures starts this tall, and doubles as it fills.
-constexpr int firstSharedRows = 512;
+/// A page for small pictures is this tall from the start, and never grows: a texture is made in one go, which costs the
+/// frame that needs it far less than making a taller one and copying the old into it, and a full page is followed by a
+/// new one, so that the old and the new never take memory side by side.
+constexpr int sharedRows = 1024;
+/// The rim that keeps neighbours out of filtered samples, on each side.
+constexpr int rim = 1;
 /// A picture with a longer side, or with more pixels, gets a texture of its own.
 constexpr int longestSharedSide = 1500;
 constexpr int mostSharedPixels = 512 * 512;
@@ -18,12 +22,13 @@ constexpr int mostIdleFrames = 60 * 60;
 constexpr int bandRows = 64;
 
 bool IsLarge(Pixels size) {
-    return std::max(size.x, size.y) > longestSharedSide || size.x * size.y > mostSharedPixels;
+    return std::max(size.x, size.y) > longestSharedSide || size.y + (2 * rim) > sharedRows ||
+           size.x * size.y > mostSharedPixels;
 }
 
 } // namespace
 
-std::optional<Pixels> AtlasPage::Reserve(Pixels room, int rows) {
+std::optional<Pixels> AtlasPage::Reserve(Pixels room) {
     if (skyline.empty()) {
         skyline.push_back({.x = 0, .width = size.x, .depth = 0});
     }
@@ -33,7 +38,7 @@ std::optional<Pixels> AtlasPage::Reserve(Pixels room, int rows) {
         for (auto ledge = first; ledge != skyline.end() && ledge->x < first->x + room.x; ++ledge) {
             top = std::max(top, ledge->depth);
         }
-        if (top + room.y <= rows && (!best || top < best->y)) {
+        if (top + room.y <= size.y && (!best || top < best->y)) {
             best = Pixels(first->x, top);
         }
     }
@@ -98,7 +103,7 @@ void Atlas::MoveIn(const Picture& picture) {
         const Bitmap rimmed = picture.packed.IsEmpty() ? picture.bitmap.Extruded() : picture.packed.Extruded();
         std::tie(page, corner) = ReserveShared(rimmed.Size());
         page->texture->Write(corner, rimmed);
-        corner += 1;
+        corner += rim;
     }
     const Vec2 topLeft(corner);
     const Vec2 bottomRight(corner + picture.Size());
@@ -128,27 +133,13 @@ void Atlas::WriteWhole(Texture& texture, const Picture& picture) {
 
 std::pair<std::shared_ptr<AtlasPage>, Pixels> Atlas::ReserveShared(Pixels room) {
     for (const auto& page : pages) {
-        if (const auto corner = page->shared ? page->Reserve(room, pageSide) : std::nullopt) {
-            Grow(*page, corner->y + room.y);
+        if (const auto corner = page->shared ? page->Reserve(room) : std::nullopt) {
             return {page, *corner};
         }
     }
-    const auto page = AddPage({pageSide, firstSharedRows});
+    const auto page = AddPage({pageSide, sharedRows});
     page->shared = true;
-    const Pixels corner = page->Reserve(room, pageSide).value();
-    Grow(*page, corner.y + room.y);
-    return {page, corner};
-}
-
-void Atlas::Grow(AtlasPage& page, int rows) {
-    int height = page.size.y;
-    while (height < rows) {
-        height *= 2;
-    }
-    if (height != page.size.y) {
-        page.size.y = std::min(height, pageSide);
-        page.texture = device.Enlarged(*page.texture, page.size);
-    }
+    return {page, page->Reserve(room).value()};
 }
 
 std::shared_ptr<AtlasPage> Atlas::AddPage(Pixels size) {

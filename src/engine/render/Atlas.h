@@ -26,20 +26,19 @@ struct AtlasPage {
     /// Across the whole width, from the left.
     std::vector<Ledge> skyline;
 
-    /// Takes the place nearest the top for a picture of that size that ends within the first `rows` rows, which may be
-    /// more than the page has yet.
-    std::optional<Pixels> Reserve(Pixels room, int rows);
+    /// Takes the place nearest the top for a picture of that size, if it fits.
+    std::optional<Pixels> Reserve(Pixels room);
 };
 
 /// Keeps pictures on the graphics card, packed into few textures. It never frees a single picture: it drops whole
-/// pages, and the pictures that are still wanted move in again when they are next drawn. A page for small pictures
-/// starts short and grows downwards as they come, keeping those it has where they are.
+/// pages, and the pictures that are still wanted move in again when they are next drawn. Small pictures fill a page
+/// from the top, and once it is full they go on a new one.
 class Atlas {
 public:
     struct Place {
         const AtlasPage* page;
-        /// The picture's bottom left (`min`) and top right (`max`) corners, in pixels of the page from its top left.
-        /// They hold while the page grows; its size turns them into texture coordinates.
+        /// The picture's bottom left (`min`) and top right (`max`) corners, in pixels of the page from its top left;
+        /// the page's size turns them into texture coordinates.
         Rect area;
     };
 
@@ -54,8 +53,6 @@ private:
     void MoveIn(const Picture& picture);
     static void WriteWhole(Texture& texture, const Picture& picture);
     std::pair<std::shared_ptr<AtlasPage>, Pixels> ReserveShared(Pixels room);
-    /// Makes the page tall enough for that many rows.
-    void Grow(AtlasPage& page, int rows);
     std::shared_ptr<AtlasPage> AddPage(Pixels size);
 
     GraphicsDevice& device;

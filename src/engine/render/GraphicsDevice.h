@@ -49,8 +49,6 @@ public:
     /// Does now whatever slow start-up its first use would. Harmless to repeat.
     virtual void WarmUp() = 0;
     virtual std::unique_ptr<Texture> CreateTexture(Pixels size) = 0;
-    /// A new texture of that size whose top left holds all of the pixels of `texture`, which is no smaller.
-    virtual std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) = 0;
     /// Shows the frame in the window.
     virtual void Present(const FrameData& frame) = 0;
     /// Draws the frame aside and reads it back.

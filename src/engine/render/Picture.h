@@ -31,6 +31,8 @@ public:
     bool IsEmpty() const { return size.x == 0; }
     /// False once the pixels have been let go.
     bool HasPixels() const { return !bitmap.IsEmpty() || !packed.IsEmpty(); }
+    /// Whether it has moved into the atlas, and has not been dropped from it since.
+    bool IsOnCard() const { return !page.expired(); }
     /// Its pixels are neither here nor on the card: whoever made it has to make it again before it can be drawn.
     bool IsLost() const { return !IsEmpty() && !HasPixels() && page.expired(); }
     /// Whether it covers all that it is drawn over. Worked out once, while it still has its pixels, so the thread that

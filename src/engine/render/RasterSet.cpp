@@ -24,10 +24,17 @@ float StepFor(float scale) {
 RasterSet::RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part)
     : document(std::move(document)), part(std::move(part)) {}
 
-void RasterSet::Prepare(Rasterizer& rasterizer, bool evenIfHuge) {
-    if (evenIfHuge || part.box.Size().x * part.box.Size().y <= largestPreparedArea) {
-        rasterizer.Prepare(JobFor(1));
+bool RasterSet::IsHuge() const {
+    return part.box.Size().x * part.box.Size().y > largestPreparedArea;
+}
+
+std::shared_ptr<RasterJob> RasterSet::Prepare(Rasterizer& rasterizer, bool evenIfHuge) {
+    if (!evenIfHuge && IsHuge()) {
+        return nullptr;
     }
+    const std::shared_ptr<RasterJob>& job = JobFor(1);
+    rasterizer.Prepare(job);
+    return job;
 }
 
 const Raster* RasterSet::At(float density, Rasterizer& rasterizer, bool exact) {

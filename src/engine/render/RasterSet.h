@@ -14,7 +14,10 @@ public:
     RasterSet(std::shared_ptr<const SvgDocument> document, SvgPart part);
 
     /// Has the sprite painted at the screen's density when there is time, unless it is huge and not `evenIfHuge`.
-    void Prepare(Rasterizer& rasterizer, bool evenIfHuge);
+    /// Gives the job, or none.
+    std::shared_ptr<RasterJob> Prepare(Rasterizer& rasterizer, bool evenIfHuge);
+    /// As large as a backdrop.
+    bool IsHuge() const;
     /// The pixels for `density` pixels to a design pixel. While those are being painted, another density stands in,
     /// unless `exact`. With nothing to give it returns none, and has required the job of the rasteriser.
     const Raster* At(float density, Rasterizer& rasterizer, bool exact);

@@ -90,6 +90,11 @@ void Rasterizer::HoldBackground(bool held) {
     wakeUp.notify_all();
 }
 
+bool Rasterizer::IsBusy() {
+    const std::scoped_lock lock(mutex);
+    return running > 0 || !pressing.empty() || !background.empty() || !required.empty();
+}
+
 void Rasterizer::Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job) {
     if (workers.size() < WorkerCount()) {
         workers.emplace_back(&Rasterizer::Work, this);
@@ -111,11 +116,13 @@ void Rasterizer::Work() {
         Queue& queue = pressing.empty() ? background : pressing;
         const auto job = queue.front().lock();
         queue.pop_front();
+        ++running;
         lock.unlock();
         if (job) {
             Run(*job);
         }
         lock.lock();
+        --running;
         if (job && pressing.empty() && background.empty()) {
             // Painting leaves much memory free but in pieces, which a worker that runs out of work gives back.
             lock.unlock();

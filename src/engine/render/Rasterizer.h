@@ -61,6 +61,8 @@ public:
     void StartWorkers();
     /// While held, the sprites prepared for some time wait, and only what frames need is painted.
     void HoldBackground(bool held);
+    /// Whether any job waits or is being painted.
+    bool IsBusy();
 
 private:
     using Queue = std::deque<std::weak_ptr<RasterJob>>;
@@ -78,6 +80,7 @@ private:
     Queue background;
     bool stopping = false;
     bool backgroundHeld = false;
+    int running = 0;
     std::vector<std::thread> workers;
 };
 

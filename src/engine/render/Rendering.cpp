@@ -34,6 +34,8 @@ struct Backend {
     Batcher batcher{atlas};
     Rasterizer rasterizer;
     Preparation preparation;
+    /// Huge art that will be shown soon: it goes on the card once painted, and stays there.
+    std::vector<std::weak_ptr<RasterJob>> onCardAhead;
     /// A capture waits for the right density of every sprite, so that it never depends on timing.
     bool capturing = false;
     bool firstFrame = true;
@@ -99,10 +101,37 @@ void DrawScreen(const DrawingOrder& order, Batcher& batcher) {
     }
 }
 
+/// Moves one more picture of the huge art that will be shown soon onto the card, and keeps those already there from
+/// being dropped as idle. Making a texture for a backdrop takes a frame several milliseconds, as the driver clears its
+/// memory page by page; so it is done in a frame of its own, and only once nothing is being painted, so that the
+/// textures never add to the memory that painting takes.
+void PutOnCardAhead(Backend& backend) {
+    bool mayMove = !backend.rasterizer.IsBusy();
+    std::erase_if(backend.onCardAhead, [&](const std::weak_ptr<RasterJob>& held) {
+        const std::shared_ptr<RasterJob> job = held.lock();
+        if (!job) {
+            return true;
+        }
+        if (!job->done) {
+            return false;
+        }
+        const Picture& picture = job->raster.picture;
+        // What was painted empty needs no place, and a picture that the atlas let go is painted when it is shown.
+        if (picture.IsEmpty() || picture.IsLost()) {
+            return true;
+        }
+        if (picture.IsOnCard() || std::exchange(mayMove, false)) {
+            backend.atlas.Find(picture);
+        }
+        return false;
+    });
+}
+
 /// The picture of one camera, or with none, of the whole screen.
 FrameData Compose(Backend& backend, const Camera* camera, bool capturing) {
     backend.capturing = capturing;
     backend.atlas.Tidy();
+    PutOnCardAhead(backend);
     const DrawingOrder order = RenderersInOrder();
     // A first pass finds all the sprites that have no pixels yet, so that they can be painted side by side.
     do {
@@ -155,9 +184,12 @@ int DrawCalls() {
     return backend ? backend->drawCalls : 0;
 }
 
-void Prepare(RasterSet& rasters, bool evenIfHuge) {
+void Prepare(RasterSet& rasters, bool soon) {
     if (auto& backend = *current; backend && backend->preparation == Preparation::Ahead) {
-        rasters.Prepare(backend->rasterizer, evenIfHuge);
+        // Small pictures move in as they are drawn, so that those drawn together stay on one page.
+        if (const auto job = rasters.Prepare(backend->rasterizer, soon); job && soon && rasters.IsHuge()) {
+            backend->onCardAhead.push_back(job);
+        }
     }
 }
 

@@ -34,8 +34,10 @@ Bitmap CaptureCamera(const Camera& camera);
 /// How many the last frame or capture took.
 int DrawCalls();
 
-/// For sprites: has one painted ahead, if this run does that; a huge one only when asked.
-void Prepare(RasterSet& rasters, bool evenIfHuge = false);
+/// For sprites: has one painted ahead, if this run does that. A huge one only if it is sure to be shown `soon`; such a
+/// one is also put on the card once it is painted, one a frame, and kept there for as long as it lives, so that the
+/// frame that first shows it makes no texture for it.
+void Prepare(RasterSet& rasters, bool soon = false);
 /// For sprites, while a frame is drawn: the pixels to use, or none if the frame will be drawn again for them.
 const Raster* RasterAt(RasterSet& rasters, float density);
 

@@ -38,8 +38,8 @@ public:
     bool IsSliced() const { return slices != Borders{}; }
 
     /// Has it painted in the background at the screen's density, even when it is as large as a backdrop, which is
-    /// otherwise painted only once it is shown: for art that is sure to be shown soon. Not in a run that paints on
-    /// demand.
+    /// otherwise painted only once it is shown, and then put on the card: for art that is sure to be shown soon. Not in
+    /// a run that paints on demand.
     void PaintAhead() const;
     /// For the painter: its pixels at about `density` to a design pixel, or none while they are being made.
     const Raster* RasterAt(float density) const;

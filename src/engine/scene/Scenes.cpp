@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentVerdict.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/RunLocal.h"
@@ -79,7 +80,9 @@ void AdvanceLoads() {
     if (PendingLoad& next = pending->front(); !next.built) {
         next.built = Assets::BuildScene(next.name);
         next.status->progress = builtProgress;
-        // The content of the scene that the first one loads has proved sound, so what the start wrote may be saved.
+        // The content of the scene that the first one loads has proved sound. Once the check of all of it agrees, what
+        // the start wrote may be saved.
+        ContentVerdict::Await();
         Preferences::Release();
     } else if (next.status->allowActivation) {
         PendingLoad load = pending->Take(0);

@@ -9,7 +9,10 @@
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/rating/RatingManager.h"
 #include "shell/hud/CountUp.h"
+#include "shell/hud/MainHudController.h"
 #include "shell/hud/ParticleController.h"
+#include "shell/hud/PopupInfoController.h"
+#include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
 
@@ -32,7 +35,11 @@ float Progress(const RatingManager& manager) {
 void RatingUI::Describe(Type<RatingUI>& type) {
     type.Field("pointsTxt", &RatingUI::pointsTxt)
         .Field("progressBar", &RatingUI::progressBar)
-        .Field("stars", &RatingUI::stars);
+        .Field("stars", &RatingUI::stars)
+        .Field("explanationKey", &RatingUI::explanationKey)
+        .Field("topRatingKey", &RatingUI::topRatingKey)
+        .Field("explanationSeconds", &RatingUI::explanationSeconds)
+        .Method("Explain", &RatingUI::Explain);
 }
 
 void RatingUI::SetInitialUI() {
@@ -48,6 +55,15 @@ void RatingUI::SetInitialUI() {
     progressBar->SetFillAmount(Progress(*manager));
     pointsTxt->Owner().SetActive(!manager->HasTopRating());
     ShowPoints(manager->CurrentPoints());
+}
+
+void RatingUI::Explain() const {
+    if (!ZDTutorialManager::isTutorialFinished()) {
+        return;
+    }
+    PopupInfoController& banner = *ZDGameManager::MainHud()->InfoPopup();
+    banner.ShowPopup(ZDGameManager::Rating()->HasTopRating() ? topRatingKey : explanationKey);
+    banner.StartRoutine(banner.WaitToClose(explanationSeconds));
 }
 
 void RatingUI::ResetProgressBar() const {

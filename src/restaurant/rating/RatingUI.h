@@ -3,6 +3,8 @@
 #include "engine/core/List.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Engine {
 class Image;
 class Label;
@@ -10,7 +12,8 @@ class Label;
 
 namespace Zandoro {
 
-/// The row of stars with the points and the bar towards the next one, on the HUD and in the shops.
+/// The row of stars with the points and the bar towards the next one, on the HUD and in the shops. A tap on it has the
+/// HUD's banner say what earns star points, so that a player who wonders how to reach the next star learns it there.
 class RatingUI final : public Engine::Component {
 public:
     static void Describe(Engine::Type<RatingUI>& type);
@@ -24,6 +27,9 @@ public:
     void ShowGain(int pointsBefore);
     /// Sends stars flying from a purchase's button.
     void SpawnParticlesFromButton(const Engine::Object& button, int particlesAmount) const;
+    /// The widget's button: what earns star points, or that every star is won. The tutorial keeps the banner for its
+    /// own words.
+    void Explain() const;
 
 private:
     void OnActivated() override { SetInitialUI(); }
@@ -35,6 +41,9 @@ private:
     Engine::Ref<Engine::Label> pointsTxt;
     Engine::Ref<Engine::Image> progressBar;
     Engine::List<Engine::Ref<Engine::Object>> stars;
+    std::string explanationKey;
+    std::string topRatingKey;
+    float explanationSeconds = 0;
 };
 
 } // namespace Zandoro

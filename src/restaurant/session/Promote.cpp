@@ -3,6 +3,7 @@
 #include "dialogue/localization/Localization.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,8 @@ bool IsQueueFull() {
 void Promote::Describe(Type<Promote>& type) {
     type.Field("fill", &Promote::fill)
         .Field("tvButton", &Promote::tvButton)
+        .Field("restingFace", &Promote::restingFace)
+        .Field("restingMark", &Promote::restingMark)
         .Field("tapLimit", &Promote::tapLimit)
         .Field("maxClientsToBring", &Promote::maxClientsToBring)
         .Field("minutesBeforeBlocking", &Promote::minutesBeforeBlocking)
@@ -50,7 +53,8 @@ void Promote::Describe(Type<Promote>& type) {
         .Field("tapsToPromote", &Promote::tapsToPromote)
         .Field("customersCalled", &Promote::customersCalled)
         .Field("sessionTimerSet", &Promote::sessionTimerSet)
-        .State("currentTaps", &Promote::currentTaps);
+        .State("currentTaps", &Promote::currentTaps)
+        .State("resting", &Promote::resting);
 }
 
 Ref<PromoteReminder> Promote::Reminder() const {
@@ -161,6 +165,16 @@ void Promote::SetPromoteFX(const std::string& option) const {
     } else if (option == "Fail") {
         anim->SetTrigger("Bad");
         ToolAudioManager::PlayEffect("SFX_PromoteBad");
+    }
+}
+
+void Promote::ShowResting(bool on) {
+    resting = on;
+    Owner().Get<Image>()->SetStandIn(on ? restingFace : nullptr);
+    fill->Owner().Parent()->SetActive(!on);
+    restingMark->SetActive(on);
+    if (on) {
+        Reminder()->ToggleReminder(false);
     }
 }
 

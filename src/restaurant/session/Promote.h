@@ -7,6 +7,7 @@ namespace Engine {
 class Animator;
 class Button;
 class Image;
+class Sprite;
 } // namespace Engine
 
 namespace Zandoro {
@@ -37,6 +38,10 @@ public:
     /// "Tap", "Success" or "Fail".
     void SetPromoteFX(const std::string& option) const;
     Engine::Routine DelayToShowRateMe();
+    /// While the wave rests, the bar has nobody left to call: it turns grey and sleeps, its reminder hand stays down,
+    /// and a tap only says why. It wakes with the next wave.
+    void ShowResting(bool resting);
+    bool IsResting() const { return resting; }
 
 private:
     void OnCreated() override;
@@ -48,6 +53,8 @@ private:
 
     Engine::Ref<Engine::Image> fill;
     Engine::Ref<Engine::Object> tvButton;
+    Engine::Ref<Engine::Sprite> restingFace;
+    Engine::Ref<Engine::Object> restingMark;
     int tapLimit = 0;
     int maxClientsToBring = 0;
     int minutesBeforeBlocking = 0;
@@ -60,6 +67,7 @@ private:
     int currentTaps = 0;
     Engine::Ref<Engine::Animator> anim;
     Engine::Ref<Engine::Button> button;
+    bool resting = false;
 };
 
 } // namespace Zandoro

@@ -162,12 +162,14 @@ void SessionManager::ResetVariablesForNewSession() {
 void SessionManager::StartCountdown() {
     countdown.Stop();
     promoteTimer->SetActive(true);
+    ZDGameManager::MainHud()->Promote()->ShowResting(true);
     countdown = StartRoutine(SetSessionTimer());
 }
 
 void SessionManager::StopCountdown() {
     countdown.Stop();
     promoteTimer->SetActive(false);
+    ZDGameManager::MainHud()->Promote()->ShowResting(false);
 }
 
 Routine SessionManager::SetSessionTimer() {
@@ -177,6 +179,7 @@ Routine SessionManager::SetSessionTimer() {
     } while (!RefillCooldownHasPassed());
 
     promoteTimer->SetActive(false);
+    ZDGameManager::MainHud()->Promote()->ShowResting(false);
     if (!hasStarted) {
         ZDGameManager::MainHud()->AdButton()->SetComesFromAd(false);
         SetNewWave();

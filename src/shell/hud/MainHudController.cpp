@@ -11,6 +11,7 @@
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -115,10 +116,16 @@ void MainHudController::OnFrame() {
     }
     if (questsPopup->Opened()) {
         OnClickChecklistButton();
+        backKeyFoldFrame = Time::FrameCount();
     }
     if (isMainButtonOpen) {
         ToggleMenu();
+        backKeyFoldFrame = Time::FrameCount();
     }
+}
+
+bool MainHudController::TakesBackKey() const {
+    return questsPopup->Opened() || isMainButtonOpen || backKeyFoldFrame == Time::FrameCount();
 }
 
 void MainHudController::OnClickMainButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "shell/camera/CameraMovementController.h"
 
@@ -62,6 +64,9 @@ public:
     void OnClickRightArrow() { FollowArrow(CameraPoints::Right); }
 
     void ToggleMenu();
+    /// Whether the back key of this frame folds the task list or the menu, or has just folded one: such a press is
+    /// spent on the panel, and must not also ask whether to leave.
+    bool TakesBackKey() const;
     /// Folds the menu if it stands open. A screen opened from the menu has folded it already, so whoever closes the
     /// menu behind such a screen calls this rather than toggle it open again.
     void FoldMenu();
@@ -149,6 +154,7 @@ private:
     bool isCheckListopen = false;
     bool isRepairPopupOpen = false;
     bool canTapMain = true;
+    std::int64_t backKeyFoldFrame = -1;
     bool waitingToShowAdButton = false;
     /// What the kitchen hid when it opened.
     Engine::List<Engine::Ref<Engine::Object>> shownBeforeKitchen;

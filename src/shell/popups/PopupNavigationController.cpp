@@ -7,6 +7,8 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "restaurant/ZDGameManager.h"
+#include "shell/hud/MainHudController.h"
 #include "shell/popups/ConfirmationPopup.h"
 #include "tutorial/ZDTutorialManager.h"
 
@@ -192,9 +194,13 @@ void PopupNavigationController::OnFrame() {
     }
     if (IsAnyPopupOpen()) {
         PopNavigationItem();
-    } else {
-        AskToExit();
+        return;
     }
+    // The HUD folds its own task list and menu with the same press; that press is spent there.
+    if (const Ref<MainHudController> hud = ZDGameManager::MainHud(); hud && hud->TakesBackKey()) {
+        return;
+    }
+    AskToExit();
 }
 
 void PopupNavigationController::AskToExit() {

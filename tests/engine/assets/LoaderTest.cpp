@@ -109,7 +109,15 @@ TEST_F(Loader, TheCheckNamesFileAndLineOfEveryKindOfMistake) {
     }
 }
 
+TEST_F(Loader, ContentWithoutItsSettingsIsRefused) {
+    EXPECT_THAT(Checks::Run().Lines(), ElementsAre("the content has no settings.yaml"));
+    Write("settings.yaml", "hosts: {api: \"\"}");
+    NewRun();
+    EXPECT_THAT(Checks::Run().Lines(), ElementsAre());
+}
+
 TEST_F(Loader, AFileThatCannotBeReadIsBlamedAloneNotWhatUsesIt) {
+    Write("settings.yaml", "");
     Write("Broken.yaml", "components: {Witness: {number: 1}");
     Write("Menu.yaml", "{asset: Menu, cook: Broken}");
     EXPECT_THAT(Checks::Run().Lines(), ElementsAre(HasSubstr("Broken.yaml:1: ")));

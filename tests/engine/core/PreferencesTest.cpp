@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PreferenceFile.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/VirtualClock.h"
 
@@ -182,6 +183,30 @@ TEST_F(PreferencesTest, OnAFullDiskTheRetriesThinOutAndTheFailureShowsUntilAWrit
     EXPECT_EQ(Preferences::GetInt("state"), 3);
 }
 
+TEST_F(PreferencesTest, AGameMinimisedOnAFullDiskWaitsForItsRetriesAndStillTriesAsItQuits) {
+    ASSERT_TRUE(Save(1));
+    disk.full = true;
+    Preferences::SetInt("state", 2);
+    // Each time it is minimised the game saves twice, for the focus that it loses and for its pause; a player who
+    // looks in now and then minimises it over and over.
+    for (int minimised = 0; minimised < 30; ++minimised) {
+        EXPECT_FALSE(Preferences::Commit());
+        EXPECT_FALSE(Preferences::Commit());
+        clock.Advance(TimeSpan::FromSeconds(2));
+    }
+    ASSERT_GE(disk.failures.size(), 3U);
+    for (std::size_t i = 1; i < disk.failures.size(); ++i) {
+        EXPECT_GT(disk.failures[i], disk.failures[i - 1]) << "the disk was tried twice at once";
+        EXPECT_GE(disk.failures[i] - disk.failures[i - 1], disk.failures[1] - disk.failures[0]) << i;
+    }
+
+    // Room comes back just as the player quits, long before the next retry: the quit's save is tried all the same.
+    disk.full = false;
+    RunLocalBase::EndAll();
+    Preferences::Open(folder.Path(), disk);
+    EXPECT_EQ(Preferences::GetInt("state"), 2);
+}
+
 TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
     // Whatever lies under the name, even what cannot be opened for writing.
     fs::create_directory(folder.Path() / "preferences.json.new");
@@ -269,6 +294,19 @@ TEST_F(PreferencesTest, ANumberBeyondWhatItsKindHoldsIsRefusedAndNeverWrapped) {
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {
     EXPECT_THAT([&] { Preferences::Open(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+TEST_F(PreferencesTest, AFolderDeletedUnderTheGameStaysItsOwnAndGetsTheWholeSaveAgain) {
+    ASSERT_TRUE(Save(1));
+    fs::remove_all(folder.Path());
+    EXPECT_THAT([&] { PreferenceFile second(folder.Path(), Disk::Real()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    Preferences::SetInt("coins", 36'500);
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_THAT(log, testing::HasSubstr("was made again"));
+    KillAndStartAgain();
+    EXPECT_EQ(WholeState(), 1);
+    EXPECT_EQ(Preferences::GetInt("coins"), 36'500);
 }
 
 } // namespace

@@ -31,17 +31,14 @@ public:
 class MemoryDevice final : public GraphicsDevice {
 public:
     void WarmUp() override {}
-    std::unique_ptr<Texture> CreateTexture(Pixels size) override { return std::make_unique<MemoryTexture>(size); }
-    std::unique_ptr<Texture> Enlarged(const Texture& texture, Pixels size) override {
-        auto larger = std::make_unique<MemoryTexture>(size);
-        larger->Write({0, 0}, static_cast<const MemoryTexture&>(texture).pixels);
-        ++enlargements;
-        return larger;
+    std::unique_ptr<Texture> CreateTexture(Pixels size) override {
+        ++textures;
+        return std::make_unique<MemoryTexture>(size);
     }
     void Present(const FrameData& /*frame*/) override {}
     Bitmap Capture(const FrameData& /*frame*/) override { return {}; }
 
-    int enlargements = 0;
+    int textures = 0;
 };
 
 /// Pixels that tell every picture, and every row and column of it, apart from the others.
@@ -68,32 +65,46 @@ bool Same(const Bitmap& a, const Bitmap& b) {
     return a.Size() == b.Size() && std::ranges::equal(a.Data(), b.Data());
 }
 
-TEST(Atlas, PicturesKeepTheirPlacesWhileTheirPageGrows) {
+TEST(Atlas, SmallPicturesShareAPageUntilItIsFullAndThenANewOne) {
     MemoryDevice device;
     Atlas atlas(device);
     std::vector<Bitmap> originals;
     std::vector<Picture> pictures;
-    for (int index = 0; index < 60; ++index) {
+    for (int index = 0; index < 120; ++index) {
         const Pixels size(20 + (index * 37 % 300), 10 + (index * 53 % 200));
         originals.push_back(Pattern(size, index));
         // Painted art comes packed and lets its pixels go; glyphs keep theirs.
         pictures.push_back(index % 2 == 0 ? Picture(PackedBitmap(originals.back()), Picture::Kept::UntilOnCard)
                                           : Picture(originals.back()));
     }
+    std::vector<const AtlasPage*> pages;
     for (const Picture& picture : pictures) {
-        atlas.Find(picture);
+        const AtlasPage* page = atlas.Find(picture).page;
+        if (std::ranges::find(pages, page) == pages.end()) {
+            pages.push_back(page);
+        }
     }
 
-    const AtlasPage* page = atlas.Find(pictures.front()).page;
-    EXPECT_GT(device.enlargements, 0);
-    EXPECT_LT(page->size.y, 2048);
+    // More pictures than one page holds, each page made once and never replaced.
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_EQ(device.textures, 2);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         const Atlas::Place place = atlas.Find(pictures[index]);
-        EXPECT_EQ(place.page, page);
         EXPECT_TRUE(Same(Seen(place), originals[index])) << "picture " << index;
     }
     EXPECT_FALSE(pictures.front().HasPixels());
     EXPECT_TRUE(pictures.back().HasPixels());
+}
+
+TEST(Atlas, APictureTooTallForASharedPageHasAPageOfItsOwn) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const Bitmap original = Pattern({200, 1300}, 9);
+    const Picture tall(original);
+
+    const Atlas::Place place = atlas.Find(tall);
+    EXPECT_EQ(place.page->size, original.Size());
+    EXPECT_TRUE(Same(Seen(place), original));
 }
 
 TEST(Atlas, ALargePictureHasAPageOfItsOwn) {

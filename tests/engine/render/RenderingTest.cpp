@@ -181,7 +181,7 @@ TEST_F(Drawing, PicturesOutliveTheAtlasPagesThatHeldThem) {
     }
 }
 
-TEST_F(Drawing, PicturesStayRightWhenTheirPageGrowsWithinAFrame) {
+TEST_F(Drawing, PicturesStayRightWhenTheyFillAPageWithinAFrame) {
     DrawOffscreen();
     std::vector<Picture> pictures;
     for (std::uint8_t index = 0; index < 24; ++index) {
@@ -231,7 +231,7 @@ TEST_F(Drawing, NothingStartsUntilAPictureIsWanted) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0);
 }
 
-TEST_F(Drawing, ABackdropIsPaintedAheadOnlyWhenAsked) {
+TEST_F(Drawing, ABackdropIsPaintedAheadAndPutOnTheCardOnlyWhenAsked) {
     Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::Ahead);
     Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3000 1000">
         <g id="left" data-box="0 0 1500 1000"><path d="M0 0h1500v1000h-1500z" fill="#f00"/></g>
@@ -243,9 +243,16 @@ TEST_F(Drawing, ABackdropIsPaintedAheadOnlyWhenAsked) {
     Rendering::DrawFrame();
     // Far longer than the painting takes, even on a busy machine.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_EQ(left->RasterAt(1), nullptr);
     ASSERT_NE(right->RasterAt(1), nullptr);
     EXPECT_EQ(right->RasterAt(1)->picture.Size(), Pixels(1500, 1000));
+    // Once painted it goes on the card in a frame of its own, and stays there however long it waits to be shown.
+    Rendering::DrawFrame();
+    EXPECT_TRUE(right->RasterAt(1)->picture.IsOnCard());
+    for (int frame = 0; frame < 4000; ++frame) {
+        Rendering::DrawFrame();
+    }
+    EXPECT_TRUE(right->RasterAt(1)->picture.IsOnCard());
+    EXPECT_EQ(left->RasterAt(1), nullptr);
 }
 
 TEST_F(Drawing, BadArtIsAContentError) {

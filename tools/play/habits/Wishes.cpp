@@ -31,13 +31,24 @@ CurrencyType PaidIn(const GenericObject& entry) {
     return entry.defaultCurrency ? CurrencyType::Coins : CurrencyType::Cash;
 }
 
-/// The cheapest wish so far among those paid with one currency.
+/// A keen player values what opens more of the game, a room or a mended table or station, above a look or an
+/// upgrade: it saves up for one as if it cost only this share of its price. Without that it would always find a look
+/// cheaper than the next room, and never buy it.
+constexpr int openingDiscount = 4;
+
+/// What a wish is worth saving up for: the lower, the sooner.
+int Weight(const Wish& wish) {
+    const bool opens = wish.kind == Wish::Kind::Repair || wish.kind == Wish::Kind::SideRoom;
+    return opens ? wish.cost / openingDiscount : wish.cost;
+}
+
+/// The wish to save up for so far among those paid with one currency.
 struct Search {
     CurrencyType currency;
     std::optional<Wish> best;
 
     void Consider(CurrencyType paidIn, Wish wish) {
-        if (paidIn == currency && (!best || wish.cost < best->cost)) {
+        if (paidIn == currency && (!best || Weight(wish) < Weight(*best))) {
             best = std::move(wish);
         }
     }

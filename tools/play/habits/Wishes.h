@@ -33,7 +33,8 @@ struct Wish {
 namespace Wishes {
 
 /// The cheapest of all that it could buy with that currency, now or later, in the rooms that are open and on the
-/// screens: it saves up for that. Empty when there is nothing left to want.
+/// screens, where a side room or a repair counts for a share of its price: it saves up for that. Empty when there is
+/// nothing left to want.
 std::optional<Wish> Next(Zandoro::CurrencyType currency);
 
 } // namespace Wishes

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Problems.h"
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Engine {
+
+/// Whether the game may play its content: the very check that zandoro-check runs, so that the game refuses just what
+/// the check refuses. A start loads only what its first screens need, and passes over most wrong names in silence, so
+/// the check runs in full beside it, in a child process that the start does not wait for: from the first frame on,
+/// so that it takes nothing from what the first frame needs. Nothing of the save is written until the verdict is in.
+/// A content that passed is remembered in the user's cache, with the program that passed it, and is not checked again
+/// until a file of either changes.
+class ContentVerdict {
+public:
+    /// Readies the check of the content that these folders make; `registerTypes` makes the game's classes known to it.
+    /// Call it before the process has a second thread, as the check runs in a copy of it.
+    ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)());
+    ContentVerdict(const ContentVerdict&) = delete;
+    ContentVerdict& operator=(const ContentVerdict&) = delete;
+    /// Stops a check that is still running.
+    ~ContentVerdict();
+
+    /// Lets the check that was readied begin, if there is one.
+    static void Begin();
+    /// Waits for the verdict of that check, and throws a ContentError with all of its lines when it refuses the
+    /// content.
+    static void Await();
+
+private:
+    const Problems& Decide();
+
+    /// Where a pass of this content by this program is remembered; empty when there is no cache.
+    std::filesystem::path passMark;
+    pid_t child = 0;
+    /// The child reads nothing from it, and begins when it is closed.
+    int start = -1;
+    int report = -1;
+    bool decided = false;
+    Problems problems;
+};
+
+} // namespace Engine

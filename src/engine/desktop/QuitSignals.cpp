@@ -1,0 +1,43 @@
+#include "engine/desktop/QuitSignals.h"
+
+#include <array>
+#include <atomic>
+#include <csignal>
+
+namespace Engine::QuitSignals {
+namespace {
+
+constexpr std::array quitting{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
+
+std::atomic<bool> came = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+
+void NoteQuit(int /*signal*/) {
+    came = true;
+}
+
+/// A handler rather than ignoring it, since an ignored signal stays ignored in the programs that the game starts.
+void PassOver(int /*signal*/) {}
+
+void Install(int signal, void (*handler)(int)) {
+    struct sigaction action{};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+void Catch() {
+    for (const int signal : quitting) {
+        Install(signal, NoteQuit);
+    }
+    Install(SIGPIPE, PassOver);
+}
+
+bool Came() {
+    return came;
+}
+
+} // namespace Engine::QuitSignals

@@ -1,0 +1,72 @@
+#include "engine/desktop/WindowPlacement.h"
+
+#include "engine/core/Preferences.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view widthKey = "Window.Width";
+constexpr std::string_view heightKey = "Window.Height";
+constexpr std::string_view leftKey = "Window.X";
+constexpr std::string_view topKey = "Window.Y";
+constexpr std::string_view fullScreenKey = "Window.FullScreen";
+
+/// The design's shape in its smallest whole steps; a window that is a whole number of them is exactly that shape.
+constexpr Pixels shapeStep{16, 9};
+/// Of the screen's free area, so that the window's frame and the desktop's own bars stay in sight around it.
+constexpr float comfortableShare = 5.0F / 6;
+
+Pixels Fitted(Pixels size, Vec2 room) {
+    return glm::max(glm::min(size, Pixels(room)), WindowPlacement::smallest);
+}
+
+} // namespace
+
+Pixels WindowPlacement::FirstSize(Pixels room) {
+    const Pixels design{designWidth, designHeight};
+    const Vec2 steps = Vec2(room) * comfortableShare / Vec2(shapeStep);
+    const Pixels comfortable = shapeStep * static_cast<int>(std::min(steps.x, steps.y));
+    if (comfortable.x < design.x && glm::all(glm::lessThanEqual(design, room))) {
+        return design;
+    }
+    return glm::max(comfortable, smallest);
+}
+
+WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens) {
+    const Rect main = screens.empty() ? Rect{{}, {designWidth, designHeight}} : screens.front();
+    WindowPlacement placement{.size = FirstSize(Pixels(main.Size())),
+                              .fullScreen = Preferences::GetInt(fullScreenKey) != 0};
+    const Pixels size{Preferences::GetInt(widthKey), Preferences::GetInt(heightKey)};
+    if (size.x > 0 && size.y > 0) {
+        placement.size = size;
+    }
+    if (Preferences::HasKey(leftKey) && Preferences::HasKey(topKey)) {
+        const Vec2 corner(Preferences::GetInt(leftKey), Preferences::GetInt(topKey));
+        const Vec2 middle = corner + Vec2(placement.size) / 2.0F;
+        for (const Rect& screen : screens) {
+            if (screen.Contains(middle)) {
+                placement.size = Fitted(placement.size, screen.Size());
+                placement.position = Pixels(glm::clamp(corner, screen.min, screen.max - Vec2(placement.size)));
+                return placement;
+            }
+        }
+    }
+    placement.size = Fitted(placement.size, main.Size());
+    return placement;
+}
+
+void WindowPlacement::RememberSize(Pixels points) {
+    Preferences::SetInt(widthKey, points.x);
+    Preferences::SetInt(heightKey, points.y);
+}
+
+void WindowPlacement::RememberPosition(Pixels points) {
+    Preferences::SetInt(leftKey, points.x);
+    Preferences::SetInt(topKey, points.y);
+}
+
+void WindowPlacement::RememberFullScreen(bool on) {
+    Preferences::SetInt(fullScreenKey, on ? 1 : 0);
+}
+
+} // namespace Engine

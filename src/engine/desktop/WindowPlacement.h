@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+/// Where the game's window stands on the desktop, in the desktop's points. It is kept in the preferences, so that the
+/// game opens again as the player left it: the size and place of the window, and whether it filled the screen. On the
+/// first start it is as large as fits the screen comfortably, in the design's shape.
+struct WindowPlacement {
+    /// Below this, the smallest texts that a player reads in play (17 design pixels in Spanish, 20 in Japanese) would
+    /// be drawn under 10 and 12 pixels high, where kana and accents blur. Every screen keeps its layout at any size,
+    /// so it is legibility that sets the bound.
+    static constexpr float smallestDensity = 0.6F;
+    static constexpr Pixels smallest{designWidth * smallestDensity, designHeight* smallestDensity};
+
+    /// The size when nothing is remembered, on a screen of which this much is free for windows: the largest of the
+    /// design's shape that leaves a margin around it, or the design size itself where that fits whole.
+    static Pixels FirstSize(Pixels room);
+    /// What the preferences hold, checked against the screens there are now, whose usable areas these are, the first
+    /// being the main one: a window that would stand off every screen, or not fit the one it stands on, is centred
+    /// on the main one and fitted to it.
+    static WindowPlacement Remembered(std::span<const Rect> screens);
+
+    /// Of the window as it stands when it does not fill the screen.
+    static void RememberSize(Pixels points);
+    static void RememberPosition(Pixels points);
+    static void RememberFullScreen(bool on);
+
+    Pixels size;
+    /// Centred on the main screen when there is none.
+    std::optional<Pixels> position;
+    bool fullScreen = false;
+};
+
+} // namespace Engine

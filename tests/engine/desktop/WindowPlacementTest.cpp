@@ -1,0 +1,73 @@
+#include "engine/desktop/WindowPlacement.h"
+
+#include "engine/core/Preferences.h"
+#include "engine/core/RunLocal.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(WindowPlacement, FirstSizeIsTheLargestOfTheDesignsShapeThatFitsComfortably) {
+    const struct {
+        Pixels room;
+        Pixels size;
+    } cases[] = {
+        {{1280, 720}, {1280, 720}},   // the design size fits whole, though with no margin
+        {{1366, 741}, {1280, 720}},   // a laptop with a panel
+        {{1920, 1053}, {1552, 873}},  // the same shape, with a panel: the height decides
+        {{1920, 1080}, {1600, 900}},  //
+        {{2560, 1440}, {2128, 1197}}, //
+        {{3440, 1440}, {2128, 1197}}, // a wide screen: the height decides
+        {{1280, 1024}, {1280, 720}},  // the design size fits whole
+        {{1024, 600}, {848, 477}},    // a netbook
+        {{800, 480}, WindowPlacement::smallest},
+    };
+    for (const auto& [room, size] : cases) {
+        EXPECT_EQ(WindowPlacement::FirstSize(room), size) << room.x << " x " << room.y;
+    }
+}
+
+TEST(WindowPlacement, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt) {
+    const Rect main{{0, 0}, {1920, 1080}};
+    const Rect side{{1920, 200}, {3200, 920}};
+    const Rect screens[] = {main, side};
+    const struct {
+        Pixels size;
+        Pixels corner;
+        Pixels expectedSize;
+        std::optional<Pixels> expectedCorner;
+    } cases[] = {
+        {{1280, 720}, {100, 60}, {1280, 720}, Pixels{100, 60}},
+        {{1000, 600}, {2000, 250}, {1000, 600}, Pixels{2000, 250}}, // on the side screen
+        {{1600, 900}, {1700, 300}, {1280, 720}, Pixels{1920, 200}}, // its middle on the side screen, too large for it
+        {{1280, 720}, {-5000, 300}, {1280, 720}, std::nullopt},     // off every screen: centred on the main one
+        {{5000, 5000}, {-2000, -2000}, {1920, 1080}, Pixels{0, 0}}, // larger than the screen under its middle
+        {{300, 200}, {10, 10}, WindowPlacement::smallest, Pixels{10, 10}},
+    };
+    for (const auto& [size, corner, expectedSize, expectedCorner] : cases) {
+        RunLocalBase::EndAll();
+        WindowPlacement::RememberSize(size);
+        WindowPlacement::RememberPosition(corner);
+        const WindowPlacement placement = WindowPlacement::Remembered(screens);
+        EXPECT_EQ(placement.size, expectedSize) << corner.x << ", " << corner.y;
+        EXPECT_EQ(placement.position, expectedCorner) << corner.x << ", " << corner.y;
+    }
+    RunLocalBase::EndAll();
+}
+
+TEST(WindowPlacement, NothingRememberedOpensAtTheFirstSizeCentredAndWindowed) {
+    RunLocalBase::EndAll();
+    const Rect screens[] = {{{0, 0}, {1920, 1080}}};
+    WindowPlacement placement = WindowPlacement::Remembered(screens);
+    EXPECT_EQ(placement.size, Pixels(1600, 900));
+    EXPECT_FALSE(placement.position);
+    EXPECT_FALSE(placement.fullScreen);
+
+    WindowPlacement::RememberFullScreen(true);
+    EXPECT_TRUE(WindowPlacement::Remembered(screens).fullScreen);
+    RunLocalBase::EndAll();
+}
+
+} // namespace
+} // namespace Engine
