@@ -26,14 +26,6 @@ bool Finger::Tap(std::string_view target) {
     return std::ranges::any_of(Target(target).Matches(), [this](const Ref<Object>& match) { return Tap(*match); });
 }
 
-bool Finger::CanTap(const Object& object) {
-    return Probe::AimAt(object).point.has_value();
-}
-
-bool Finger::CanTap(std::string_view target) {
-    return std::ranges::any_of(Target(target).Matches(), [](const Ref<Object>& match) { return CanTap(*match); });
-}
-
 void Finger::Stroke(Vec2 from, Vec2 to) {
     session.Drag(from, to, secondsOfStroke);
 }

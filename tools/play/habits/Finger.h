@@ -15,9 +15,6 @@ public:
     bool Tap(const Engine::Object& object);
     /// The first match within reach of a target, written as in a script.
     bool Tap(std::string_view target);
-    /// Whether a tap would reach the object, or the first match of a target; nothing is tapped.
-    static bool CanTap(const Engine::Object& object);
-    static bool CanTap(std::string_view target);
     /// A stroke across the screen, as to scroll a list.
     void Stroke(Engine::Vec2 from, Engine::Vec2 to);
 

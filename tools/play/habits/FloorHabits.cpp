@@ -19,27 +19,17 @@ namespace {
 
 /// It calls nobody to stand behind so many.
 constexpr int longestWelcomeLine = 2;
-constexpr std::string_view moneyOnTables[] = {"@CustomerTableCurrency", "@SpecialTableBehaviour[canCollect=true]"};
-constexpr std::string_view customerReadyToOrder = "@IdleCustomerBehaviour[orderReady=true]";
-
-bool CanTakeAnOrder() {
-    const Ref<IdleManager> idle = ZDGameManager::IdleManager();
-    return idle && idle->currentOrders < idle->MaxOrdersToTake();
-}
 
 } // namespace
 
 bool PickUpMoney(Finger& finger) {
-    return std::ranges::any_of(moneyOnTables, [&finger](std::string_view money) { return finger.Tap(money); });
+    return finger.Tap("@CustomerTableCurrency") || finger.Tap("@SpecialTableBehaviour[canCollect=true]");
 }
 
 bool TakeOrders(Finger& finger) {
-    return CanTakeAnOrder() && finger.Tap(customerReadyToOrder);
-}
-
-bool FloorNeedsAHand() {
-    return std::ranges::any_of(moneyOnTables, [](std::string_view money) { return Finger::CanTap(money); }) ||
-           (CanTakeAnOrder() && Finger::CanTap(customerReadyToOrder)) || KitchenIsWanted();
+    const Ref<IdleManager> idle = ZDGameManager::IdleManager();
+    return idle && idle->currentOrders < idle->MaxOrdersToTake() &&
+           finger.Tap("@IdleCustomerBehaviour[orderReady=true]");
 }
 
 bool TidyUp(Finger& finger) {

@@ -30,7 +30,7 @@ bool ClaimTasks(Finger& finger);
 // ShopHabits.cpp
 /// Saves up for the cheapest thing that is left to want, in coins and apart from that in cash, and buys it where it
 /// is sold: a repair or a look in any open room, a side room, an upgrade of an ingredient or a recipe, or an outfit.
-/// It sets out only from a floor that needs no hand, since customers would wait through a whole spree.
+/// It sets out only while the kitchen is not wanted, since customers would wait through a whole spree.
 bool Shop(Finger& finger);
 
 // StaffHabits.cpp
@@ -50,7 +50,7 @@ bool FollowHintHands(Finger& finger);
 // KitchenHabits.cpp
 /// Opens the kitchen when several customers wait, and works through its orders.
 bool Cook(Finger& finger);
-/// Whether enough customers wait for the kitchen, and the chef can be tapped to open it.
+/// Whether enough customers wait for the kitchen, and the chef is free to open it.
 bool KitchenIsWanted();
 
 // FloorHabits.cpp
@@ -58,8 +58,6 @@ bool PickUpMoney(Finger& finger);
 bool TakeOrders(Finger& finger);
 bool TidyUp(Finger& finger);
 bool CallCustomers(Finger& finger);
-/// Whether money lies on a table, a customer is ready to order, or the kitchen is wanted, within reach of a tap.
-bool FloorNeedsAHand();
 std::optional<Engine::DateTime> NextWave();
 /// What keeps the floor from being at rest; empty when nothing does.
 std::string BusyOnFloor();

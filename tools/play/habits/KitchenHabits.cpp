@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "play/Session.h"
+#include "play/Target.h"
 #include "play/habits/Habits.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -85,7 +86,8 @@ bool Stack(Finger& finger, const Balloons& open) {
 
 bool KitchenIsWanted() {
     const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
-    return customers && customers->CustomersWaiting() >= customersWorthCooking && Finger::CanTap(chefWhoCanCook);
+    return customers && customers->CustomersWaiting() >= customersWorthCooking &&
+           !Target(chefWhoCanCook).Matches().empty();
 }
 
 bool Cook(Finger& finger) {

@@ -160,10 +160,8 @@ bool Shop(Finger& finger) {
     if (const Ref<PopupFurnitureManager> chooser = Scenes::Find<PopupFurnitureManager>()) {
         return BuyInChooser(finger, *chooser);
     }
-    // A trip to the shop is finished once begun, but the customers on the floor are seen to before the next one.
-    const bool onTheFloor =
-        !IsAnyPopupOpen() && !ZDGameManager::IsDecorationModeOn() && Rooms::InView() == Rooms::Room::Center;
-    if (onTheFloor && FloorNeedsAHand()) {
+    // A purchase is finished once begun, but customers who wait for the kitchen are served before the next one.
+    if (!IsAnyPopupOpen() && KitchenIsWanted()) {
         return false;
     }
     // The two purses are saved up separately; a wish in cash goes first, as cash comes more slowly.
