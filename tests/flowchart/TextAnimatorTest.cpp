@@ -37,4 +37,27 @@ TEST_F(TextAnimatorTest, EachTagKeepsItsOwnLettersMoving) {
     }
 }
 
+TEST_F(TextAnimatorTest, ALetterBeingTypedComesInNoLargerThanItself) {
+    Flow::RegisterFlowchartTypes();
+    Open("- {name: Text, components: {Label: {}, TextAnimator: {}}}");
+    const Ref<Label> label = At("Text")->Get<Label>();
+    label->SetText("dodo");
+    const Ref<Flow::TextAnimator> animator = At("Text")->Get<Flow::TextAnimator>();
+    for (const float typed : {0.0F, 1.5F, 2.0F, 3.9F}) {
+        animator->SetTypedUpTo(typed);
+        std::vector<LetterPose> poses(4);
+        animator->PoseLetters(label->Parsed(), poses);
+        for (const LetterPose& pose : poses) {
+            EXPECT_LE(pose.scale.x, 1) << typed;
+            EXPECT_LE(pose.scale.y, 1) << typed;
+        }
+        // The newest letter is still on its way in; one well behind it has settled.
+        const auto newest = static_cast<size_t>(typed);
+        EXPECT_LT(poses[newest].color.a, 1) << typed;
+        if (newest >= 3) {
+            EXPECT_FALSE(Differ(poses[0], {})) << typed;
+        }
+    }
+}
+
 } // namespace

@@ -91,7 +91,9 @@ bool MiscUnlocks::GiveIngredient() {
 
 void MiscUnlocks::Give(const UnlockableItem& item, BfdType type) {
     UnlockItem(item.store, item.name);
-    ZDGameManager::BFDs()->UnlockBfd()->SetBfd(type, item.sprite);
+    // A new ingredient is one picture among many in the kitchen: the player needs to know which.
+    ZDGameManager::BFDs()->UnlockBfd()->SetBfd(type, item.sprite,
+                                               type == BfdType::Ingredient ? item.NameKey() : std::string());
 }
 
 void MiscUnlocks::UnlockItem(const Store& store, const std::string& itemName) {

@@ -17,6 +17,7 @@ void UnlockBFD::Describe(Type<UnlockBFD>& type) {
         .Field("unlockedItem", &UnlockBFD::unlockedItem)
         .Field("titleTexts", &UnlockBFD::titleTexts)
         .Field("storeTexts", &UnlockBFD::storeTexts)
+        .Field("itemName", &UnlockBFD::itemName)
         .Field("newEmployeeKey", &UnlockBFD::newEmployeeKey, Localization::textKey)
         .Field("newOutfitKey", &UnlockBFD::newOutfitKey, Localization::textKey)
         .Field("newIngredientKey", &UnlockBFD::newIngredientKey, Localization::textKey)
@@ -42,8 +43,10 @@ std::string UnlockBFD::TitleKey(BfdType type) const {
     return {};
 }
 
-void UnlockBFD::SetBfd(BfdType type, const Ref<Sprite>& sprite) {
+void UnlockBFD::SetBfd(BfdType type, const Ref<Sprite>& sprite, const std::string& nameKey) {
     unlockedItem->SetSprite(sprite);
+    itemName->Owner().SetActive(!nameKey.empty());
+    itemName->SetText(nameKey.empty() ? "" : Localization::Get(nameKey));
     for (const Ref<Label>& title : titleTexts) {
         title->SetText(Localization::Get(TitleKey(type)));
     }

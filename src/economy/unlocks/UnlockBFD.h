@@ -12,13 +12,14 @@ class Label;
 
 namespace Zandoro {
 
-/// The full-screen announcement of something unlocked: its picture, a title for its kind and a line under that. It
-/// stays until the player taps it away, and a dialogue can wait for that.
+/// The full-screen announcement of something unlocked: its picture, a title for its kind and a line under that, or
+/// the name of what it is. It stays until the player taps it away, and a dialogue can wait for that.
 class UnlockBFD final : public Engine::Component {
 public:
     static void Describe(Engine::Type<UnlockBFD>& type);
 
-    void SetBfd(BfdType type, const Engine::Ref<Engine::Sprite>& sprite);
+    /// With a name's text key, the picture is named.
+    void SetBfd(BfdType type, const Engine::Ref<Engine::Sprite>& sprite, const std::string& nameKey = {});
     /// The line under the title of the next employee.
     void SetEmployeeNameKey(std::string key) { employeeNameKey = std::move(key); }
     /// The animation calls this at its end.
@@ -36,6 +37,7 @@ private:
     Engine::Ref<Engine::Image> unlockedItem;
     Engine::List<Engine::Ref<Engine::Label>> titleTexts;
     Engine::List<Engine::Ref<Engine::Label>> storeTexts;
+    Engine::Ref<Engine::Label> itemName;
     std::string newEmployeeKey;
     std::string newOutfitKey;
     std::string newIngredientKey;

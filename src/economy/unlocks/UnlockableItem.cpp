@@ -24,4 +24,13 @@ List<Ref<InventoryItemBase>> UnlockableItem::Find(const NStoreObject& store, std
     return found;
 }
 
+std::string UnlockableItem::NameKey() const {
+    for (const Ref<ProductObject>& product : store->GetAllProducts()) {
+        if (product->name() == name && !product->nameKey.empty()) {
+            return product->nameKey;
+        }
+    }
+    return {};
+}
+
 } // namespace Zandoro

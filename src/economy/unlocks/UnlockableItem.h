@@ -24,6 +24,9 @@ struct UnlockableItem {
     static Engine::List<Engine::Ref<Kestrune::Inventory::InventoryItemBase>>
     Find(const Kestrune::Inventory::NStoreObject& store, std::string_view name);
 
+    /// The text key of its product's name; empty when the catalogue gives none.
+    std::string NameKey() const;
+
     std::string name;
     Engine::Ref<Engine::Sprite> sprite;
     BfdType type = BfdType::Employee;

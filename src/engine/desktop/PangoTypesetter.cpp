@@ -19,6 +19,7 @@ constexpr const char* fontConfiguration = R"(<?xml version="1.0"?>
 <fontconfig>
   <dir>/usr/share/fonts/opentype/cherrybomb</dir>
   <dir>/usr/share/fonts/truetype/quicksand</dir>
+  <dir>/usr/share/fonts/truetype/motoya-l-maruberi</dir>
   <dir>/usr/share/fonts/truetype/wqy</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">zandoro/fonts</cachedir>
@@ -28,6 +29,12 @@ constexpr const char* fontConfiguration = R"(<?xml version="1.0"?>
     <test name="weight"><const>medium</const></test>
     <edit name="family" mode="prepend" binding="strong"><string>Quicksand Medium</string></edit>
   </match>
+  <!-- Kana and kanji, whatever the font that a text asks for: a rounded face that has both, so that a Japanese line
+       reads as one hand. -->
+  <alias binding="strong">
+    <family>Kana and Kanji</family>
+    <prefer><family>MotoyaLMaru</family></prefer>
+  </alias>
   <match target="pattern">
     <edit name="family" mode="append_last" binding="strong">
       <string>Quicksand</string>
@@ -36,11 +43,16 @@ constexpr const char* fontConfiguration = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>)";
 
+/// The family that the configuration above gives Japanese script. Its characters fill the whole em, so they are set a
+/// little smaller to stand as tall as the capitals of the text around them.
+constexpr const char* japaneseFamily = "Kana and Kanji";
+constexpr double japaneseScale = 0.88;
+
 /// Everything is shaped at this size, unhinted, and scaled afterwards.
 constexpr int shapingPixels = 64;
 constexpr float unitsPerFontSize = shapingPixels * PANGO_SCALE;
 /// How far the edge of a stand-in glyph moves out, in font sizes, for each step of weight that its font is too light.
-constexpr float thickeningPerWeight = 0.00005F;
+constexpr float thickeningPerWeight = 0.0001F;
 
 template <class T>
 using Counted = Owned<T, g_object_unref>;
@@ -87,6 +99,14 @@ bool HasGlyph(char32_t code) {
     return code >= U' ' && code != Letter::pictureCode;
 }
 
+/// Kana, kanji and the punctuation and full-width forms that go with them. The title font has kana of its own but no
+/// kanji, and the fallback face that has kanji is thin and square beside them: a line would read as two fonts.
+bool IsJapanese(char32_t code) {
+    return (code >= U'\u3000' && code <= U'\u30ff') || (code >= U'\u31f0' && code <= U'\u31ff') ||
+           (code >= U'\u3400' && code <= U'\u4dbf') || (code >= U'\u4e00' && code <= U'\u9fff') ||
+           (code >= U'\uff00' && code <= U'\uffef');
+}
+
 /// The letters as Pango takes them.
 struct EncodedText {
     explicit EncodedText(std::span<const Letter> letters) {
@@ -96,10 +116,11 @@ struct EncodedText {
             bytes += Utf8::Encode({&code, 1});
             letterOfByte.resize(bytes.size(), index);
             if (letters[index].bold) {
-                PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
-                bold->start_index = start;
-                bold->end_index = static_cast<guint>(bytes.size());
-                pango_attr_list_change(attributes.get(), bold);
+                Mark(pango_attr_weight_new(PANGO_WEIGHT_BOLD), start);
+            }
+            if (IsJapanese(code)) {
+                Mark(pango_attr_family_new(japaneseFamily), start);
+                Mark(pango_attr_scale_new(japaneseScale), start);
             }
         }
         // Typewriters, carets and effects need a glyph for each letter.
@@ -107,6 +128,13 @@ struct EncodedText {
     }
 
     int Length() const { return static_cast<int>(bytes.size()); }
+
+    /// From that byte to the end so far; it joins an equal attribute that ends there.
+    void Mark(PangoAttribute* attribute, guint start) {
+        attribute->start_index = start;
+        attribute->end_index = static_cast<guint>(bytes.size());
+        pango_attr_list_change(attributes.get(), attribute);
+    }
 
     std::string bytes;
     std::vector<size_t> letterOfByte;

@@ -14,6 +14,10 @@ using Engine::Vec2;
 
 /// How many letters behind the typewriter are still on their way in.
 constexpr float poppingLetters = 2.5F;
+/// A letter on its way in starts this much smaller, and lower by this share of the font size. It never grows past its
+/// own size, or a still frame would read it as a capital.
+constexpr float poppingShrink = 0.35F;
+constexpr float poppingDrop = 0.25F;
 
 /// What an effect knows of one letter now.
 struct Moment {
@@ -99,8 +103,9 @@ void TextAnimator::PoseLetters(const Engine::RichText& text, std::span<LetterPos
     }
     for (int letter = 0; typedUpTo && letter < count; ++letter) {
         const float toGo = 1 - Engine::Clamp01((*typedUpTo + 1 - static_cast<float>(letter)) / (poppingLetters + 1));
-        poses[letter].scale *= 1 + toGo;
-        poses[letter].offset.y += em * toGo / 2;
+        poses[letter].scale *= 1 - poppingShrink * toGo;
+        poses[letter].offset.y -= em * poppingDrop * toGo;
+        poses[letter].color.a *= 1 - toGo;
     }
 }
 

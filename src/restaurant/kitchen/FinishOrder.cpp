@@ -25,7 +25,11 @@ void FinishOrder::OnCreated() {
 }
 
 bool FinishOrder::IsBusy() const {
-    return tapsToFinish->IsFinishing() || (dish && dish->Owner().Get<MoveOrderToBalloon>()->IsFlying());
+    return tapsToFinish->IsFinishing() || DishIsFlying();
+}
+
+bool FinishOrder::DishIsFlying() const {
+    return dish && dish->Owner().Get<MoveOrderToBalloon>()->IsFlying();
 }
 
 void FinishOrder::SetFinishedOrder() {

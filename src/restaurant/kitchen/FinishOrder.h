@@ -17,6 +17,8 @@ public:
     const Engine::Ref<FinishedOrder>& Dish() const { return dish; }
     /// While a dish is cooking or flying, nothing can be served or thrown away.
     bool IsBusy() const;
+    /// On its way to a balloon.
+    bool DishIsFlying() const;
 
 private:
     void OnCreated() override;

@@ -9,6 +9,7 @@
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/food/IngredientsManager.h"
 #include "restaurant/kitchen/CookingParticles.h"
+#include "restaurant/kitchen/FinishOrder.h"
 #include "restaurant/kitchen/KitchenManager.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
 #include "restaurant/kitchen/OrdersManager.h"
@@ -59,6 +60,7 @@ void GameIngredient::OnCreated() {
     const Object& kitchen = kitchenManager->Owner();
     stackIngredients = kitchen.FindInChildren<StackIngredients>();
     tapsToFinish = kitchen.FindInChildren<TapsToFinish>();
+    finishOrder = kitchen.FindInChildren<FinishOrder>();
     cookingFX = kitchen.FindInChildren<CookingParticles>();
     tutRecipeCheck = kitchen.FindInChildren<TutorialRecipeCheck>();
 
@@ -105,6 +107,15 @@ void GameIngredient::DisableStacking() {
 }
 
 void GameIngredient::OnPointerDown(const PointerEvent& /*event*/) {
+    // The player reaches for the next dish as soon as the last one is served: the plate is free when it lands.
+    if (!canStack && finishOrder->DishIsFlying()) {
+        kitchenManager->HoldPress(this);
+        return;
+    }
+    Press();
+}
+
+void GameIngredient::Press() {
     Animator& anim = *Owner().Get<Animator>();
     if (!canStack) {
         ToolAudioManager::PlayEffect("SFX_NoIngredient");

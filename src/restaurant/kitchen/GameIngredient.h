@@ -12,6 +12,7 @@ class CutoffDial;
 namespace Zandoro {
 
 class CookingParticles;
+class FinishOrder;
 class KitchenManager;
 class RestaurantIngredients;
 class StackIngredients;
@@ -31,6 +32,8 @@ public:
     bool IsReady() const;
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
+    /// What a tap does once the plate can be reached.
+    void Press();
     void Validate(Engine::Problems& problems) const override;
 
 private:
@@ -70,6 +73,7 @@ private:
     Engine::Ref<KitchenManager> kitchenManager;
     Engine::Ref<StackIngredients> stackIngredients;
     Engine::Ref<TapsToFinish> tapsToFinish;
+    Engine::Ref<FinishOrder> finishOrder;
     Engine::Ref<CookingParticles> cookingFX;
     Engine::Ref<TutorialRecipeCheck> tutRecipeCheck;
 };

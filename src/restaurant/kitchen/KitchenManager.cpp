@@ -6,7 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/food/Recipe.h"
+#include "restaurant/kitchen/GameIngredient.h"
 #include "restaurant/kitchen/KitchenRules.h"
+#include "restaurant/overlays/BFDsManager.h"
+#include "restaurant/overlays/WaveEndBFD.h"
 #include "shell/hud/MainHudController.h"
 
 namespace Zandoro {
@@ -26,8 +29,18 @@ void KitchenManager::Describe(Type<KitchenManager>& type) {
 void KitchenManager::OnCreated() {
     canvas->SetCamera(Camera::Main());
     ZDGameManager::MainHud()->HideArrows(MainHudController::CameraPoints::All);
+    ZDGameManager::BFDs()->WaveEndBfd()->StartRound();
     if (const auto y = ForScreen(Screen::Aspect(), iPadPositionY, longPositionY)) {
         Owner().SetPosition({Owner().Position().x, *y});
+    }
+}
+
+void KitchenManager::ResetPreparation() {
+    OnResetPreparation.Raise();
+    for (const Ref<GameIngredient>& bin : std::exchange(heldPresses, {})) {
+        if (bin) {
+            bin->Press();
+        }
     }
 }
 

@@ -8,6 +8,7 @@ class Canvas;
 
 namespace Zandoro {
 
+class GameIngredient;
 class RestaurantRecipes;
 
 /// The root of the kitchen, which is put up for one visit and destroys itself when its last order is served. Its
@@ -26,8 +27,11 @@ public:
     }
 
     void EnableStackingAfterIntro() const { OnIntroDone.Raise(); }
-    /// Readies the plate, the cooking spot and the bins for the next dish.
-    void ResetPreparation() const { OnResetPreparation.Raise(); }
+    /// Readies the plate, the cooking spot and the bins for the next dish, and then puts down the pieces pressed for
+    /// it while the last dish was on its way.
+    void ResetPreparation();
+    /// A press on a bin while the plate is not free yet, to be answered once it is.
+    void HoldPress(const Engine::Ref<GameIngredient>& bin) { heldPresses.push_back(bin); }
     void DestroyKitchen();
 
     void Validate(Engine::Problems& problems) const override;
@@ -48,6 +52,9 @@ private:
     Engine::Ref<Engine::Object> exitCurtain;
     /// For the content check: all that may be ordered here.
     Engine::Ref<RestaurantRecipes> menu;
+
+    /// In the order pressed, since the order of bases makes the dish.
+    Engine::List<Engine::Ref<GameIngredient>> heldPresses;
 };
 
 } // namespace Zandoro

@@ -17,6 +17,8 @@
 #include "restaurant/kitchen/OrdersCombo.h"
 #include "restaurant/kitchen/OrdersCounter.h"
 #include "restaurant/kitchen/StackIngredients.h"
+#include "restaurant/overlays/BFDsManager.h"
+#include "restaurant/overlays/WaveEndBFD.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "tutorial/ZDTutorialManager.h"
 
@@ -115,6 +117,7 @@ void VerifyOrder::Refuse() const {
 }
 
 void VerifyOrder::SetAsCompletedOrder() {
+    ZDGameManager::BFDs()->WaveEndBfd()->CountServed(orderBalloon->BalloonRecipe());
     if (!ZDTutorialManager::isTutorialFinished()) {
         ZDTutorialManager::CallHideHandEvent();
     }

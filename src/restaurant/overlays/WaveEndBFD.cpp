@@ -2,10 +2,15 @@
 
 #include "economy/CurrencyController.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
+#include "restaurant/food/Recipe.h"
+#include "restaurant/kitchen/FinishedOrder.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/ParticleController.h"
@@ -27,10 +32,16 @@ void WaveEndBFD::Describe(Type<WaveEndBFD>& type) {
     type.Field("bfd", &WaveEndBFD::bfd)
         .Field("comboCircle", &WaveEndBFD::comboCircle)
         .Field("counterText", &WaveEndBFD::counterText)
+        .Field("feast", &WaveEndBFD::feast)
         .Field("comboNeededForBFD", &WaveEndBFD::comboNeededForBFD)
+        .State("served", &WaveEndBFD::served)
         .Method("SetMaxStreakCounter", &WaveEndBFD::SetMaxStreakCounter)
         .Method("SetBFD", &WaveEndBFD::SetBFD)
         .Method("SetBonusCoins", &WaveEndBFD::SetBonusCoins);
+}
+
+void WaveEndBFD::OnCreated() {
+    authoredFeast = feast->Sprite();
 }
 
 void WaveEndBFD::SetMaxStreakCounter(int maxStreak, int extraTips) {
@@ -46,6 +57,7 @@ void WaveEndBFD::SetBFD() {
     bfd->SetActive(false);
     bfd->SetActive(true);
     ToolAudioManager::PlayEffect("SFX_Reward");
+    PictureTheFeast();
     const Ref<Animator> anim = bfd->Get<Animator>();
     const bool showsCombo = combo >= comboNeededForBFD;
     if (showsCombo) {
@@ -54,6 +66,27 @@ void WaveEndBFD::SetBFD() {
     }
     anim->SetTrigger("Text");
     StartRoutine(FinishBFD(showsCombo ? comboSeconds : plainSeconds));
+}
+
+// The dish as the kitchen served it, drawn large; of dishes served as often, the last.
+void WaveEndBFD::PictureTheFeast() {
+    Ref<Recipe> favourite;
+    long most = 0;
+    for (const Ref<Recipe>& recipe : served) {
+        if (const long times = std::ranges::count(served, recipe); times >= most) {
+            most = times;
+            favourite = recipe;
+        }
+    }
+    served.clear();
+    Ref<Sprite> picture = authoredFeast;
+    if (favourite) {
+        picture = Assets::Load<FinishedOrder>(favourite->FinishedOrderPath())->BaseFor(*favourite);
+        if (!picture) {
+            picture = favourite->RecipeSprite();
+        }
+    }
+    feast->SetSprite(picture);
 }
 
 Routine WaveEndBFD::FinishBFD(float waitSeconds) {

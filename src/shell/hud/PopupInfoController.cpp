@@ -14,6 +14,7 @@ void PopupInfoController::Describe(Type<PopupInfoController>& type) {
     type.Field("animator", &PopupInfoController::animator)
         .Field("message", &PopupInfoController::message)
         .Field("closeButton", &PopupInfoController::closeButton)
+        .Field("frame", &PopupInfoController::frame)
         .Field("kitchenPosition", &PopupInfoController::kitchenPosition)
         .State("isEnabled", &PopupInfoController::isEnabled)
         .Method("ShowPopup", &PopupInfoController::ShowPopup)
@@ -38,11 +39,20 @@ void PopupInfoController::ShowPopup(const std::string& key) {
 }
 
 void PopupInfoController::SetText(const std::string& key) const {
-    message->SetText(Localization::Get(key));
+    const std::string text = Localization::Get(key);
+    message->SetText(text);
+    ShowFrame(!text.empty());
 }
 
 void PopupInfoController::ClearText() const {
     message->SetText("");
+    ShowFrame(false);
+}
+
+void PopupInfoController::ShowFrame(bool shown) const {
+    for (const Ref<Object>& part : frame) {
+        part->SetActive(shown);
+    }
 }
 
 void PopupInfoController::HidePopup() {
@@ -50,7 +60,8 @@ void PopupInfoController::HidePopup() {
         return;
     }
     SetShown(false);
-    ClearText();
+    // The strip slides away whole; only its words go at once.
+    message->SetText("");
     closeButton->Owner().SetActive(false);
     closeButton->onClick.Clear();
 }

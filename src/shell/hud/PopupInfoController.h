@@ -24,6 +24,7 @@ public:
     bool IsShown() const { return isEnabled; }
     void ShowPopup(const std::string& key);
     void SetText(const std::string& key) const;
+    /// Leaves the banner up but empty, which shows as nothing until the next text.
     void ClearText() const;
     void HidePopup();
     /// Started on the caller, it hides whatever message is up by then.
@@ -34,10 +35,13 @@ public:
 private:
     void OnCreated() override;
     void SetShown(bool shown);
+    void ShowFrame(bool shown) const;
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Label> message;
     Engine::Ref<Engine::Button> closeButton;
+    /// The strip and its bell: an empty strip would read as a message that failed to come.
+    Engine::List<Engine::Ref<Engine::Object>> frame;
     /// Where the banner stands while the kitchen is open; the authored place is the floor's.
     Engine::Vec2 kitchenPosition;
     Engine::Vec2 floorPosition;

@@ -31,8 +31,10 @@ void FreePlayTutorialBlock::Describe(Type<FreePlayTutorialBlock>& type) {
 
 void FreePlayTutorialBlock::StartBlock() {
     ListenForHands();
+    // The reopening: flags, flowers and the restaurant's own chalk board.
     TutorialStage::Bring(1011);
     TutorialStage::Bring(1016);
+    TutorialStage::Bring(1017);
     RunVuvozosFlowchart();
 }
 

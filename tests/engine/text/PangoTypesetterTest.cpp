@@ -42,6 +42,17 @@ TEST_F(Pango, TakesWhatTheFontLacksFromAnother) {
     EXPECT_GT(Ink(shaped.glyphs[2].id), Ink(Shape("寿", body).glyphs[0].id));
 }
 
+TEST_F(Pango, KanaAndKanjiComeFromOneFaceWhateverTheFont) {
+    for (const Typeface& typeface : {title, body}) {
+        const ShapedText shaped = Shape("A寿司、さい", typeface);
+        ASSERT_EQ(shaped.glyphs.size(), 6);
+        for (size_t letter = 2; letter < shaped.glyphs.size(); ++letter) {
+            EXPECT_EQ(shaped.glyphs[letter].id.font, shaped.glyphs[1].id.font) << typeface.family << letter;
+        }
+        EXPECT_NE(shaped.glyphs[0].id.font, shaped.glyphs[1].id.font) << typeface.family;
+    }
+}
+
 TEST_F(Pango, GivesEachLetterItsOwnGlyph) {
     const ShapedText shaped = Shape("fi<br><sprite=coin><b>f</b>", body);
     ASSERT_EQ(shaped.glyphs.size(), 3);

@@ -30,6 +30,7 @@ bool ClaimTasks(Finger& finger);
 // ShopHabits.cpp
 /// Saves up for the cheapest thing that is left to want, in coins and apart from that in cash, and buys it where it
 /// is sold: a repair or a look in any open room, a side room, an upgrade of an ingredient or a recipe, or an outfit.
+/// It sets out only while the kitchen is not wanted, since customers would wait through a whole spree.
 bool Shop(Finger& finger);
 
 // StaffHabits.cpp
@@ -49,6 +50,8 @@ bool FollowHintHands(Finger& finger);
 // KitchenHabits.cpp
 /// Opens the kitchen when several customers wait, and works through its orders.
 bool Cook(Finger& finger);
+/// Whether enough customers wait for the kitchen, and the chef is free to open it.
+bool KitchenIsWanted();
 
 // FloorHabits.cpp
 bool PickUpMoney(Finger& finger);

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "play/Session.h"
+#include "play/Target.h"
 #include "play/habits/Habits.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -22,6 +23,7 @@ namespace {
 /// Fewer are quicker served at their tables.
 constexpr int customersWorthCooking = 2;
 constexpr double secondsBetweenChops = 0.1;
+constexpr std::string_view chefWhoCanCook = "@ChefController[canCook=true]";
 
 using Balloons = List<Ref<VerifyOrder>>;
 
@@ -82,11 +84,15 @@ bool Stack(Finger& finger, const Balloons& open) {
 
 } // namespace
 
+bool KitchenIsWanted() {
+    const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
+    return customers && customers->CustomersWaiting() >= customersWorthCooking &&
+           !Target(chefWhoCanCook).Matches().empty();
+}
+
 bool Cook(Finger& finger) {
     if (!ZDGameManager::IsCookingStationOn()) {
-        const Ref<CustomerManager> customers = ZDGameManager::CustomerManager();
-        return customers && customers->CustomersWaiting() >= customersWorthCooking &&
-               finger.Tap("@ChefController[canCook=true]");
+        return KitchenIsWanted() && finger.Tap(chefWhoCanCook);
     }
     const Ref<TapsToFinish> spot = Scenes::Find<TapsToFinish>();
     if (spot->IsFinishing() && !spot->OrderDone()) {

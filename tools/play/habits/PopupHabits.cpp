@@ -24,6 +24,10 @@ bool ReturnToFloor(Finger& finger) {
     if (!ZDGameManager::Instance()) {
         return false;
     }
+    // A curtain that is still drawing leads into decoration mode, or out of it: wait to see which.
+    if (ZDGameManager::MainHud()->IsDecorationCurtainActive()) {
+        return true;
+    }
     if (ZDGameManager::IsDecorationModeOn()) {
         return finger.Tap(">OnClickDecorationButton");
     }

@@ -160,6 +160,10 @@ bool Shop(Finger& finger) {
     if (const Ref<PopupFurnitureManager> chooser = Scenes::Find<PopupFurnitureManager>()) {
         return BuyInChooser(finger, *chooser);
     }
+    // A purchase is finished once begun, but customers who wait for the kitchen are served before the next one.
+    if (!IsAnyPopupOpen() && KitchenIsWanted()) {
+        return false;
+    }
     // The two purses are saved up separately; a wish in cash goes first, as cash comes more slowly.
     for (const CurrencyType currency : {CurrencyType::Cash, CurrencyType::Coins}) {
         const std::optional<Wish> wish = Wishes::Next(currency);
