@@ -71,6 +71,9 @@ endif()
 file(GLOB window_test CONFIGURE_DEPENDS tests/window/run.sh)
 if(TARGET zandoro AND window_test AND CMAKE_BUILD_TYPE STREQUAL "Release")
   zandoro_test(window ${window_test} $<TARGET_FILE:zandoro>)
+  # A real window and its display, timed by what the player would see: alone, so that the other tests' load does not
+  # stretch its moments.
+  set_tests_properties(window PROPERTIES RUN_SERIAL TRUE)
   zandoro_test(install tests/install/run.sh "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")
 endif()
 
