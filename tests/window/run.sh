@@ -218,6 +218,8 @@ eventually window_is 0 0 1920 1080
 stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 eventually window_is 0 0 1920 1080
+# What changes while the splash is up waits for the content to prove sound, as the start's own writes do.
+eventually gives_age
 xdotool key --window "$window" alt+Return
 eventually window_is 100 60 1280 720
 stop
