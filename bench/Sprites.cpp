@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "BareLoop.h"
 #include "Figures.h"
 #include "engine/Application.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "platform/Service.h"
 
+#include <map>
 #include <string>
 
 namespace Platform {

@@ -1,5 +1,7 @@
 #include "restaurant/RestaurantManager.h"
 
+#include <fmt/core.h>
+
 #include "dialogue/OrvikFlowchart.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"

@@ -1,5 +1,7 @@
 #include "services/VarCheckerData.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
 

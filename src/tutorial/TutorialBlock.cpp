@@ -1,5 +1,7 @@
 #include "tutorial/TutorialBlock.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Type.h"
 #include "framework/save/SaveManager.h"
 #include "tutorial/TutorialManager.h"

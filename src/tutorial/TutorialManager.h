@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/assets/Asset.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialManagerController.h"
 
+#include <ranges>
+
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Scenes.h"
 #include "tutorial/TutorialManager.h"

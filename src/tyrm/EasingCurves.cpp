@@ -1,6 +1,7 @@
 #include "tyrm/EasingCurves.h"
 
 #include <array>
+#include <cstddef>
 
 namespace Tyrm_Framework::EasingCurves {
 namespace {

@@ -2,6 +2,7 @@
 #include "devtools/cheats/CheatSystemUtility.h"
 #include "engine/core/Json.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace ZovodUzevodivo::Cheats;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Disk.h"
 #include "platform/local/Behaviour.h"
 

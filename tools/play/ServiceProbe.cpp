@@ -1,5 +1,7 @@
 #include "play/ServiceProbe.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Settings.h"
 #include "framework/Orvik.h"
 #include "services/ads/ToolAdsManager.h"

@@ -1,5 +1,7 @@
 #include "play/Values.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Numbers.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Probe.h"

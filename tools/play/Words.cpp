@@ -2,7 +2,9 @@
 
 #include "engine/core/Text.h"
 
+#include <cmath>
 #include <fmt/core.h>
+#include <utility>
 
 namespace Play {
 

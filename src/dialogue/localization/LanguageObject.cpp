@@ -1,5 +1,7 @@
 #include "dialogue/localization/LanguageObject.h"
 
+#include <unordered_set>
+
 #include "engine/core/Text.h"
 #include "engine/text/Utf8.h"
 

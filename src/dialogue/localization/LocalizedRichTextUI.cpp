@@ -1,5 +1,8 @@
 #include "dialogue/localization/LocalizedRichTextUI.h"
 
+#include <fmt/core.h>
+#include <ranges>
+
 #include "dialogue/localization/FontMaterialPack.h"
 #include "engine/scene/Object.h"
 #include "engine/text/FontMaterial.h"

@@ -1,5 +1,9 @@
 #include "dialogue/localization/TextChecks.h"
 
+#include <fmt/core.h>
+#include <ranges>
+#include <set>
+
 #include "dialogue/localization/Localization.h"
 #include "dialogue/localization/TextReferences.h"
 #include "engine/core/Problems.h"

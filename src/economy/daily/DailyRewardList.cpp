@@ -1,5 +1,7 @@
 #include "economy/daily/DailyRewardList.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Problems.h"
 #include "engine/render/Sprite.h"
 

@@ -1,5 +1,7 @@
 #include "economy/decoration/ItemContent.h"
 
+#include <fmt/core.h>
+
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Type.h"

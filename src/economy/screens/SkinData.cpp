@@ -1,5 +1,7 @@
 #include "economy/screens/SkinData.h"
 
+#include <fmt/core.h>
+
 #include "dialogue/localization/Localization.h"
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Enum.h"

@@ -1,5 +1,7 @@
 #include "economy/unlocks/RestaurantUnlockables.h"
 
+#include <fmt/core.h>
+
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Problems.h"
 #include "engine/render/Sprite.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Asset.h"
 
 namespace Kestrune::ZovodUzevodivo {

@@ -1,5 +1,7 @@
 #include "framework/save/Register.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Checks.h"
 #include "framework/save/OldSave.h"

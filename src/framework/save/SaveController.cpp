@@ -1,5 +1,7 @@
 #include "framework/save/SaveController.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Problems.h"
 #include "framework/save/SaveDocument.h"
 #include "framework/save/SaveManager.h"

@@ -1,5 +1,7 @@
 #include "framework/save/SaveManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Preferences.h"

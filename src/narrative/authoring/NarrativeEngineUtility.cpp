@@ -3,6 +3,7 @@
 #include "tyrm/AssetCreationArgs.h"
 
 #include <fmt/core.h>
+#include <optional>
 
 namespace Kestrune::NarrativeEngine::NarrativeEngineUtility {
 

@@ -1,5 +1,7 @@
 #include "platform/local/Behaviour.h"
 
+#include <map>
+
 #include "engine/core/Ref.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Text.h"

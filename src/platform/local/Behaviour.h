@@ -3,6 +3,7 @@
 #include "engine/core/List.h"
 #include "engine/core/Tracked.h"
 
+#include <functional>
 #include <string>
 
 namespace Platform {

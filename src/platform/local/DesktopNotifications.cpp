@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <gio/gio.h>
+#include <utility>
 
 namespace Platform {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/local/LocalDevice.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 #include "engine/core/Files.h"

@@ -1,5 +1,7 @@
 #include "restaurant/kitchen/CookingParticles.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Problems.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,7 @@
 #include "restaurant/kitchen/GameIngredient.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,7 @@
 #include "restaurant/kitchen/KitchenRules.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"

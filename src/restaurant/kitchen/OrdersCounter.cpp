@@ -1,5 +1,7 @@
 #include "restaurant/kitchen/OrdersCounter.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,7 @@
 #include "restaurant/kitchen/SpeedCookingButton.h"
 
+#include <fmt/core.h>
+
 #include "dialogue/localization/Localization.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Time.h"

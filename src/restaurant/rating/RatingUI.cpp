@@ -1,5 +1,7 @@
 #include "restaurant/rating/RatingUI.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"

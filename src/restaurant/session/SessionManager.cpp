@@ -1,5 +1,7 @@
 #include "restaurant/session/SessionManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Checks.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,7 @@
 #include "restaurant/staff/EmployeeData.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "framework/save/SaveManager.h"

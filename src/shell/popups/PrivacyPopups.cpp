@@ -1,5 +1,7 @@
 // The popup controller's questions about privacy. The opt-out popups' own buttons store the answers.
 
+#include <fmt/core.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
 #include "services/analytics/AnalyticsServiceManager.h"
