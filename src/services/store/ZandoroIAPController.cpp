@@ -303,11 +303,15 @@ void ZandoroIAPController::ShowTries(const AdData& row) const {
 }
 
 void ZandoroIAPController::SetAdButtonsInteractable(bool on) const {
-    for (const Ref<Button>& button : adButtons) {
-        if (button) {
-            button->SetInteractable(on);
+    for (int row = 0; row < adButtons.Count(); ++row) {
+        if (const Ref<Button>& button = adButtons[row]) {
+            button->SetInteractable(on && !Resting(row));
         }
     }
+}
+
+bool ZandoroIAPController::Resting(int row) const {
+    return row < adData.Count() && adData[row].AdsAmount() <= 0 && AdsReloadTime() > Now();
 }
 
 Routine ZandoroIAPController::WaitForVideo() {
@@ -340,6 +344,7 @@ void ZandoroIAPController::OnAdWatched(int row, bool completed) {
         countdowns.resize(adData.size());
         countdowns[row].Stop();
         countdowns[row] = StartRoutine(CountDown(row));
+        SetAdButtonsInteractable(VideoReady());
     }
     const Ref<MainHudController> hud = ZDGameManager::MainHud();
     if (!hud) {
@@ -386,6 +391,7 @@ Routine ZandoroIAPController::CountDown(int row) {
         each.SetAdsAmount(each.topAdsAmount);
         ShowTries(each);
     }
+    SetAdButtonsInteractable(VideoReady());
 }
 
 } // namespace Zandoro

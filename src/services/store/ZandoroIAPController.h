@@ -81,6 +81,8 @@ private:
     void GrantPending();
     void OnAdWatched(int row, bool completed);
     void SetAdButtonsInteractable(bool on) const;
+    /// A row whose videos are spent rests until the cycle's reload date, and its button says so by greying.
+    bool Resting(int row) const;
     Engine::Routine WaitForVideo();
     Engine::Routine CountDown(int row);
 
