@@ -78,6 +78,8 @@ void ZandoroIAPController::Describe(Type<ZandoroIAPController>& type) {
         .Field("specialDealObjects", &ZandoroIAPController::specialDealObjects)
         .Field("adData", &ZandoroIAPController::adData)
         .Field("adButtons", &ZandoroIAPController::adButtons)
+        .Field("freeHeading", &ZandoroIAPController::freeHeading)
+        .Field("shortfallText", &ZandoroIAPController::shortfallText)
         .Field("AdsReloadTimeString", &ZandoroIAPController::AdsReloadTimeString)
         .Method("EnableDeal", &ZandoroIAPController::EnableDeal)
         .Method("DisableDeal", &ZandoroIAPController::DisableDeal)
@@ -118,6 +120,7 @@ void ZandoroIAPController::OnActivated() {
     ConfigureTiles();
     ShowDeals();
     RefreshAdRows();
+    ShowShortfallNote();
     if (const Ref<ToolIAPManager> iap = Orvik::IAP()) {
         iap->onPurchasePending.AddOnce(this, &ZandoroIAPController::GrantPending);
     }
@@ -126,6 +129,10 @@ void ZandoroIAPController::OnActivated() {
 
 void ZandoroIAPController::OnDeactivated() {
     ModalWithClosePopup::OnDeactivated();
+    // The next opening is the player's own, unless a purchase comes up short again.
+    shortCurrency = CurrencyType::None;
+    shortBy = 0;
+    ShowShortfallNote();
     if (const Ref<ToolIAPManager> iap = Orvik::IAP()) {
         iap->onPurchasePending.RemoveAllOf(this);
     }
@@ -254,6 +261,27 @@ void ZandoroIAPController::OpenOfferwall() {
         intro->SetOnAccept(close);
         intro->SetonClose(close);
         popups->PresentNavigationItem(intro);
+    }
+}
+
+void ZandoroIAPController::ShowShortfall(CurrencyType currency, int missing) {
+    shortCurrency = missing > 0 ? currency : CurrencyType::None;
+    shortBy = std::max(missing, 0);
+    ShowShortfallNote();
+}
+
+void ZandoroIAPController::ShowShortfallNote() const {
+    const bool shown = shortBy > 0 && (shortCurrency == CurrencyType::Coins || shortCurrency == CurrencyType::Cash);
+    if (freeHeading) {
+        freeHeading->SetActive(!shown);
+    }
+    if (!shortfallText) {
+        return;
+    }
+    shortfallText->Owner().SetActive(shown);
+    if (shown) {
+        const std::string_view key = shortCurrency == CurrencyType::Coins ? "Store_ShortCoins" : "Store_ShortCash";
+        shortfallText->SetText(Localization::GetFormat(key, CurrencyController::Format(shortBy)));
     }
 }
 
