@@ -148,7 +148,8 @@ std::vector<ShapedText::Cell> FindLineBreaks(const EncodedText& text, std::span<
     for (size_t letter = 0; letter < letters.size(); ++letter) {
         cells[letter].canStartLine =
             boundaries[letter].is_line_break != 0 &&
-            (letter == 0 || JapaneseScript::MayBreakBetween(letters[letter - 1].code, letters[letter].code));
+            (letter == 0 || JapaneseScript::MayBreakBetween(letter > 1 ? letters[letter - 2].code : 0,
+                                                            letters[letter - 1].code, letters[letter].code));
     }
     return cells;
 }

@@ -1,5 +1,7 @@
 #include "engine/text/JapaneseScript.h"
 
+#include <string_view>
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,11 @@ bool IsPrefix(char32_t code) {
     return code == U'お' || code == U'ご';
 }
 
+/// The particles that may stand alone between two words in kanji: "港の店", "店を開く".
+bool IsParticle(char32_t code) {
+    return std::u32string_view(U"のをはがにでともへや").find(code) != std::u32string_view::npos;
+}
+
 bool IsWordCharacter(char32_t code) {
     return IsHiragana(code) || IsKatakana(code) || IsKanji(code);
 }
@@ -45,13 +52,17 @@ bool JapaneseScript::IsDense(char32_t code) {
     return IsKanji(code);
 }
 
-bool JapaneseScript::MayBreakBetween(char32_t before, char32_t after) {
+bool JapaneseScript::MayBreakBetween(char32_t beforeThat, char32_t before, char32_t after) {
     if (IsHiragana(after)) {
         // Particles, endings and words in kana all lean on what comes before; only a blank or punctuation ends it.
         return !IsWordCharacter(before) && !IsLatinOrDigit(before);
     }
     if (IsKanji(after) || IsKatakana(after)) {
-        return !IsWordCharacter(before) || (IsHiragana(before) && !IsPrefix(before));
+        if (!IsWordCharacter(before)) {
+            return true;
+        }
+        const bool inCompound = IsKanji(beforeThat) && IsKanji(after) && !IsParticle(before);
+        return IsHiragana(before) && !IsPrefix(before) && !inCompound;
     }
     return true;
 }

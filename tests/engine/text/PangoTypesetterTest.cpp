@@ -79,11 +79,13 @@ TEST_F(Pango, BreaksJapaneseBetweenPhrasesNotInsideAWord) {
     const Case cases[]{
         // Before a kanji that follows kana, and after a full stop; never inside a verb or a compound.
         {"さんを待とう。", "..|..."},
-        {"知れわたった順調な店", ".....|..|"},
+        {"知れわたった順調な店", ".....|..."},
         {"今日は順調。また来る", "..|..|.|."},
         // The honorific prefix keeps its noun; a name in kana keeps its ending.
         {"つぎのお客さん", "......"},
         {"じいじから", "...."},
+        // A kana between two kanji that is not a particle belongs to a compound.
+        {"右の持ち場", ".|.."},
         // Katakana after a particle starts a phrase; the long mark and small kana stay with their word.
         {"このメニュー", ".|..."},
         // Blanks, as the youngest speakers write, break as anywhere.
