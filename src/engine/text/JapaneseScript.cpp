@@ -59,7 +59,8 @@ bool JapaneseScript::MayBreakBetween(char32_t beforeThat, char32_t before, char3
     }
     if (IsKanji(after) || IsKatakana(after)) {
         if (!IsWordCharacter(before)) {
-            return true;
+            // A number keeps the kanji that counts it: "1着", "5日".
+            return !(IsKanji(after) && before >= U'0' && before <= U'9');
         }
         const bool inCompound = IsKanji(beforeThat) && IsKanji(after) && !IsParticle(before);
         return IsHiragana(before) && !IsPrefix(before) && !inCompound;

@@ -86,6 +86,8 @@ TEST_F(Pango, BreaksJapaneseBetweenPhrasesNotInsideAWord) {
         {"じいじから", "...."},
         // A kana between two kanji that is not a particle belongs to a compound.
         {"右の持ち場", ".|.."},
+        // A number keeps its counter.
+        {"もう1着かう", ".|..."},
         // Katakana after a particle starts a phrase; the long mark and small kana stay with their word.
         {"このメニュー", ".|..."},
         // Blanks, as the youngest speakers write, break as anywhere.
