@@ -221,6 +221,14 @@ void SdlWindow::Make(Uint32 flags) {
     SDL_RenderSetVSync(renderer.get(), kind == Kind::Visible ? 1 : 0);
 }
 
+Pixels SdlWindow::CornerToOpenAt(Pixels reported) const {
+    // Without a frame, or where the frame is not known, both are zero.
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
+    return reported - Pixels(left, top);
+}
+
 Pixels SdlWindow::Size() const {
     Pixels size = openingSize;
     if (IsOpen()) {

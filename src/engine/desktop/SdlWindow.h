@@ -59,6 +59,10 @@ public:
     /// the screen it covered, is stale.
     void Note(const SDL_WindowEvent& event);
 
+    /// Where to open the window again so that it stands where a window event says that it now does. The events tell
+    /// the corner of what the game draws, but a window manager puts that of its frame where the window is opened.
+    Pixels CornerToOpenAt(Pixels reported) const;
+
     /// The size that window events speak of.
     Pixels Size() const;
     /// On a HiDPI screen this is more, once the window is open.
