@@ -5,12 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view widthKey = "Window.Width";
-constexpr std::string_view heightKey = "Window.Height";
-constexpr std::string_view leftKey = "Window.X";
-constexpr std::string_view topKey = "Window.Y";
-constexpr std::string_view fullScreenKey = "Window.FullScreen";
-
 /// The design's shape in its smallest whole steps; a window that is a whole number of them is exactly that shape.
 constexpr Pixels shapeStep{16, 9};
 /// Of each side of the screen's free area: what is left around the window holds its title bar and a panel that the

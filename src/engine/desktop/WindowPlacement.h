@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace Engine {
 
@@ -17,6 +18,13 @@ struct WindowPlacement {
     /// so it is legibility that sets the bound.
     static constexpr float smallestDensity = 0.6F;
     static constexpr Pixels smallest{designWidth * smallestDensity, designHeight* smallestDensity};
+
+    /// The preferences that keep it.
+    static constexpr std::string_view widthKey = "Window.Width";
+    static constexpr std::string_view heightKey = "Window.Height";
+    static constexpr std::string_view leftKey = "Window.X";
+    static constexpr std::string_view topKey = "Window.Y";
+    static constexpr std::string_view fullScreenKey = "Window.FullScreen";
 
     /// The size when nothing is remembered, on a screen of which this much is free for windows: the largest of the
     /// design's shape that fits comfortably, at most five sixths of each side, though never below the smallest.
