@@ -139,7 +139,9 @@ void WorstOpening(PlayedGame& game, FrameWork& work) {
         worstWall = std::max(worstWall, longestWall);
         game.Play(opening.close);
     }
-    fmt::print("worst_open_ms={:.2f}\nworst_open={}\nworst_open_wall_ms={:.2f}\n", worst, worstName, worstWall);
+    PrintFigure("worst_open_ms", worst);
+    fmt::print("worst_open={}\n", worstName);
+    PrintFigure("worst_open_wall_ms", worstWall);
 }
 
 } // namespace
@@ -161,7 +163,7 @@ void Drawing() {
         "frame", [&] { return TimePerFrame([&] { session.Frame(); }); },
         [&] { return TimePerFrame([&] { bare.Frame(); }); });
     session.Frame();
-    fmt::print("draw_calls={}\n", Rendering::DrawCalls());
+    PrintFigure("draw_calls", Rendering::DrawCalls(), 0);
     WorstOpening(game, work);
     std::fflush(stdout);
 }

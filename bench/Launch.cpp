@@ -238,7 +238,9 @@ void SaveFinishedRestaurant(const std::filesystem::path& folder) {
 }
 
 void PrintRatio(std::string_view name, std::string_view unit, double ours, double bare) {
-    fmt::print("{0}_{1}={2:.2f}\n{0}_bare_{1}={3:.2f}\n{0}_ratio={4:.2f}\n", name, unit, ours, bare, ours / bare);
+    PrintFigure(fmt::format("{}_{}", name, unit), ours);
+    PrintFigure(fmt::format("{}_bare_{}", name, unit), bare);
+    PrintFigure(fmt::format("{}_ratio", name), ours / bare);
 }
 
 } // namespace
@@ -258,8 +260,8 @@ void Launch() {
     fmt::print("launch_window={}\n", window);
     const double bareFirstFrame = Median(bare.firstFrame);
     PrintRatio("first_frame", "ms", Median(game.firstFrame), bareFirstFrame);
-    fmt::print("playable_ms={:.2f}\nplayable_ratio={:.2f}\n", Median(game.restaurant),
-               Median(game.restaurant) / bareFirstFrame);
+    PrintFigure("playable_ms", Median(game.restaurant));
+    PrintFigure("playable_ratio", Median(game.restaurant) / bareFirstFrame);
     PrintRatio("rss", "mb", Median(game.peakMegabytes), Median(bare.peakMegabytes));
     std::fflush(stdout);
 }
