@@ -22,6 +22,9 @@ desktop-file-validate "$entry" >"$log" 2>&1 || fail 'the desktop entry is not va
 appstreamcli validate --no-net --pedantic "$metainfo" >"$log" 2>&1 || fail 'the software centre metadata is not valid'
 grep -q '<launchable type="desktop-id">zandoro.desktop</launchable>' "$metainfo" ||
     fail 'the software centre metadata does not name the desktop entry'
+# The game shows house cards and, with a host, the maker's other games: the rating says that it advertises.
+grep -q '<content_attribute id="money-advertising">moderate</content_attribute>' "$metainfo" ||
+    fail 'the software centre metadata does not say that the game advertises'
 # Its screenshots are those that the repository publishes with the project, at the project's own address, and as
 # large as it says.
 homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")

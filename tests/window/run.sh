@@ -169,6 +169,9 @@ window_is() {
 # stands in the middle.
 data=$scratch/lamps start --overlay tests/content/window
 window_is 112 63 1056 594 || fail "on a screen of 1280 x 720 the window opened at $X, $Y, $WIDTH x $HEIGHT"
+# It shows the game's icon, which the desktop puts in its bars and lists.
+xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) =[[:space:]]*Icon (128 x 128):' ||
+    fail 'the window has no icon'
 stop
 for screen in '1366x768 115 64 1136 639' '2560x1440 216 121 2128 1197'; do
     read -r size place <<<"$screen"

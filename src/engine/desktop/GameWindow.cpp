@@ -38,6 +38,10 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     QuitSignals::Catch();
 }
 
+void GameWindow::SetIcon(std::string_view svg) {
+    window->SetIcon(svg);
+}
+
 void GameWindow::OpenAhead() {
     Place();
     window->OpenAhead(SdlDevice::WarmUpDrawing);
