@@ -97,10 +97,17 @@ std::string ReadAll(int descriptor) {
     while (read(start, nothing.data(), nothing.size()) < 0 && errno == EINTR) {
     }
     try {
+        // Here, and not before the game starts: naming every file of the content takes a player's start some
+        // milliseconds, which its first frame need not wait for.
+        const std::filesystem::path passMark = PassMarkOf(folders);
+        if (std::error_code unreachable; !passMark.empty() && exists(passMark, unreachable)) {
+            _exit(0);
+        }
         registerTypes();
         const Application application(folders);
         const Problems problems = Checks::Run();
-        WriteAll(report, problems.ToString());
+        // A pass is told by the place where the game remembers it.
+        WriteAll(report, problems.IsEmpty() ? passMark.string() : problems.ToString());
         // What the check loaded is of no more use, and taking it apart would only hold up the verdict.
         _exit(problems.IsEmpty() ? 0 : refused);
     } catch (const std::exception& error) {
@@ -111,12 +118,7 @@ std::string ReadAll(int descriptor) {
 
 } // namespace
 
-ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)())
-    : passMark(PassMarkOf(folders)) {
-    if (std::error_code unreachable; !passMark.empty() && exists(passMark, unreachable)) {
-        decided = true;
-        return;
-    }
+ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)()) {
     std::array<int, 2> starts{};
     std::array<int, 2> reports{};
     if (pipe2(starts.data(), O_CLOEXEC) != 0) {
@@ -195,7 +197,7 @@ const Problems& ContentVerdict::Decide() {
         problems.Add({}, fmt::format("The check of the content broke down ({}{}).",
                                      WIFSIGNALED(status) ? "signal " : "status ",
                                      WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)));
-    } else if (!passMark.empty()) {
+    } else if (const std::filesystem::path passMark = lines; !passMark.empty()) {
         std::error_code unwritable;
         create_directories(passMark.parent_path(), unwritable);
         if (unwritable || !std::ofstream(passMark)) {
