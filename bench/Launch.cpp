@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 namespace Bench {
 namespace {
@@ -165,6 +166,31 @@ void SaveFinishedRestaurant(const std::filesystem::path& folder) {
         "include bench/play/finished_restaurant.play\ninclude tests/play/lib/to_restaurant.play\nwait 2");
 }
 
+/// Points the programs that are started at a cache folder of their own while it lives, and back at the user's after.
+class OwnCache {
+public:
+    OwnCache() {
+        if (const char* const users = std::getenv(variable)) {
+            kept = users;
+        }
+        setenv(variable, folder.Path().c_str(), 1);
+    }
+    OwnCache(const OwnCache&) = delete;
+    OwnCache& operator=(const OwnCache&) = delete;
+    ~OwnCache() {
+        if (kept) {
+            setenv(variable, kept->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+
+private:
+    static constexpr const char* variable = "XDG_CACHE_HOME";
+    const Engine::Files::TemporaryFolder folder;
+    std::optional<std::string> kept;
+};
+
 void PrintRatio(std::string_view name, std::string_view unit, double ours, double bare) {
     fmt::print("{0}_{1}={2:.2f}\n{0}_bare_{1}={3:.2f}\n{0}_ratio={4:.2f}\n", name, unit, ours, bare, ours / bare);
 }
@@ -174,6 +200,14 @@ void PrintRatio(std::string_view name, std::string_view unit, double ours, doubl
 void Launch() {
     const Engine::Files::TemporaryFolder save;
     SaveFinishedRestaurant(save.Path());
+    // Both are measured as a player's second start meets them. The first start of a build checks all of its content,
+    // in a process of its own, and remembers the pass in the cache; and the driver keeps there the code that it
+    // compiled. Both start once in a cache of their own, unmeasured, so that what other runs left there counts for
+    // nothing.
+    const OwnCache cache;
+    Measures firstStart;
+    LaunchGame(save.Path(), firstStart);
+    LaunchBareWindow(firstStart);
     Measures game;
     Measures bare;
     for (std::size_t trial = 0; trial < trials; ++trial) {
