@@ -33,7 +33,9 @@ constexpr int longestNapMilliseconds = 1000;
 GameWindow::GameWindow(Application& application, const std::string& title)
     : application(application), window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
     Screen::SetSize(window->PixelSize());
-    Rendering::SetBackend(std::make_unique<SdlDevice>(window), svgPainting, Rendering::Preparation::Ahead);
+    auto madeDevice = std::make_unique<SdlDevice>(window);
+    device = madeDevice.get();
+    Rendering::SetBackend(std::move(madeDevice), svgPainting, Rendering::Preparation::Ahead);
     Input::SetClipboard(Clipboard::Read);
     QuitSignals::Catch();
 }
@@ -44,7 +46,7 @@ void GameWindow::SetIcon(std::string_view svg) {
 
 void GameWindow::OpenAhead() {
     Place();
-    window->OpenAhead(SdlDevice::WarmUpDrawing);
+    device->OpenAhead();
 }
 
 void GameWindow::Place() {

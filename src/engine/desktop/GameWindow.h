@@ -13,6 +13,7 @@ namespace Engine {
 
 class Application;
 class SdlWindow;
+class SdlDevice;
 
 /// Shows a run in a desktop window, and drives it: events in, sixty frames a second out.
 class GameWindow {
@@ -48,6 +49,8 @@ private:
 
     Application& application;
     std::shared_ptr<SdlWindow> window;
+    /// The drawing's back end, which opens the window ahead; the drawing owns it, for as long as the game runs.
+    SdlDevice* device = nullptr;
     std::function<void()> whileMinimized;
     std::function<void()> afterFirstFrame;
     bool placed = false;

@@ -2,6 +2,7 @@
 
 #include "engine/desktop/SdlWindow.h"
 #include "engine/desktop/SvgPainting.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Rendering.h"
 
 #include <array>
@@ -55,8 +56,21 @@ private:
 
 SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(window)) {}
 
+void SdlDevice::OpenAhead() {
+    madeAheadSize = Pixels(Atlas::sharedPageWidth, Atlas::sharedPageRows);
+    window->OpenAhead([page = madeAhead, size = madeAheadSize](SDL_Renderer* renderer) {
+        WarmUpDrawing(renderer);
+        *page = std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC);
+    });
+}
+
 std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
-    return std::make_unique<SdlTexture>(Renderer(), size, SDL_TEXTUREACCESS_STATIC);
+    // After the wait for the window, whose thread has made what it made ahead.
+    SDL_Renderer* const renderer = Renderer();
+    if (*madeAhead && size == madeAheadSize) {
+        return std::move(*madeAhead);
+    }
+    return std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC);
 }
 
 void SdlDevice::WarmUpDrawing(SDL_Renderer* renderer) {

@@ -17,9 +17,13 @@ public:
     explicit SdlDevice(std::shared_ptr<SdlWindow> window = nullptr);
 
     void WarmUp() override { Renderer(); }
-    /// Draws a little of every kind that frames draw, into the back buffer, which the first frame clears: the driver
-    /// compiles its code for each kind when it is first drawn, and the first frame need not wait for that. For the
-    /// thread that makes the renderer.
+    /// Has the window made on another thread, which then draws a little of every kind that frames draw, into the back
+    /// buffer, which the first frame clears: the driver compiles its code for each kind when it is first drawn, and
+    /// the first frame need not wait for that. There too it makes the first page of the atlas, which the first frame
+    /// would otherwise make: the software driver clears a new texture page by page, at about a millisecond for each
+    /// megabyte, and a page is 8 MB.
+    void OpenAhead();
+    /// Draws a little of every kind that frames draw. For the thread that makes the renderer.
     static void WarmUpDrawing(SDL_Renderer* renderer);
     std::unique_ptr<Texture> CreateTexture(Pixels size) override;
     void Present(const FrameData& frame) override;
@@ -30,6 +34,10 @@ private:
     void Draw(const FrameData& frame);
 
     std::shared_ptr<SdlWindow> window;
+    /// Made by the thread that opened the window, and taken by the first texture of its size. It is shared with that
+    /// thread, which may outlive the device.
+    std::shared_ptr<std::unique_ptr<Texture>> madeAhead = std::make_shared<std::unique_ptr<Texture>>();
+    Pixels madeAheadSize{0, 0};
 };
 
 /// Lets this run take screenshots without a display. Nothing starts until the first one is taken.

@@ -6,11 +6,6 @@
 namespace Engine {
 namespace {
 
-constexpr int pageSide = 2048;
-/// A page for small pictures is this tall from the start, and never grows: a texture is made in one go, which costs the
-/// frame that needs it far less than making a taller one and copying the old into it, and a full page is followed by a
-/// new one, so that the old and the new never take memory side by side.
-constexpr int sharedRows = 1024;
 /// The rim that keeps neighbours out of filtered samples, on each side.
 constexpr int rim = 1;
 /// A picture with a longer side, or with more pixels, gets a texture of its own.
@@ -22,7 +17,7 @@ constexpr int mostIdleFrames = 60 * 60;
 constexpr int bandRows = 64;
 
 bool IsLarge(Pixels size) {
-    return std::max(size.x, size.y) > longestSharedSide || size.y + (2 * rim) > sharedRows ||
+    return std::max(size.x, size.y) > longestSharedSide || size.y + (2 * rim) > Atlas::sharedPageRows ||
            size.x * size.y > mostSharedPixels;
 }
 
@@ -137,7 +132,7 @@ std::pair<std::shared_ptr<AtlasPage>, Pixels> Atlas::ReserveShared(Pixels room) 
             return {page, *corner};
         }
     }
-    const auto page = AddPage({pageSide, sharedRows});
+    const auto page = AddPage({sharedPageWidth, sharedPageRows});
     page->shared = true;
     return {page, page->Reserve(room).value()};
 }

@@ -35,6 +35,12 @@ struct AtlasPage {
 /// from the top, and once it is full they go on a new one.
 class Atlas {
 public:
+    /// The size of a page for small pictures. It is this tall from the start, and never grows: a texture is made in one
+    /// go, which costs the frame that needs it far less than making a taller one and copying the old into it, and a
+    /// full page is followed by a new one, so that the old and the new never take memory side by side.
+    static constexpr int sharedPageWidth = 2048;
+    static constexpr int sharedPageRows = 1024;
+
     struct Place {
         const AtlasPage* page;
         /// The picture's bottom left (`min`) and top right (`max`) corners, in pixels of the page from its top left;

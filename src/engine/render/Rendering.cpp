@@ -193,6 +193,14 @@ void Prepare(RasterSet& rasters, bool soon) {
     }
 }
 
+void PrepareFirst(RasterSet& rasters) {
+    if (auto& backend = *current; backend && backend->preparation == Preparation::Ahead) {
+        if (const auto job = rasters.Prepare(backend->rasterizer, true)) {
+            backend->rasterizer.Hurry(job);
+        }
+    }
+}
+
 const Raster* RasterAt(RasterSet& rasters, float density) {
     auto& backend = *current;
     return backend ? rasters.At(density, backend->rasterizer, backend->capturing) : nullptr;

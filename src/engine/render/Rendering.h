@@ -38,6 +38,8 @@ int DrawCalls();
 /// one is also put on the card once it is painted, one a frame, and kept there for as long as it lives, so that the
 /// frame that first shows it makes no texture for it.
 void Prepare(RasterSet& rasters, bool soon = false);
+/// For sprites that the next frame shows: has one painted at once, huge or not, if this run paints ahead.
+void PrepareFirst(RasterSet& rasters);
 /// For sprites, while a frame is drawn: the pixels to use, or none if the frame will be drawn again for them.
 const Raster* RasterAt(RasterSet& rasters, float density);
 

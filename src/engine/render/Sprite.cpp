@@ -59,6 +59,12 @@ void Sprite::PaintAhead() const {
     }
 }
 
+void Sprite::PaintFirst() const {
+    if (vectorArt) {
+        Rendering::PrepareFirst(*vectorArt);
+    }
+}
+
 const Raster* Sprite::RasterAt(float density) const {
     return vectorArt ? Rendering::RasterAt(*vectorArt, density) : pixels.get();
 }

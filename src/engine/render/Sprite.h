@@ -41,6 +41,9 @@ public:
     /// otherwise painted only once it is shown, and then put on the card: for art that is sure to be shown soon. Not in
     /// a run that paints on demand.
     void PaintAhead() const;
+    /// Has it painted now, before what is painted ahead for some time, however large it is: for art that the first
+    /// frame of the launch shows, which would otherwise begin to be painted only once that frame asks for it.
+    void PaintFirst() const;
     /// For the painter: its pixels at about `density` to a design pixel, or none while they are being made.
     const Raster* RasterAt(float density) const;
 

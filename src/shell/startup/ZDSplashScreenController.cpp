@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,14 @@ void ZDSplashScreenController::Describe(Type<ZDSplashScreenController>& type) {
         .Field("GDPR", &ZDSplashScreenController::GDPR)
         .Field("ageGate", &ZDSplashScreenController::ageGate)
         .Field("sceneToLoad", &ZDSplashScreenController::sceneToLoad);
+}
+
+void ZDSplashScreenController::OnCreated() {
+    for (const Ref<Image>& image : Owner().FindAllInChildren<Image>()) {
+        if (image->Sprite()) {
+            image->Sprite()->PaintFirst();
+        }
+    }
 }
 
 Routine ZDSplashScreenController::LoadGame() {

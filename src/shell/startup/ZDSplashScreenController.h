@@ -16,6 +16,9 @@ public:
     static void Describe(Engine::Type<ZDSplashScreenController>& type);
 
 private:
+    /// The splash is the launch's first frame, which waits for its art: that is painted from the moment it is loaded,
+    /// while the rest of the first scene is, and the backdrop first.
+    void OnCreated() override;
     void OnStarted() override { StartRoutine(LoadGame()); }
     Engine::Routine LoadGame();
     Engine::Routine AskForConsent();
