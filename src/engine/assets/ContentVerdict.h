@@ -14,7 +14,7 @@ namespace Engine {
 /// the check runs in full beside it, in a child process that the start does not wait for: from the first frame on,
 /// so that it takes nothing from what the first frame needs. Nothing of the save is written until the verdict is in.
 /// A content that passed is remembered in the user's cache, with the program that passed it, and is not checked again
-/// until a file of either changes: the child looks that up first, and ends at once when it finds the pass.
+/// until a file of either changes.
 class ContentVerdict {
 public:
     /// Readies the check of the content that these folders make; `registerTypes` makes the game's classes known to it.
@@ -40,6 +40,8 @@ private:
     /// Takes in what the check has said of its progress so far.
     void Listen();
 
+    /// Where a pass of this content by this program is remembered; empty when there is no cache.
+    std::filesystem::path passMark;
     pid_t child = 0;
     /// The child reads nothing from it, and begins when it is closed.
     int start = -1;
