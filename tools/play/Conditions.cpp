@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/input/Probe.h"
+#include "play/Placement.h"
 #include "play/Session.h"
 #include "play/Target.h"
 #include "play/Values.h"
@@ -102,6 +103,14 @@ Condition ReadCondition(Words& words, const Session& session) {
     const std::string word = words.Next("a condition");
     if (word == "shown") {
         return Shown(Target(words.Next("a target")));
+    }
+    if (word == "apart" || word == "over") {
+        const Target one(words.Next("a target"));
+        const Target other(words.Next("a second target"));
+        return word == "apart" ? Apart(one, other) : Over(one, other);
+    }
+    if (word == "inside") {
+        return Inside(Target(words.Next("a target")));
     }
     if (word == "times") {
         const std::string operation = ReadOperator(words);

@@ -55,9 +55,13 @@ Target::Target(std::string_view written) : text(written), name(written.substr(0,
         throw ScriptError(fmt::format("\"{}\" is no target", text));
     }
     if (name.starts_with('@')) {
-        type = Types::Find(name.substr(1));
+        const std::size_t slash = name.find('/');
+        if (slash != std::string::npos) {
+            below = name.substr(slash + 1);
+        }
+        type = Types::Find(name.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
         if (!type) {
-            throw ScriptError(fmt::format("there is no class {}", name.substr(1)));
+            throw ScriptError(fmt::format("there is no class in {}", name));
         }
     }
 }
@@ -99,7 +103,19 @@ bool Target::IsNamed(const Object& object) const {
     if (!type && !name.starts_with('>')) {
         return PathEndsWith(object, name);
     }
-    return std::ranges::any_of(object.Components(), [&](const auto& component) {
+    const Object* holder = &object;
+    if (!below.empty()) {
+        if (!PathEndsWith(object, below)) {
+            return false;
+        }
+        for (auto steps = std::ranges::count(below, '/') + 1; holder && steps > 0; --steps) {
+            holder = holder->ParentPointer();
+        }
+        if (!holder) {
+            return false;
+        }
+    }
+    return std::ranges::any_of(holder->Components(), [&](const auto& component) {
         return type ? component->Description().Is(*type) : IsWiredTo(*component, std::string_view(name).substr(1));
     });
 }

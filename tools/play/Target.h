@@ -5,7 +5,8 @@
 namespace Play {
 
 /// How a script names objects: by the end of their path (`Hud/Promote`), by a component (`@Promote`) or by the method
-/// that their button calls (`>OnClickPromote`); then any `[FIELD=VALUE]` filters, and `#n` for the n-th match alone.
+/// that their button calls (`>OnClickPromote`), or by a path below an object with a component (`@Seat/Sprite`, the
+/// child `Sprite` of every seat); then any `[FIELD=VALUE]` filters, and `#n` for the n-th match alone.
 class Target {
 public:
     /// Throws a ScriptError when the text is malformed or names an unknown class.
@@ -30,6 +31,8 @@ private:
     std::string text;
     std::string name;
     const Engine::TypeInfo* type = nullptr;
+    /// After `@Type/`: the path from the object with that component to the match.
+    std::string below;
     std::vector<std::pair<std::string, std::string>> filters;
     /// From 1; 0 for all.
     int place = 0;

@@ -1,0 +1,93 @@
+#include "play/Placement.h"
+
+#include "engine/input/Probe.h"
+#include "engine/render/Screen.h"
+
+#include <fmt/format.h>
+
+namespace Play {
+
+using namespace Engine;
+
+namespace {
+
+struct Drawn {
+    Ref<Object> object;
+    Rect area;
+};
+
+/// The shown matches with what they cover of the screen.
+std::vector<Drawn> DrawnMatches(const Target& target) {
+    std::vector<Drawn> drawn;
+    for (const Ref<Object>& match : target.Matches()) {
+        if (Probe::IsShown(*match)) {
+            if (const auto area = Probe::DrawnArea(*match)) {
+                drawn.push_back({match, *area});
+            }
+        }
+    }
+    return drawn;
+}
+
+/// In pixels from the top left, as a script taps.
+std::string Describe(const Drawn& drawn) {
+    const float height = Screen::Bounds().Size().y;
+    return fmt::format("{} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})", drawn.object->Path(), drawn.area.min.x,
+                       height - drawn.area.max.y, drawn.area.max.x, height - drawn.area.min.y);
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
+bool Nested(const Object& one, const Object& other) {
+    return one.IsWithin(other) || other.IsWithin(one);
+}
+
+/// The first overlapping pair for which `fails` holds, described.
+std::optional<std::string> FirstClash(const Target& one, const Target& other,
+                                      const std::function<bool(const Drawn&, const Drawn&)>& fails) {
+    const std::vector<Drawn> others = DrawnMatches(other);
+    for (const Drawn& a : DrawnMatches(one)) {
+        for (const Drawn& b : others) {
+            if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area) && fails(a, b)) {
+                return Describe(a) + " over " + Describe(b);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Condition Apart(const Target& one, const Target& other) {
+    return [=]() -> Finding {
+        const auto clash = FirstClash(one, other, [](const Drawn&, const Drawn&) { return true; });
+        return {!clash, clash.value_or("them apart")};
+    };
+}
+
+Condition Inside(const Target& target) {
+    return [=]() -> Finding {
+        const Rect screen = Screen::Bounds();
+        for (const Drawn& drawn : DrawnMatches(target)) {
+            if (drawn.area.Intersection(screen) != drawn.area) {
+                return {false, Describe(drawn) + ", past the edge"};
+            }
+        }
+        return {true, "all on the screen"};
+    };
+}
+
+Condition Over(const Target& front, const Target& back) {
+    return [=]() -> Finding {
+        const auto behind = FirstClash(front, back, [](const Drawn& a, const Drawn& b) {
+            const auto inFront = Probe::DrawnOrder(*a.object);
+            const auto atBack = Probe::DrawnOrder(*b.object);
+            return inFront && atBack && inFront->first <= atBack->last;
+        });
+        return {!behind, behind ? "not all in front: " + *behind : "them in front"};
+    };
+}
+
+} // namespace Play

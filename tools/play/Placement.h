@@ -1,0 +1,21 @@
+#pragma once
+
+#include "play/Conditions.h"
+#include "play/Target.h"
+
+namespace Play {
+
+/// Conditions on where things are drawn, for a script that shows nothing covering what matters: they look at every
+/// shown match of a target, so that one line checks every customer or every button.
+
+/// No shown match of `one` overlaps a shown match of `other` on the screen, leaving out pairs of which one holds the
+/// other.
+Condition Apart(const Target& one, const Target& other);
+
+/// Every shown match of the target lies wholly on the screen.
+Condition Inside(const Target& target);
+
+/// Wherever a shown match of `front` and one of `back` overlap, all of the first is painted after all of the second.
+Condition Over(const Target& front, const Target& back);
+
+} // namespace Play
