@@ -104,9 +104,12 @@ Condition ReadCondition(Words& words, const Session& session) {
     if (word == "shown") {
         return Shown(Target(words.Next("a target")));
     }
-    if (word == "apart" || word == "over") {
+    if (word == "apart" || word == "over" || word == "within") {
         const Target one(words.Next("a target"));
         const Target other(words.Next("a second target"));
+        if (word == "within") {
+            return Within(one, other);
+        }
         return word == "apart" ? Apart(one, other) : Over(one, other);
     }
     if (word == "inside") {

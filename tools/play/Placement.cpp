@@ -67,6 +67,22 @@ Condition Apart(const Target& one, const Target& other) {
     };
 }
 
+Condition Within(const Target& inner, const Target& outer) {
+    return [=]() -> Finding {
+        const std::vector<Drawn> holders = DrawnMatches(outer);
+        const auto own = holders.empty() ? std::nullopt : Probe::DrawnArea(*holders.front().object, true);
+        if (!own) {
+            return {false, "nothing of " + outer.Text() + " drawn"};
+        }
+        for (const Drawn& drawn : DrawnMatches(inner)) {
+            if (drawn.area.Intersection(*own) != drawn.area) {
+                return {false, Describe(drawn) + ", past the edge of " + Describe({holders.front().object, *own})};
+            }
+        }
+        return {true, "all within"};
+    };
+}
+
 Condition Inside(const Target& target) {
     return [=]() -> Finding {
         const Rect screen = Screen::Bounds();

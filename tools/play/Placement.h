@@ -12,6 +12,10 @@ namespace Play {
 /// other.
 Condition Apart(const Target& one, const Target& other);
 
+/// Every shown match of `inner` is drawn wholly within what the first shown match of `outer` draws itself, without its
+/// descendants: a badge within its panel's sides.
+Condition Within(const Target& inner, const Target& outer);
+
 /// Every shown match of the target lies wholly on the screen.
 Condition Inside(const Target& target);
 

@@ -186,13 +186,13 @@ std::vector<Piece> PiecesInOrder() {
 
 } // namespace
 
-std::optional<Rect> DrawnArea(const Object& object) {
+std::optional<Rect> DrawnArea(const Object& object, bool own) {
     if (!object.IsActiveInHierarchy()) {
         return std::nullopt;
     }
     std::optional<Rect> area;
     for (const Piece& piece : PiecesInOrder()) {
-        if (piece.owner->IsWithin(object)) {
+        if (own ? piece.owner == &object : piece.owner->IsWithin(object)) {
             area = area ? area->Union(piece.area) : piece.area;
         }
     }

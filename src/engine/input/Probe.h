@@ -11,8 +11,8 @@ bool IsShown(const Object& object);
 
 /// The part of the screen that the object and its descendants are drawn over now, before the screen's edge trims it, so
 /// that what sticks out of the screen can be told; none if nothing of it is drawn. Each graphic counts by its rectangle
-/// and each sprite by its box, not by its opaque pixels.
-std::optional<Rect> DrawnArea(const Object& object);
+/// and each sprite by its box, not by its opaque pixels. `own` leaves the descendants out.
+std::optional<Rect> DrawnArea(const Object& object, bool own = false);
 
 /// When the object is painted in the frame, counting every sprite and graphic of the screen from the back: the first
 /// and the last of its own. Something drawn through two cameras counts in each camera's pass.
