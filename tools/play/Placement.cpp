@@ -51,7 +51,7 @@ std::optional<std::string> FirstClash(const Target& one, const Target& other,
     for (const Drawn& a : DrawnMatches(one)) {
         for (const Drawn& b : others) {
             if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area) && fails(a, b)) {
-                return Describe(a) + " over " + Describe(b);
+                return Describe(a) + " and " + Describe(b);
             }
         }
     }
@@ -63,7 +63,7 @@ std::optional<std::string> FirstClash(const Target& one, const Target& other,
 Condition Apart(const Target& one, const Target& other) {
     return [=]() -> Finding {
         const auto clash = FirstClash(one, other, [](const Drawn&, const Drawn&) { return true; });
-        return {!clash, clash.value_or("them apart")};
+        return {!clash, clash ? "an overlap of " + *clash : "them apart"};
     };
 }
 
@@ -102,7 +102,7 @@ Condition Over(const Target& front, const Target& back) {
             const auto atBack = Probe::DrawnOrder(*b.object);
             return inFront && atBack && inFront->first <= atBack->last;
         });
-        return {!behind, behind ? "not all in front: " + *behind : "them in front"};
+        return {!behind, behind ? "the first not wholly in front of the second: " + *behind : "them in front"};
     };
 }
 
