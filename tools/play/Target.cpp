@@ -59,9 +59,10 @@ Target::Target(std::string_view written) : text(written), name(written.substr(0,
         if (slash != std::string::npos) {
             below = name.substr(slash + 1);
         }
-        type = Types::Find(name.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
+        const std::string className = name.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+        type = Types::Find(className);
         if (!type) {
-            throw ScriptError(fmt::format("there is no class in {}", name));
+            throw ScriptError(fmt::format("there is no class {}", className));
         }
     }
 }
