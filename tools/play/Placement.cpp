@@ -44,11 +44,20 @@ bool Nested(const Object& one, const Object& other) {
     return one.IsWithin(other) || other.IsWithin(one);
 }
 
+/// So that a misspelt target fails rather than pass with nothing to check.
+std::vector<Drawn> DrawnOrFail(const Target& target) {
+    std::vector<Drawn> drawn = DrawnMatches(target);
+    if (drawn.empty()) {
+        throw ScriptError(fmt::format("nothing that matches {} is shown", target.Text()));
+    }
+    return drawn;
+}
+
 /// The first overlapping pair for which `fails` holds, described.
 std::optional<std::string> FirstClash(const Target& one, const Target& other,
                                       const std::function<bool(const Drawn&, const Drawn&)>& fails) {
     const std::vector<Drawn> others = DrawnMatches(other);
-    for (const Drawn& a : DrawnMatches(one)) {
+    for (const Drawn& a : DrawnOrFail(one)) {
         for (const Drawn& b : others) {
             if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area) && fails(a, b)) {
                 return Describe(a) + " and " + Describe(b);
@@ -74,7 +83,7 @@ Condition Within(const Target& inner, const Target& outer) {
         if (!own) {
             return {false, "nothing of " + outer.Text() + " drawn"};
         }
-        for (const Drawn& drawn : DrawnMatches(inner)) {
+        for (const Drawn& drawn : DrawnOrFail(inner)) {
             if (drawn.area.Intersection(*own) != drawn.area) {
                 return {false, Describe(drawn) + ", past the edge of " + Describe({holders.front().object, *own})};
             }
@@ -86,7 +95,7 @@ Condition Within(const Target& inner, const Target& outer) {
 Condition Inside(const Target& target) {
     return [=]() -> Finding {
         const Rect screen = Screen::Bounds();
-        for (const Drawn& drawn : DrawnMatches(target)) {
+        for (const Drawn& drawn : DrawnOrFail(target)) {
             if (drawn.area.Intersection(screen) != drawn.area) {
                 return {false, Describe(drawn) + ", past the edge"};
             }

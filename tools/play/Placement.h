@@ -6,7 +6,8 @@
 namespace Play {
 
 /// Conditions on where things are drawn, for a script that shows nothing covering what matters: they look at every
-/// shown match of a target, so that one line checks every customer or every button.
+/// shown match of a target, so that one line checks every customer or every button. Each fails the script when nothing
+/// that matches its first target is shown.
 
 /// No shown match of `one` overlaps a shown match of `other` on the screen, leaving out pairs of which one holds the
 /// other.
