@@ -79,7 +79,9 @@ Condition Apart(const Target& one, const Target& other) {
 Condition Within(const Target& inner, const Target& outer) {
     return [=]() -> Finding {
         const std::vector<Drawn> holders = DrawnMatches(outer);
-        const auto own = holders.empty() ? std::nullopt : Probe::DrawnArea(*holders.front().object, true);
+        const Object* holder = holders.empty() ? nullptr : holders.front().object.Get();
+        const auto own =
+            holder ? Probe::DrawnArea(*holder, true).value_or(holders.front().area) : std::optional<Rect>();
         if (!own) {
             return {false, "nothing of " + outer.Text() + " drawn"};
         }

@@ -14,7 +14,8 @@ namespace Play {
 Condition Apart(const Target& one, const Target& other);
 
 /// Every shown match of `inner` is drawn wholly within what the first shown match of `outer` draws itself, without its
-/// descendants: a badge within its panel's sides.
+/// descendants, or, when it draws nothing itself, within all that it draws: a badge within its panel's sides, a
+/// speech bubble's tail under its speaker.
 Condition Within(const Target& inner, const Target& outer);
 
 /// Every shown match of the target lies wholly on the screen.
