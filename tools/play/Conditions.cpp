@@ -110,6 +110,13 @@ Condition ReadCondition(Words& words, const Session& session) {
         if (word == "within") {
             return Within(one, other);
         }
+        if (word == "apart" && words.Take("inset")) {
+            const auto inset = Numbers::ParseDouble(words.Next("pixels"));
+            if (!inset || *inset < 0) {
+                throw ScriptError("expected the pixels of the inset");
+            }
+            return Apart(one, other, static_cast<float>(*inset));
+        }
         return word == "apart" ? Apart(one, other) : Over(one, other);
     }
     if (word == "inside") {

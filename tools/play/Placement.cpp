@@ -36,8 +36,9 @@ std::string Describe(const Drawn& drawn) {
                        height - drawn.area.max.y, drawn.area.max.x, height - drawn.area.min.y);
 }
 
-bool Overlap(const Rect& one, const Rect& other) {
-    return !one.Intersection(other).IsEmpty();
+bool Overlap(const Rect& one, const Rect& other, float inset = 0) {
+    const Vec2 by{inset, inset};
+    return !Rect{one.min + by, one.max - by}.Intersection({other.min + by, other.max - by}).IsEmpty();
 }
 
 bool Nested(const Object& one, const Object& other) {
@@ -55,11 +56,11 @@ std::vector<Drawn> DrawnOrFail(const Target& target) {
 
 /// The first overlapping pair for which `fails` holds, described.
 std::optional<std::string> FirstClash(const Target& one, const Target& other,
-                                      const std::function<bool(const Drawn&, const Drawn&)>& fails) {
+                                      const std::function<bool(const Drawn&, const Drawn&)>& fails, float inset = 0) {
     const std::vector<Drawn> others = DrawnMatches(other);
     for (const Drawn& a : DrawnOrFail(one)) {
         for (const Drawn& b : others) {
-            if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area) && fails(a, b)) {
+            if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area, inset) && fails(a, b)) {
                 return Describe(a) + " and " + Describe(b);
             }
         }
@@ -69,9 +70,9 @@ std::optional<std::string> FirstClash(const Target& one, const Target& other,
 
 } // namespace
 
-Condition Apart(const Target& one, const Target& other) {
+Condition Apart(const Target& one, const Target& other, float inset) {
     return [=]() -> Finding {
-        const auto clash = FirstClash(one, other, [](const Drawn&, const Drawn&) { return true; });
+        const auto clash = FirstClash(one, other, [](const Drawn&, const Drawn&) { return true; }, inset);
         return {!clash, clash ? "an overlap of " + *clash : "them apart"};
     };
 }

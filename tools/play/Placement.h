@@ -10,8 +10,9 @@ namespace Play {
 /// that matches its first target is shown.
 
 /// No shown match of `one` overlaps a shown match of `other` on the screen, leaving out pairs of which one holds the
-/// other.
-Condition Apart(const Target& one, const Target& other);
+/// other. `inset` takes each rectangle that many pixels smaller on every side, for art whose box is wider than what it
+/// draws, like a character's parts, which share the figure's box.
+Condition Apart(const Target& one, const Target& other, float inset = 0);
 
 /// Every shown match of `inner` is drawn wholly within what the first shown match of `outer` draws itself, without its
 /// descendants, or, when it draws nothing itself, within all that it draws: a badge within its panel's sides, a

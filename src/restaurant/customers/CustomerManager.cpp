@@ -36,6 +36,7 @@ void RollForAdCustomer() {
 
 void CustomerManager::Describe(Type<CustomerManager>& type) {
     type.Field("waitBetweenCustomers", &CustomerManager::waitBetweenCustomers)
+        .Field("doorwayClearance", &CustomerManager::doorwayClearance)
         .Field("hasCompletedWave", &CustomerManager::hasCompletedWave)
         .Field("newClientAppeared", &CustomerManager::newClientAppeared)
         .Field("pathManager", &CustomerManager::pathManager)
@@ -74,14 +75,25 @@ bool CustomerManager::BringCustomer() {
     mostRecentSpawnPos = RestaurantManager::Current()->GetRandomSpawn()->Position();
     std::erase_if(customersSetToAppear, [](const Ref<CustomerController>& customer) { return !customer; });
     if (customersSetToAppear.empty() || NewClientAppeared()) {
-        return bool(GOPooler::Instance()->SpawnFromPool(CustomerController::basicCustomers, mostRecentSpawnPos, {}));
+        lastArrival = GOPooler::Instance()->SpawnFromPool(CustomerController::basicCustomers, mostRecentSpawnPos, {});
+        return bool(lastArrival);
     }
     SetNewClientAppeared(true);
     const Ref<CustomerController> newcomer = customersSetToAppear.front();
     newcomer->Owner().SetActive(true);
     newcomer->Owner().SetPosition(mostRecentSpawnPos);
     newcomer->OnObjectSpawned();
+    lastArrival = newcomer->Owner();
     return true;
+}
+
+bool CustomerManager::IsDoorwayClear() const {
+    if (!lastArrival || !lastArrival->IsActiveInHierarchy()) {
+        return true;
+    }
+    // Once in, the next keeps behind the last by itself.
+    const Vec2 at = lastArrival->Position();
+    return glm::distance(at, mostRecentSpawnPos) >= doorwayClearance;
 }
 
 void CustomerManager::SetIngredientFirstAppearance() {
@@ -103,7 +115,8 @@ Routine CustomerManager::SpawnCustomerWave() {
         RollForAdCustomer();
     }
     while (pathManager->GetAvailablePathsCount() > 0) {
-        if (SpawnCustomer()) {
+        co_await Until([this] { return IsDoorwayClear(); });
+        if (pathManager->GetAvailablePathsCount() > 0 && SpawnCustomer()) {
             ZDGameManager::IdleManager()->AddToWaveCustomers();
             ++kitchenWaveCustomers;
         }
