@@ -88,12 +88,11 @@ bool CustomerManager::BringCustomer() {
 }
 
 bool CustomerManager::IsDoorwayClear() const {
-    if (!lastArrival || !lastArrival->IsActiveInHierarchy()) {
-        return true;
-    }
-    // Once in, the next keeps behind the last by itself.
-    const Vec2 at = lastArrival->Position();
-    return glm::distance(at, mostRecentSpawnPos) >= doorwayClearance;
+    const Ref<CustomerController> last = lastArrival ? lastArrival->Get<CustomerController>() : nullptr;
+    // One who has taken a place in the line stands where the line puts them, however near the door that is; and once
+    // in, the next keeps clear of the last by itself.
+    return !last || !lastArrival->IsActiveInHierarchy() || last->State() != CustomerState::Entry ||
+           glm::distance(lastArrival->Position(), mostRecentSpawnPos) >= doorwayClearance;
 }
 
 void CustomerManager::SetIngredientFirstAppearance() {
