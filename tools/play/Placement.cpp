@@ -77,6 +77,18 @@ Condition Apart(const Target& one, const Target& other, float inset) {
     };
 }
 
+Condition Nearer(const Target& one, const Target& other) {
+    return [=]() -> Finding {
+        const auto wrong = FirstClash(one, other, [](const Drawn& a, const Drawn& b) {
+            const bool aNearer = a.object->Position().y < b.object->Position().y;
+            const auto front = Probe::DrawnOrder(aNearer ? *a.object : *b.object);
+            const auto back = Probe::DrawnOrder(aNearer ? *b.object : *a.object);
+            return front && back && front->first <= back->last;
+        });
+        return {!wrong, wrong ? "the nearer not wholly in front: " + *wrong : "the nearer in front"};
+    };
+}
+
 Condition Within(const Target& inner, const Target& outer) {
     return [=]() -> Finding {
         const std::vector<Drawn> holders = DrawnMatches(outer);

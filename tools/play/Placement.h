@@ -14,6 +14,10 @@ namespace Play {
 /// draws, like a character's parts, which share the figure's box.
 Condition Apart(const Target& one, const Target& other, float inset = 0);
 
+/// Wherever a shown match of `one` and one of `other` overlap, whichever stands lower on the screen, by the place of
+/// its object, which for a character is its feet, is painted wholly in front of the other.
+Condition Nearer(const Target& one, const Target& other);
+
 /// Every shown match of `inner` is drawn wholly within what the first shown match of `outer` draws itself, without its
 /// descendants, or, when it draws nothing itself, within all that it draws: a badge within its panel's sides, a
 /// speech bubble's tail under its speaker.
