@@ -63,6 +63,8 @@ expect apart Switch Lid
 expect over Lid Buried
 expect inside @Image
 expect within Toy/Buried Toy/Lid
+expect apart Lid Buried inset 60
+expect not apart Lid Buried inset 40
 expect not within Toy/Switch Toy/Lid
 print field @Canvas/Lid.name
 )"),
