@@ -69,6 +69,8 @@ private:
     bool BringCustomer();
     /// Whether the guest who came in last has stepped far enough from the door for the next to come in beside them.
     bool IsDoorwayClear() const;
+    /// How many customers of the candidate's kind are in the restaurant now.
+    int AlikeInScene(const Engine::Object& candidate) const;
     void SetIngredientFirstAppearance();
     Engine::Routine LeaveRestaurant(float waitSeconds, Customers customersToClear);
 
