@@ -71,8 +71,7 @@ print field @Canvas/Lid.name
               "Lid\n");
     EXPECT_THAT(Outcome("expect apart Lid Buried"), HasSubstr("an overlap of /Toy/Lid at (840, 260)-(1040, 460)"));
     EXPECT_THAT(Outcome("expect over Buried Lid"), HasSubstr("not wholly in front"));
-    EXPECT_THAT(Outcome("expect not inside @Canvas/Missing"),
-                HasSubstr("nothing that matches @Canvas/Missing is shown"));
+    EXPECT_THAT(Outcome("expect not inside @Canvas/Missing"), HasSubstr("nothing active matches @Canvas/Missing"));
 }
 
 TEST(PlayScripts, FailWithTheLineAndWhatWasFound) {

@@ -45,13 +45,13 @@ bool Nested(const Object& one, const Object& other) {
     return one.IsWithin(other) || other.IsWithin(one);
 }
 
-/// So that a misspelt target fails rather than pass with nothing to check.
+/// So that a misspelt target fails rather than pass with nothing to check; one that is there but out of sight, like a
+/// guest still fading in at the door, has nothing to clash with.
 std::vector<Drawn> DrawnOrFail(const Target& target) {
-    std::vector<Drawn> drawn = DrawnMatches(target);
-    if (drawn.empty()) {
-        throw ScriptError(fmt::format("nothing that matches {} is shown", target.Text()));
+    if (target.Matches().empty()) {
+        throw ScriptError(fmt::format("nothing active matches {}", target.Text()));
     }
-    return drawn;
+    return DrawnMatches(target);
 }
 
 /// The first overlapping pair for which `fails` holds, described.

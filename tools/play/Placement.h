@@ -7,7 +7,7 @@ namespace Play {
 
 /// Conditions on where things are drawn, for a script that shows nothing covering what matters: they look at every
 /// shown match of a target, so that one line checks every customer or every button. Each fails the script when nothing
-/// that matches its first target is shown.
+/// active matches its first target.
 
 /// No shown match of `one` overlaps a shown match of `other` on the screen, leaving out pairs of which one holds the
 /// other. `inset` takes each rectangle that many pixels smaller on every side, for art whose box is wider than what it
