@@ -57,6 +57,23 @@ TEST(PlayScripts, FailOnAWriteThatTheStoreDropsAndOnAValueOfTheWrongKind) {
     EXPECT_THROW(session.ThrowOnFault(), Play::ScriptError);
 }
 
+TEST(PlayScripts, TellWhatIsDrawnOverWhatAndWhereOnTheScreen) {
+    EXPECT_EQ(Outcome(R"(
+expect apart Switch Lid
+expect over Lid Buried
+expect inside @Image
+expect within Toy/Buried Toy/Lid
+expect apart Lid Buried inset 60
+expect not apart Lid Buried inset 40
+expect not within Toy/Switch Toy/Lid
+print field @Canvas/Lid.name
+)"),
+              "Lid\n");
+    EXPECT_THAT(Outcome("expect apart Lid Buried"), HasSubstr("an overlap of /Toy/Lid at (840, 260)-(1040, 460)"));
+    EXPECT_THAT(Outcome("expect over Buried Lid"), HasSubstr("not wholly in front"));
+    EXPECT_THAT(Outcome("expect not inside @Canvas/Missing"), HasSubstr("nothing active matches @Canvas/Missing"));
+}
+
 TEST(PlayScripts, FailWithTheLineAndWhatWasFound) {
     const std::pair<const char*, const char*> cases[] = {
         {"until 1 shown Secret", "expected shown Secret, but found no active match"},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/input/Probe.h"
+#include "play/Placement.h"
 #include "play/Session.h"
 #include "play/Target.h"
 #include "play/Values.h"
@@ -102,6 +103,27 @@ Condition ReadCondition(Words& words, const Session& session) {
     const std::string word = words.Next("a condition");
     if (word == "shown") {
         return Shown(Target(words.Next("a target")));
+    }
+    if (word == "apart" || word == "over" || word == "within" || word == "nearer") {
+        const Target one(words.Next("a target"));
+        const Target other(words.Next("a second target"));
+        if (word == "within") {
+            return Within(one, other);
+        }
+        if (word == "nearer") {
+            return Nearer(one, other);
+        }
+        if (word == "apart" && words.Take("inset")) {
+            const auto inset = Numbers::ParseDouble(words.Next("pixels"));
+            if (!inset || *inset < 0) {
+                throw ScriptError("expected the pixels of the inset");
+            }
+            return Apart(one, other, static_cast<float>(*inset));
+        }
+        return word == "apart" ? Apart(one, other) : Over(one, other);
+    }
+    if (word == "inside") {
+        return Inside(Target(words.Next("a target")));
     }
     if (word == "times") {
         const std::string operation = ReadOperator(words);

@@ -39,14 +39,25 @@ bool IsWiredTo(const Component& component, std::string_view method) {
 
 Target::Target(std::string_view written) : text(written), name(written.substr(0, written.find_first_of("[#"))) {
     std::string_view rest = written.substr(name.size());
-    while (rest.starts_with('[')) {
-        const std::size_t equals = rest.find('=');
-        const std::size_t close = rest.find(']');
-        if (close == std::string_view::npos || equals > close) {
-            throw ScriptError(fmt::format("expected [FIELD=VALUE] in {}", text));
+    const auto readFilters = [&] {
+        while (rest.starts_with('[')) {
+            const std::size_t equals = rest.find('=');
+            const std::size_t close = rest.find(']');
+            if (close == std::string_view::npos || equals > close) {
+                throw ScriptError(fmt::format("expected [FIELD=VALUE] in {}", text));
+            }
+            filters.emplace_back(rest.substr(1, equals - 1), rest.substr(equals + 1, close - equals - 1));
+            rest.remove_prefix(close + 1);
         }
-        filters.emplace_back(rest.substr(1, equals - 1), rest.substr(equals + 1, close - equals - 1));
-        rest.remove_prefix(close + 1);
+    };
+    readFilters();
+    // `@Type[FIELD=VALUE]/Path`: the filters before the path choose the objects with the component.
+    if (name.starts_with('@') && name.find('/') == std::string::npos && !filters.empty() && rest.starts_with('/')) {
+        holderFilters = std::exchange(filters, {});
+        const std::size_t end = rest.find_first_of("[#");
+        name += rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+        readFilters();
     }
     if (rest.starts_with('#')) {
         place = Numbers::ParseDigits(rest.substr(1)).value_or(0);
@@ -55,9 +66,14 @@ Target::Target(std::string_view written) : text(written), name(written.substr(0,
         throw ScriptError(fmt::format("\"{}\" is no target", text));
     }
     if (name.starts_with('@')) {
-        type = Types::Find(name.substr(1));
+        const std::size_t slash = name.find('/');
+        if (slash != std::string::npos) {
+            below = name.substr(slash + 1);
+        }
+        const std::string className = name.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+        type = Types::Find(className);
         if (!type) {
-            throw ScriptError(fmt::format("there is no class {}", name.substr(1)));
+            throw ScriptError(fmt::format("there is no class {}", className));
         }
     }
 }
@@ -74,13 +90,8 @@ std::pair<Target, std::string> Target::WithField(std::string_view written) {
 List<Ref<Object>> Target::Matches() const {
     List<Ref<Object>> matches;
     Scenes::Walk(Include::ActiveOnly, [&](Object& object) {
-        const auto passes = [&](const auto& filter) {
-            const std::string_view field = filter.first;
-            const bool differs = field.ends_with('!');
-            const auto value = Read(object, differs ? field.substr(0, field.size() - 1) : field);
-            return value && Compare(*value, differs ? "!=" : "==", filter.second);
-        };
-        if (IsNamed(object) && std::ranges::all_of(filters, passes)) {
+        if (IsNamed(object) &&
+            std::ranges::all_of(filters, [&](const auto& filter) { return Passes(object, filter); })) {
             matches.push_back(object);
         }
     });
@@ -88,6 +99,13 @@ List<Ref<Object>> Target::Matches() const {
         return matches;
     }
     return place <= matches.Count() ? List<Ref<Object>>{matches[place - 1]} : List<Ref<Object>>{};
+}
+
+bool Target::Passes(const Object& object, const std::pair<std::string, std::string>& filter) const {
+    const std::string_view field = filter.first;
+    const bool differs = field.ends_with('!');
+    const auto value = Read(object, differs ? field.substr(0, field.size() - 1) : field);
+    return value && Compare(*value, differs ? "!=" : "==", filter.second);
 }
 
 Ref<Object> Target::First() const {
@@ -99,7 +117,20 @@ bool Target::IsNamed(const Object& object) const {
     if (!type && !name.starts_with('>')) {
         return PathEndsWith(object, name);
     }
-    return std::ranges::any_of(object.Components(), [&](const auto& component) {
+    const Object* holder = &object;
+    if (!below.empty()) {
+        if (!PathEndsWith(object, below)) {
+            return false;
+        }
+        for (auto steps = std::ranges::count(below, '/') + 1; holder && steps > 0; --steps) {
+            holder = holder->ParentPointer();
+        }
+        if (!holder ||
+            !std::ranges::all_of(holderFilters, [&](const auto& filter) { return Passes(*holder, filter); })) {
+            return false;
+        }
+    }
+    return std::ranges::any_of(holder->Components(), [&](const auto& component) {
         return type ? component->Description().Is(*type) : IsWiredTo(*component, std::string_view(name).substr(1));
     });
 }

@@ -5,7 +5,9 @@
 namespace Play {
 
 /// How a script names objects: by the end of their path (`Hud/Promote`), by a component (`@Promote`) or by the method
-/// that their button calls (`>OnClickPromote`); then any `[FIELD=VALUE]` filters, and `#n` for the n-th match alone.
+/// that their button calls (`>OnClickPromote`), or by a path below an object with a component (`@Seat/Sprite`, the
+/// child `Sprite` of every seat, or with `@Seat[FIELD=VALUE]/Sprite` of the seats that pass the filter); then any
+/// `[FIELD=VALUE]` filters, and `#n` for the n-th match alone.
 class Target {
 public:
     /// Throws a ScriptError when the text is malformed or names an unknown class.
@@ -26,10 +28,15 @@ public:
 
 private:
     bool IsNamed(const Engine::Object& object) const;
+    bool Passes(const Engine::Object& object, const std::pair<std::string, std::string>& filter) const;
 
     std::string text;
     std::string name;
     const Engine::TypeInfo* type = nullptr;
+    /// After `@Type/`: the path from the object with that component to the match.
+    std::string below;
+    /// Those of `@Type[FIELD=VALUE]/Path`, for the object with the component.
+    std::vector<std::pair<std::string, std::string>> holderFilters;
     std::vector<std::pair<std::string, std::string>> filters;
     /// From 1; 0 for all.
     int place = 0;

@@ -1,7 +1,9 @@
 #include "dialogue/dialogs/OrvikMenuDialog.h"
 
 #include "dialogue/dialogs/MenuDialogButton.h"
+#include "dialogue/dialogs/OrvikSayDialog.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace Kestrune::Storyflow {
@@ -18,7 +20,10 @@ std::string CostIn(std::string_view text) {
 } // namespace
 
 void OrvikMenuDialog::Describe(Engine::Type<OrvikMenuDialog>& type) {
-    type.Base<MenuDialog>().Field("canvas", &OrvikMenuDialog::canvas);
+    type.Base<MenuDialog>()
+        .Field("canvas", &OrvikMenuDialog::canvas)
+        .Field("options", &OrvikMenuDialog::options)
+        .Field("speakerClearance", &OrvikMenuDialog::speakerClearance);
 }
 
 void OrvikMenuDialog::OnActivated() {
@@ -27,6 +32,13 @@ void OrvikMenuDialog::OnActivated() {
         canvas = Owner().Get<Engine::Canvas>();
     }
     canvas->SetCamera(Engine::Camera::Main());
+    if (options) {
+        // The question stays on screen below the choices, still pointing at whoever asked it.
+        const Engine::Ref<OrvikSayDialog> question = Engine::Scenes::Find<OrvikSayDialog>();
+        const std::string side = question ? question->DialogSide() : "";
+        const float shift = side == "right" ? -speakerClearance : side == "left" ? speakerClearance : 0;
+        options->SetAnchoredPosition({shift, options->AnchoredPosition().y});
+    }
 }
 
 void OrvikMenuDialog::Wire(Engine::Button& button, const Option& option, Engine::Callback<> choose) {

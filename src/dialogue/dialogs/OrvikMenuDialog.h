@@ -8,7 +8,8 @@ class Canvas;
 
 namespace Kestrune::Storyflow {
 
-/// The game's menu of dialogue choices. Where its canvas needs a camera, that is the main one.
+/// The game's menu of dialogue choices. Where its canvas needs a camera, that is the main one. The choices stand aside
+/// from the speaker whom the dialogue box points at, so that they never cover the portrait.
 class OrvikMenuDialog final : public Flow::MenuDialog {
 public:
     static void Describe(Engine::Type<OrvikMenuDialog>& type);
@@ -18,6 +19,9 @@ private:
     void Wire(Engine::Button& button, const Option& option, Engine::Callback<> choose) override;
 
     Engine::Ref<Engine::Canvas> canvas;
+    /// The column of choices, and how far it moves away from a speaker on either side, in design pixels.
+    Engine::Ref<Engine::Object> options;
+    float speakerClearance = 0;
 };
 
 } // namespace Kestrune::Storyflow

@@ -41,7 +41,8 @@ void OrvikSayDialog::SetNameBackgroundColor(std::optional<Engine::Color> color) 
     }
 }
 
-void OrvikSayDialog::SetDialogSide(std::string_view side) {
+void OrvikSayDialog::SetDialogSide(std::string_view where) {
+    side = where;
     SetBool("CharLeft", side == "left");
     SetBool("CharRight", side == "right");
 }

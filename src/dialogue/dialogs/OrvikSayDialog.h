@@ -20,6 +20,8 @@ public:
     void SetNameBackgroundColor(std::optional<Engine::Color> color);
     /// "left" or "right"; anything else points nowhere.
     void SetDialogSide(std::string_view side);
+    /// The side that it points at now, as it was set.
+    const std::string& DialogSide() const { return side; }
 
     void PlayAnimation(const std::string& state);
     void SetTrigger(const std::string& name);
@@ -40,6 +42,7 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Color originalColor;
+    std::string side;
     /// Seconds spent closing.
     float delta = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sorting.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -113,7 +114,104 @@ std::vector<Rect> SurfacesWithin(const HitMap& map, const Object& object) {
     return areas;
 }
 
+/// One sprite or graphic as the frame paints it.
+struct Piece {
+    const Object* owner = nullptr;
+    Rect area;
+};
+
+void AddSprite(std::vector<Piece>& pieces, const Renderer& renderer, const Affine& view) {
+    if (dynamic_cast<const Canvas*>(&renderer) || !renderer.IsActiveAndEnabled() || !renderer.IsDrawn()) {
+        return;
+    }
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+    if (sprite && sprite->Color().a <= 0) {
+        return;
+    }
+    const Object& owner = renderer.Owner();
+    pieces.push_back({&owner, view.Bounds(sprite ? sprite->WorldBounds() : owner.WorldRect())});
+}
+
+void AddCanvas(std::vector<Piece>& pieces, const Canvas& canvas, const Affine& view) {
+    canvas.VisitGraphics([&](const Graphic& graphic, const Inherited& inherited) {
+        const Object& owner = graphic.Owner();
+        if (inherited.tint.a * graphic.Alpha() <= 0) {
+            return;
+        }
+        const Rect area = inherited.Clipped((inherited.distortion * owner.ToWorld()).Bounds(graphic.Extent()));
+        if (Exists(area)) {
+            pieces.push_back({&owner, view.Bounds(area)});
+        }
+    });
+}
+
+void Add(std::vector<Piece>& pieces, const Renderer& renderer, const Affine& view) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(&renderer)) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsDrawn()) {
+            AddCanvas(pieces, *canvas, view);
+        }
+    } else {
+        AddSprite(pieces, renderer, view);
+    }
+}
+
+/// Everything that the frame paints now, from the back, in the order in which the frame paints it: each camera's view
+/// of the world, then what is drawn over all of them.
+std::vector<Piece> PiecesInOrder() {
+    Layout::RefreshAll();
+    const DrawingOrder order = RenderersInOrder();
+    const std::vector<Ref<Camera>> cameras = Camera::OnScreen();
+    std::vector<Piece> pieces;
+    const auto addSeen = [&](const Camera& camera, const Renderer& renderer) {
+        if (!renderer.IsOverlay() && renderer.IsSeenBy(camera)) {
+            Add(pieces, renderer, camera.WorldToScreen());
+        }
+    };
+    for (const Ref<Camera>& camera : cameras) {
+        for (const Renderer* renderer : order.world) {
+            addSeen(*camera, *renderer);
+        }
+    }
+    for (const Renderer* renderer : order.screen) {
+        if (renderer->IsOverlay()) {
+            Add(pieces, *renderer, Affine{});
+            continue;
+        }
+        for (const Ref<Camera>& camera : cameras) {
+            addSeen(*camera, *renderer);
+        }
+    }
+    return pieces;
+}
+
 } // namespace
+
+std::optional<Rect> DrawnArea(const Object& object, bool own) {
+    if (!object.IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> area;
+    for (const Piece& piece : PiecesInOrder()) {
+        if (own ? piece.owner == &object : piece.owner->IsWithin(object)) {
+            area = area ? area->Union(piece.area) : piece.area;
+        }
+    }
+    return area;
+}
+
+std::optional<DrawnSpan> DrawnOrder(const Object& object) {
+    if (!object.IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<DrawnSpan> span;
+    const std::vector<Piece> pieces = PiecesInOrder();
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        if (pieces[index].owner->IsWithin(object)) {
+            span = DrawnSpan{span ? span->first : index, index};
+        }
+    }
+    return span;
+}
 
 bool IsShown(const Object& object) {
     if (!object.IsActiveInHierarchy()) {

@@ -9,6 +9,19 @@ namespace Engine::Probe {
 /// away and not fully transparent. An object with nothing to draw counts by its collider, its rectangle or its place.
 bool IsShown(const Object& object);
 
+/// The part of the screen that the object and its descendants are drawn over now, before the screen's edge trims it, so
+/// that what sticks out of the screen can be told; none if nothing of it is drawn. Each graphic counts by its rectangle
+/// and each sprite by its box, not by its opaque pixels. `own` leaves the descendants out.
+std::optional<Rect> DrawnArea(const Object& object, bool own = false);
+
+/// When the object is painted in the frame, counting every sprite and graphic of the screen from the back: the first
+/// and the last of its own. Something drawn through two cameras counts in each camera's pass.
+struct DrawnSpan {
+    int first = 0;
+    int last = 0;
+};
+std::optional<DrawnSpan> DrawnOrder(const Object& object);
+
 /// Where to tap an object, or why that cannot be done.
 struct Aim {
     std::optional<Vec2> point;

@@ -19,6 +19,8 @@ constexpr float walkingSpeed = 0.4F;
 constexpr Vec2 widestStray{0.5F, 0.2F};
 constexpr float nearEnoughIn = 0.1F;
 constexpr float nearEnoughOut = 0.15F;
+/// Two thirds of a figure's height: the head of the one ahead may hide the feet of the one behind, never a face.
+constexpr float keepBehind = 1.1F;
 
 Vec2 Stray(Vec2 point) {
     const float x = Random::Range(-widestStray.x, widestStray.x);
@@ -56,6 +58,9 @@ void CustomerBaseMovement::SetWhenSpawned(Vec2 spawnPoint) {
 }
 
 void CustomerBaseMovement::OnFrame() {
+    if (controller->State() == CustomerState::Entry && IsHeldBack()) {
+        return;
+    }
     Advance();
     if (controller->State() == CustomerState::Entry) {
         WalkIn();
@@ -76,6 +81,20 @@ void CustomerBaseMovement::WalkIn() {
     } else {
         controller->ToggleMainMovement(true);
     }
+}
+
+bool CustomerBaseMovement::IsHeldBack() const {
+    // The guests are listed in the order in which they came in.
+    for (const Ref<CustomerController>& other : ZDGameManager::CustomerManager()->totalCustomersInScene) {
+        if (other == controller) {
+            return false;
+        }
+        if (other && other->State() == CustomerState::Entry && other->Owner().IsActiveInHierarchy() &&
+            glm::distance(other->Owner().Position(), objectToMove->Position()) < keepBehind) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CustomerBaseMovement::WalkOut() {

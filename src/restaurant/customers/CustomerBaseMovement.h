@@ -6,7 +6,9 @@ namespace Zandoro {
 
 class CustomerController;
 
-/// Walks a customer from the street to the wait point or the end of the line, and after the meal back to the street.
+/// Walks a customer from the street to the wait point or the end of the line, and after the meal back to the street. A
+/// guest who comes in behind others keeps most of a figure's length from each of them, waiting in the doorway while
+/// they find their way, so that arrivals never pile up on each other.
 class CustomerBaseMovement final : public BasicSplineMovement {
 public:
     static void Describe(Engine::Type<CustomerBaseMovement>& type);
@@ -20,6 +22,8 @@ private:
     void OnFrame() override;
 
     void WalkIn();
+    /// Whether a guest who came in earlier, still finding their way, is too near to walk on.
+    bool IsHeldBack() const;
     void WalkOut();
 
     Engine::Ref<CustomerController> controller;

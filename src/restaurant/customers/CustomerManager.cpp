@@ -39,6 +39,7 @@ void RollForAdCustomer() {
 
 void CustomerManager::Describe(Type<CustomerManager>& type) {
     type.Field("waitBetweenCustomers", &CustomerManager::waitBetweenCustomers)
+        .Field("doorwayClearance", &CustomerManager::doorwayClearance)
         .Field("hasCompletedWave", &CustomerManager::hasCompletedWave)
         .Field("newClientAppeared", &CustomerManager::newClientAppeared)
         .Field("pathManager", &CustomerManager::pathManager)
@@ -77,16 +78,26 @@ bool CustomerManager::BringCustomer() {
     mostRecentSpawnPos = RestaurantManager::Current()->GetRandomSpawn()->Position();
     std::erase_if(customersSetToAppear, [](const Ref<CustomerController>& customer) { return !customer; });
     if (customersSetToAppear.empty() || NewClientAppeared()) {
-        return bool(
+        lastArrival =
             GOPooler::Instance()->SpawnFromPool(CustomerController::basicCustomers, mostRecentSpawnPos, {},
-                                                [this](const Object& candidate) { return AlikeInScene(candidate); }));
+                                                [this](const Object& candidate) { return AlikeInScene(candidate); });
+        return bool(lastArrival);
     }
     SetNewClientAppeared(true);
     const Ref<CustomerController> newcomer = customersSetToAppear.front();
     newcomer->Owner().SetActive(true);
     newcomer->Owner().SetPosition(mostRecentSpawnPos);
     newcomer->OnObjectSpawned();
+    lastArrival = newcomer->Owner();
     return true;
+}
+
+bool CustomerManager::IsDoorwayClear() const {
+    const Ref<CustomerController> last = lastArrival ? lastArrival->Get<CustomerController>() : nullptr;
+    // One who has taken a place in the line stands where the line puts them, however near the door that is; and once
+    // in, the next keeps clear of the last by itself.
+    return !last || !lastArrival->IsActiveInHierarchy() || last->State() != CustomerState::Entry ||
+           glm::distance(lastArrival->Position(), mostRecentSpawnPos) >= doorwayClearance;
 }
 
 int CustomerManager::AlikeInScene(const Object& candidate) const {
@@ -124,7 +135,8 @@ Routine CustomerManager::SpawnCustomerWave() {
         RollForAdCustomer();
     }
     while (pathManager->GetAvailablePathsCount() > 0) {
-        if (SpawnCustomer()) {
+        co_await Until([this] { return IsDoorwayClear(); });
+        if (pathManager->GetAvailablePathsCount() > 0 && SpawnCustomer()) {
             ZDGameManager::IdleManager()->AddToWaveCustomers();
             ++kitchenWaveCustomers;
         }

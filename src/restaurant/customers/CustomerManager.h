@@ -67,12 +67,17 @@ private:
     void OnStarted() override;
 
     bool BringCustomer();
+    /// Whether the guest who came in last has stepped far enough from the door for the next to come in beside them.
+    bool IsDoorwayClear() const;
     /// How many customers of the candidate's kind are in the restaurant now.
     int AlikeInScene(const Engine::Object& candidate) const;
     void SetIngredientFirstAppearance();
     Engine::Routine LeaveRestaurant(float waitSeconds, Customers customersToClear);
 
     float waitBetweenCustomers = 0.42F;
+    /// How far, in units, the last guest must be from the door before the next comes in: about a figure's height, so
+    /// that arrivals never pile up on each other in the doorway.
+    float doorwayClearance = 0;
     PersistentVariable<bool> hasCompletedWave;
     PersistentVariable<bool> newClientAppeared;
     Engine::Ref<CustomersPathManager> pathManager;
@@ -85,6 +90,7 @@ private:
     int kitchenWaveCustomers = 0;
     int customersAppeared = 0;
     Engine::Vec2 mostRecentSpawnPos;
+    Engine::Ref<Engine::Object> lastArrival;
 };
 
 } // namespace Zandoro

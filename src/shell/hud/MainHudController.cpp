@@ -151,6 +151,12 @@ void MainHudController::ToggleMenu() {
     }
     mainButtonAnimator->SetTrigger(isMainButtonOpen ? "Enter" : "Exit");
     ShowChecklist(!isMainButtonOpen);
+    // The open menu covers the right arrow, which on a tall screen would peek out below it.
+    if (isMainButtonOpen) {
+        SetArrows(Right, false);
+    } else {
+        ShowCurrentArrows();
+    }
 }
 
 void MainHudController::SetMainButtonState(bool open) {
