@@ -10,6 +10,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/desktop/GameWindow.h"
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
@@ -139,6 +140,7 @@ int Refuse(const std::string& words) {
 } // namespace
 
 int main(int argc, char** argv) {
+    OpenMissingStandardStreams();
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;

@@ -19,7 +19,7 @@ saved() {
     local md5
     md5=$(printf %s "$1" | md5sum)
     grep -q "$(printf '%s-%s-3%s-%x%s-%s' "${md5:0:8}" "${md5:8:4}" "${md5:13:3}" $((0x${md5:16:1} & 3 | 8)) \
-        "${md5:17:3}" "${md5:20:12}")" "$scratch/data/preferences.json"
+        "${md5:17:3}" "${md5:20:12}")" "${data:-$scratch/data}/preferences.json"
 }
 
 clicks_until() {
@@ -137,6 +137,33 @@ for signal in INT HUP USR1 USR2 ALRM PIPE; do
     saved_after "$lines" || fail "SIG$signal ended the game without its quitting save"
     last=$(handed | tail -1)
 done
+
+# Started with standard error closed, as from some desktops, the game keeps that number on nothing: otherwise the
+# display's connection takes it, and whatever is written to standard error spoils the connection and hangs the game,
+# which a SIGTERM then no longer ends. With its sound device too, whose library writes there.
+data=$scratch/closed
+TZ=EST5 "$zandoro" --log --data-dir "$data" 2>&- &
+game=$!
+eventually xdotool search --name '^Zandoro$' >/dev/null
+window=$(xdotool search --name '^Zandoro$')
+[[ $(readlink "/proc/$game/fd/2") == /dev/null ]] || fail "standard error was $(readlink "/proc/$game/fd/2")"
+answers_age() {
+    click_design 640 400
+    click_design 640 528
+    grep -q '"PlayerAge"' "$data/preferences.json" 2>/dev/null
+}
+eventually answers_age
+kill -TERM "$game"
+status=0
+timeout 10 tail --pid="$game" -f /dev/null || {
+    kill -KILL "$game"
+    fail 'with standard error closed, the game outlived SIGTERM by 10 s'
+}
+wait "$game" || status=$?
+game=''
+((status == 0)) || fail "with standard error closed, the game ended with status $status on SIGTERM"
+saved Session:TimeOfExit || fail 'with standard error closed, the game quit without its save'
+unset data
 
 TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
