@@ -52,10 +52,6 @@ struct Options {
     bool log = false;
 };
 
-void PrintLogLine(Log::Level level, std::string_view text) {
-    fmt::print(stderr, "{}: {}\n", Log::LevelName(level), text);
-}
-
 std::vector<std::filesystem::path> ContentFolders(const Options& options) {
     std::vector<std::filesystem::path> folders = options.overlays;
     folders.insert(folders.begin(), BuildPaths::Content());
@@ -82,7 +78,7 @@ void InstallBackEnds() {
 
 void Play(const Options& options, const std::vector<std::filesystem::path>& contentFolders) {
     if (options.log) {
-        Log::SetSink(PrintLogLine);
+        Log::SetSink(Log::PrintToStandardError);
     }
     Zandoro::RegisterAllTypes();
     Application application(contentFolders);

@@ -165,6 +165,29 @@ game=''
 saved Session:TimeOfExit || fail 'with standard error closed, the game quit without its save'
 unset data
 
+# Logging into a pipe whose reader has gone, as when the terminal that started it closes, each line fails to be written;
+# the game plays on and still quits through its save on SIGHUP, which the closing terminal sends.
+data=$scratch/piped
+mkfifo "$scratch/pipe"
+cat "$scratch/pipe" >"$log" &
+reader=$!
+TZ=EST5 ALSOFT_DRIVERS=none "$zandoro" --log --data-dir "$data" 2>"$scratch/pipe" &
+game=$!
+eventually logged 'The first frame is on screen'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+kill "$reader"
+wait "$reader" || true
+click_design 640 610
+sleep 0.5
+kill -HUP "$game" || fail "the game ended when its log's reader went"
+status=0
+wait "$game" || status=$?
+game=''
+((status == 0)) || fail "with the log's reader gone, the game ended with status $status on SIGHUP"
+saved Session:TimeOfExit || fail "with the log's reader gone, the game quit without its save"
+unset data
+
 TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
 eventually gives_age
