@@ -103,9 +103,12 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
         Zandoro::SaveManager::Initialize();
         application.Start();
         window.Run();
-    } catch (const std::exception&) {
-        // What a half-loaded game has changed must not reach the save.
-        Preferences::Abandon();
+    } catch (const std::exception& error) {
+        // What a half-loaded game or wrong content has changed must not reach the save; a game that has played keeps
+        // what it played, and the end of the run still tries to write it.
+        if (Preferences::IsHeld() || dynamic_cast<const ContentError*>(&error)) {
+            Preferences::Abandon();
+        }
         throw;
     }
 }

@@ -200,13 +200,43 @@ status=0
 wait "$game" || status=$?
 game=''
 ((status == 1)) || fail "the game ended with status $status when its display was lost"
-logged 'The connection to the display was lost' || fail 'the game did not say that its display was lost'
+logged '^message box: The connection to the display was lost. The game was saved before it ended.$' ||
+    fail 'the game did not say that its display was lost and it was saved'
 saved_after "$lines" || fail 'the game ended without its save when its display was lost'
 last=$(handed | tail -1)
 start_display
 TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
 stop
+
+# On a disk that is full, the loss of the display keeps what could be saved and does not claim the rest: the player is
+# told that the last progress may be lost. Only where a small disk can be mounted.
+if mkdir "$scratch/disk" && mount -t tmpfs -o size=4m tmpfs "$scratch/disk" 2>/dev/null; then
+    data=$scratch/disk/data
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    eventually gives_age
+    dd if=/dev/zero of="$scratch/disk/filler" bs=4096 2>/dev/null || true
+    fails_to_save() {
+        click_design 640 610
+        logged 'The preferences were not saved'
+    }
+    eventually fails_to_save
+    kill "$server"
+    wait "$server" || true
+    server=''
+    status=0
+    wait "$game" || status=$?
+    game=''
+    umount "$scratch/disk"
+    ((status == 1)) || fail "on a full disk, the game ended with status $status when its display was lost"
+    ! logged 'was saved before it ended' || fail 'the game claimed a save that the disk had refused'
+    logged '^message box: The connection to the display was lost. The latest progress could not be saved' ||
+        fail 'the game did not say that its latest progress could not be saved'
+    unset data
+    start_display
+else
+    echo 'No small disk could be mounted: the loss of the display on a full disk was not tried.'
+fi
 
 # Sets X, Y, WIDTH and HEIGHT, and tells whether the window stands there.
 window_is() {

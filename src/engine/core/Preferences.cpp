@@ -87,6 +87,11 @@ public:
         writer.Stop();
     }
 
+    bool IsHeldBack() {
+        const std::scoped_lock lock(valuesMutex);
+        return held;
+    }
+
     void Release() {
         const std::scoped_lock lock(valuesMutex);
         if (std::exchange(held, false) && unsaved) {
@@ -277,6 +282,10 @@ void Hold() {
 
 void Release() {
     store->Release();
+}
+
+bool IsHeld() {
+    return store->IsHeldBack();
 }
 
 } // namespace Engine::Preferences

@@ -47,6 +47,8 @@ bool IsFailing();
 void Hold();
 /// Writes what was held back, within a second, and lets later changes through again.
 void Release();
+/// Whether changes are being held back: until then nothing of this run has reached the disk.
+bool IsHeld();
 
 /// Loads the preferences of `folder` in place of those in memory, and keeps other instances of the game out of it for
 /// the rest of the run. Throws std::runtime_error, with a message for the player, when the folder is taken or unusable.
