@@ -255,27 +255,41 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
-TEST_F(PreferencesTest, ANumberBeyondWhatItsKindHoldsIsRefusedAndNeverWrapped) {
+TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrapped) {
     const fs::path file = folder.Path() / "preferences.json";
+    const fs::path previous = folder.Path() / "preferences.previous.json";
     Preferences::SetFloat("half", 0.5F);
     ASSERT_TRUE(Save(1));
     const std::pair<std::string, std::string> refused[] = {
         {"ints", "99999999999"}, {"ints", "-2147483649"}, {"ints", "1e40"},      {"ints", "2.5"},   {"ints", "\"7\""},
         {"floats", "\"1e40\""},  {"floats", "\"NaN\""},   {"floats", "\"inf\""}, {"floats", "0.5"}, {"texts", "7"},
     };
-    for (const auto& [section, value] : refused) {
-        SCOPED_TRACE(section + " " + value);
-        ASSERT_TRUE(Save(2));
-        std::string text = Files::Read(file).value_or("");
-        text.insert(text.find('{', text.find('"' + section + '"')) + 1, "\"odd\": " + value + ",");
-        ASSERT_TRUE(Files::Replace(file, text));
-        const fs::path aside = Files::FreeName(folder.Path() / "preferences.damaged.json");
-        log.clear();
-        KillAndStartAgain();
-        EXPECT_EQ(WholeState(), 1);
-        EXPECT_FALSE(Preferences::HasKey("odd"));
-        EXPECT_EQ(Files::Read(aside), text);
-        EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+    for (const bool withPrevious : {true, false}) {
+        for (const auto& [section, value] : refused) {
+            SCOPED_TRACE(section + " " + value + (withPrevious ? " with" : " without") + " a previous file");
+            ASSERT_TRUE(Save(2));
+            std::string text = Files::Read(file).value_or("");
+            text.insert(text.find('{', text.find('"' + section + '"')) + 1, "\"odd\": " + value + ",");
+            ASSERT_TRUE(Files::Replace(file, text));
+            if (!withPrevious) {
+                fs::remove(previous);
+            }
+            const fs::path aside = Files::FreeName(folder.Path() / "preferences.damaged.json");
+            log.clear();
+            KillAndStartAgain();
+            // Every other value is read back, the padding that stands for the save text among them.
+            EXPECT_EQ(WholeState(), 2);
+            EXPECT_EQ(Preferences::GetFloat("half"), 0.5F);
+            EXPECT_FALSE(Preferences::HasKey("odd"));
+            EXPECT_EQ(Preferences::GetInt("odd", -1), -1);
+            EXPECT_EQ(Files::Read(aside), text);
+            EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+            EXPECT_EQ(log.find("\"odd\""), log.rfind("\"odd\"")) << log;
+            // What is written from here lacks the refused value, and leaves the previous good file as it was.
+            const std::optional<std::string> before = Files::Read(previous);
+            ASSERT_TRUE(Save(3));
+            EXPECT_EQ(Files::Read(previous), before);
+        }
     }
 
     // What each kind can hold, to its ends, is taken as it is.
