@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -208,11 +209,30 @@ TEST_F(PreferencesTest, AGameMinimisedOnAFullDiskWaitsForItsRetriesAndStillTries
 }
 
 TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
-    // Whatever lies under the name, even what cannot be opened for writing.
-    fs::create_directory(folder.Path() / "preferences.json.new");
-    EXPECT_TRUE(Save(1));
-    KillAndStartAgain();
-    EXPECT_EQ(WholeState(), 1);
+    // Whatever lies under the name, even what cannot be opened for writing; and what a link points to stays as it is.
+    const fs::path stale = folder.Path() / "preferences.json.new";
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    ASSERT_TRUE(Files::Replace(elsewhere, "someone else's"));
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"an empty folder", [&] { fs::create_directory(stale); }},
+        {"a folder with files", [&] { ASSERT_TRUE(Files::Replace(stale / "inner" / "file", "half")); }},
+        {"a read-only file",
+         [&] {
+             ASSERT_TRUE(Files::Replace(stale, "half"));
+             fs::permissions(stale, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"a link", [&] { fs::create_symlink(elsewhere, stale); }},
+    };
+    int state = 0;
+    for (const auto& [name, leave] : leftovers) {
+        SCOPED_TRACE(name);
+        leave();
+        EXPECT_TRUE(Save(++state));
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), state);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(stale)));
+    }
+    EXPECT_EQ(Files::Read(elsewhere), "someone else's");
 }
 
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
