@@ -71,6 +71,27 @@ game=''
 refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"
 touch "$scratch/file"
 refuses "^The save cannot be kept in $scratch/file/data: Not a directory.$" --data-dir "$scratch/file/data"
+# Nor is a data folder that the player cannot write to played with every save failing, whether its lock file is there
+# or not. Root writes anywhere, so there the game runs as another user.
+if ((EUID == 0)); then
+    mkdir -p "$scratch/nobody" "$scratch/unwritable/locked" "$scratch/unwritable/bare"
+    touch "$scratch/unwritable/locked/instance.lock"
+    chmod 666 "$scratch/unwritable/locked/instance.lock"
+    chown 65534:65534 "$scratch/nobody"
+    chmod 755 "$scratch"
+    cat >"$scratch/as-nobody" <<END
+#!/bin/sh
+exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=$scratch/nobody XDG_CONFIG_HOME=$scratch/nobody \
+    XDG_DATA_HOME=$scratch/nobody XDG_CACHE_HOME=$scratch/nobody XDG_RUNTIME_DIR=$scratch/nobody "$zandoro" "\$@"
+END
+    chmod 755 "$scratch/as-nobody"
+    for folder in locked bare; do
+        zandoro=$scratch/as-nobody refuses \
+            "^The save cannot be kept in $scratch/unwritable/$folder: it cannot be written (Permission denied).$" \
+            --data-dir "$scratch/unwritable/$folder"
+    done
+    chmod 700 "$scratch"
+fi
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do

@@ -56,7 +56,7 @@ public:
     bool IsFailing() const { return failing; }
 
     void Open(const std::filesystem::path& folder, Disk& disk) {
-        auto opened = std::make_unique<PreferenceFile>(folder, disk);
+        auto opened = MakeFile(folder, disk);
         Values loaded = opened->Load();
         const std::scoped_lock lock(fileMutex, valuesMutex);
         file = std::move(opened);
@@ -100,6 +100,16 @@ public:
     }
 
 private:
+    /// A folder that is taken says so itself; one whose lock cannot be made is told as a folder that cannot be written.
+    static std::unique_ptr<PreferenceFile> MakeFile(const std::filesystem::path& folder, Disk& disk) {
+        try {
+            return std::make_unique<PreferenceFile>(folder, disk);
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(fmt::format("The save cannot be kept in {}: it cannot be written ({}).",
+                                                 folder.string(), error.code().message()));
+        }
+    }
+
     bool Write() {
         const std::scoped_lock writing(fileMutex);
         if (IsHeld()) {
