@@ -103,6 +103,17 @@ mistake=tests/content/broken/game/Scenes/Game/99-Mistake.yaml
 refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay tests/content/broken/game \
     --data-dir "$scratch/spoilt"
 [[ ! -e $scratch/spoilt/preferences.json ]] || fail 'a game with bad content wrote its save'
+# A report longer than a message box can show is written whole to a file in the cache folder, which the box names: a
+# game started from the desktop has no standard error to read the rest on.
+mkdir -p "$scratch/many/Scenes/Game"
+for number in $(seq 10 39); do
+    printf -- '- name: Mistake%s\n  rectt: {anchor: stretch}\n' "$number" >"$scratch/many/Scenes/Game/9$number-Mistake.yaml"
+done
+refuses '910-Mistake.yaml:2: an object has no rectt$' --overlay "$scratch/many" --data-dir "$scratch/spoilt"
+report=$(sed -n 's/^message box: … and [0-9]* more lines in \(.*\)\.$/\1/p' "$log")
+[[ $report == "$scratch"/* ]] || fail 'the message box named no file in the cache folder for the rest of the report'
+(($(grep -c 'an object has no rectt' "$report") == 30)) || fail "the report in $report is not whole"
+(($(grep -c '^message box: ' "$log") <= 24)) || fail 'the message box is taller than a screen'
 
 # The shipped game starts, keeps a second one out of its save, is clicked through its splash and quits. Outside the EU
 # only the age is asked. With no sound device it plays silently.
