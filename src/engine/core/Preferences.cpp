@@ -55,6 +55,11 @@ public:
 
     bool IsFailing() const { return failing; }
 
+    void NameOnEachWrite(std::string_view key) {
+        const std::scoped_lock writing(fileMutex);
+        namedKey = key;
+    }
+
     void Open(const std::filesystem::path& folder, Disk& disk) {
         auto opened = MakeFile(folder, disk);
         Values loaded = opened->Load();
@@ -119,6 +124,7 @@ private:
         try {
             if (snapshot) {
                 file->Save(*snapshot);
+                NameWritten(*snapshot);
                 retryDelay = firstRetryDelay;
                 failing = false;
             }
@@ -129,6 +135,15 @@ private:
             const std::scoped_lock lock(valuesMutex);
             WriteAfter(std::exchange(retryDelay, std::min(retryDelay * 2, longestRetryDelay)));
             return false;
+        }
+    }
+
+    /// Under `fileMutex`.
+    void NameWritten(const Values& written) const {
+        const auto found = namedKey.empty() ? written.end() : written.find(namedKey);
+        const std::string* text = found == written.end() ? nullptr : std::get_if<std::string>(&found->second);
+        if (text) {
+            Log::Info("The preferences reached the disk, {} at {}", namedKey, Text::Md5(*text));
         }
     }
 
@@ -166,6 +181,8 @@ private:
     bool held = false;
     /// Guarded by `fileMutex`.
     TimeSpan retryDelay = firstRetryDelay;
+    /// Guarded by `fileMutex`.
+    std::string namedKey;
     std::atomic<bool> failing = false;
     Timer writer{[this] { Write(); }};
 };
@@ -276,6 +293,10 @@ bool Commit() {
 
 bool IsFailing() {
     return store->IsFailing();
+}
+
+void NameOnEachWrite(std::string_view key) {
+    store->NameOnEachWrite(key);
 }
 
 void Open(const std::filesystem::path& folder, Disk& disk) {

@@ -41,6 +41,9 @@ void KeepPrevious();
 bool Commit();
 /// Whether the latest write failed: from then until one gets through, each change lives in memory only.
 bool IsFailing();
+/// From now on the log names, on each write that reaches the disk, the MD5 of the text under `key` then: so that a test
+/// can tell which of the texts handed over a crash may rightly have lost.
+void NameOnEachWrite(std::string_view key);
 
 /// Keeps every change in memory, unwritten, until `Release`: for a start that may still find its content wrong. A
 /// scene load releases it once the scene is built.

@@ -45,7 +45,7 @@ std::vector<UserVariableBase> Recover(std::string_view document) {
 
 SaveDocument::SaveDocument() : aTimer([this] { SerializeIfDirty(); }) {
     // Made first, the preferences outlast this object and its worker when the run ends.
-    Preferences::HasKey(preferenceKey);
+    Preferences::NameOnEachWrite(preferenceKey);
 }
 
 const std::string* SaveDocument::Find(Guid idVariable) const {
