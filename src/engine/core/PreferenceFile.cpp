@@ -145,6 +145,10 @@ std::optional<PreferenceFile::Values> PreferenceFile::LoadPrevious() const {
     return decoded ? std::optional(std::move(decoded->values)) : std::nullopt;
 }
 
+bool PreferenceFile::HasPrevious() const {
+    return exists(previous);
+}
+
 void PreferenceFile::KeepPrevious() {
     keepingPrevious = true;
 }

@@ -74,6 +74,11 @@ public:
         return file ? file->LoadPrevious() : std::nullopt;
     }
 
+    bool HasPrevious() {
+        const std::scoped_lock writing(fileMutex);
+        return file && file->HasPrevious();
+    }
+
     void KeepPrevious() {
         const std::scoped_lock writing(fileMutex);
         if (file) {
@@ -258,6 +263,17 @@ std::optional<std::string> GetPreviousAsText(std::string_view key) {
         return std::nullopt;
     }
     return std::visit([](const auto& value) { return Text::Of(value); }, found->second);
+}
+
+std::string WhyNoPrevious(std::string_view key) {
+    if (!store->HasPrevious()) {
+        return "there is no previous good file";
+    }
+    const std::optional<Values> previous = store->LoadPrevious();
+    if (!previous) {
+        return "the previous good file cannot be read";
+    }
+    return fmt::format("the previous good file holds no {}", key);
 }
 
 void KeepPrevious() {

@@ -31,6 +31,9 @@ void DeleteAll();
 /// The value of `key`, as text, in the previous good file: the one that the file in use replaced when it was written.
 /// For an owner who finds its value in the file in use unusable. None without such a file or key.
 std::optional<std::string> GetPreviousAsText(std::string_view key);
+/// Why `GetPreviousAsText` gives none for `key`, for the log: there is no previous good file, it cannot be read, or it
+/// holds no such key.
+std::string WhyNoPrevious(std::string_view key);
 /// Keeps the previous good file as it stands for the rest of the run: each write replaces only the file in use. For an
 /// owner who set its value aside as unusable, so that what the game writes after that cannot push out the file before.
 void KeepPrevious();
