@@ -97,7 +97,7 @@ public:
         writer.Stop();
     }
 
-    bool IsHeldBack() {
+    bool IsHeld() {
         const std::scoped_lock lock(valuesMutex);
         return held;
     }
@@ -158,11 +158,6 @@ private:
         if (file && !held && !writer.IsRunning()) {
             writer.Start(delay);
         }
-    }
-
-    bool IsHeld() {
-        const std::scoped_lock lock(valuesMutex);
-        return held;
     }
 
     /// After a failure the countdown that runs is the retry's.
@@ -332,7 +327,7 @@ void Release() {
 }
 
 bool IsHeld() {
-    return store->IsHeldBack();
+    return store->IsHeld();
 }
 
 } // namespace Engine::Preferences
