@@ -19,17 +19,17 @@ constexpr std::size_t mostLines = 24;
 constexpr std::string_view reportName = "refusal.txt";
 
 /// Where the whole report went, so that the box can point there: a game started from the desktop has no standard error
-/// to read. Standard error when the file cannot be written.
+/// to read. Only standard error when the file cannot be written.
 std::string KeepWhole(std::string_view text) {
     try {
         const std::filesystem::path report = Files::UserCacheFolder() / reportName;
         if (Files::Replace(report, std::string(text) + "\n")) {
-            return report.string();
+            return "in " + report.string();
         }
     } catch (const std::runtime_error& noHome) {
         Log::Error("The whole report cannot be kept: {}", noHome.what());
     }
-    return "standard error";
+    return "on standard error";
 }
 
 std::string Fitted(std::string_view text) {
@@ -37,7 +37,7 @@ std::string Fitted(std::string_view text) {
     if (lines.size() > mostLines) {
         const std::size_t left = lines.size() - mostLines + 1;
         lines.resize(mostLines - 1);
-        lines.push_back(fmt::format("… and {} more lines in {}.", left, KeepWhole(text)));
+        lines.push_back(fmt::format("… and {} more lines {}.", left, KeepWhole(text)));
     }
     return Text::Join(lines, "\n");
 }
