@@ -325,6 +325,14 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
     EXPECT_EQ(Preferences::GetFloat("large"), 3.4e38F);
 }
 
+TEST_F(PreferencesTest, AFolderWhoseLockCannotBeMadeIsRefusedInThePlayersWords) {
+    const Files::TemporaryFolder other;
+    fs::create_directory(other.Path() / "instance.lock");
+    EXPECT_THAT([&] { Preferences::Open(other.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                    "The save cannot be kept in " + other.Path().string() + ": it cannot be written")));
+}
+
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {
     EXPECT_THAT([&] { Preferences::Open(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
