@@ -11,6 +11,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/desktop/GameWindow.h"
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
@@ -52,10 +53,6 @@ struct Options {
     bool log = false;
 };
 
-void PrintLogLine(Log::Level level, std::string_view text) {
-    fmt::print(stderr, "{}: {}\n", Log::LevelName(level), text);
-}
-
 std::vector<std::filesystem::path> ContentFolders(const Options& options) {
     std::vector<std::filesystem::path> folders = options.overlays;
     folders.insert(folders.begin(), BuildPaths::Content());
@@ -82,7 +79,7 @@ void InstallBackEnds() {
 
 void Play(const Options& options, const std::vector<std::filesystem::path>& contentFolders) {
     if (options.log) {
-        Log::SetSink(PrintLogLine);
+        Log::SetSink(Log::PrintToStandardError);
     }
     Zandoro::RegisterAllTypes();
     Application application(contentFolders);
@@ -108,9 +105,12 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
         Zandoro::SaveManager::Initialize();
         application.Start();
         window.Run();
-    } catch (const std::exception&) {
-        // What a half-loaded game has changed must not reach the save.
-        Preferences::Abandon();
+    } catch (const std::exception& error) {
+        // What a half-loaded game or wrong content has changed must not reach the save; a game that has played keeps
+        // what it played, and the end of the run still tries to write it.
+        if (Preferences::IsHeld() || dynamic_cast<const ContentError*>(&error)) {
+            Preferences::Abandon();
+        }
         throw;
     }
 }
@@ -141,6 +141,7 @@ int Refuse(const std::string& words) {
 } // namespace
 
 int main(int argc, char** argv) {
+    OpenMissingStandardStreams();
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;

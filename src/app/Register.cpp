@@ -1,11 +1,14 @@
 #include "app/Register.h"
 
+#include "app/CodeChecks.h"
+
 #include "devtools/Register.h"
 #include "dialogue/Register.h"
 #include "dialogue/localization/Register.h"
 #include "economy/Register.h"
 #include "economy/screens/Register.h"
 #include "engine/Register.h"
+#include "engine/assets/Checks.h"
 #include "framework/Register.h"
 #include "framework/save/Register.h"
 #include "narrative/Register.h"
@@ -46,6 +49,7 @@ void RegisterAllTypes() {
     RegisterHubTypes();
     RegisterScreenTypes();
     RegisterDeveloperTypes();
+    Engine::Checks::AddRule(CodeChecks::Rule);
 }
 
 } // namespace Zandoro

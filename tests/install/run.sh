@@ -71,7 +71,8 @@ fi
 [[ -s $scratch/data/preferences.json ]] || fail 'the installed game wrote no save'
 
 # Content that the check refuses never plays: the game refuses it with the check's own lines, and leaves the save as
-# it was. The texts and the save variables are used only by the game's own scene, which is built behind the splash.
+# it was. The texts and the save variables are used only by the game's own scene, which is built behind the splash; a
+# save variable that only the code names is looked up in the table of such names that the build made.
 cp "$scratch/data/preferences.json" "$scratch/kept.json"
 while IFS= read -r spoiling; do
     rm -rf "$scratch/spoilt"
@@ -94,6 +95,7 @@ truncate -s 3000 Art/Splash/harbour.svg
 rm Texts/Hud.yaml
 rm SaveManager/CollectionsNew/Game.yaml
 rm settings.yaml
+sed -i '/name: tutorial_steps/d' SaveManager/CollectionsNew/Tutorial.yaml
 END
 # The pass of the content that the game has played is remembered, but not once a file of it has changed.
 [[ -n $(find "$scratch/zandoro/passed" -type f) ]] || fail 'the pass of the content was not remembered'

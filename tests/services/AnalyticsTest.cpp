@@ -145,5 +145,24 @@ TEST_F(Analytics, KeepsOnlyWholeRecordsWhenTheDiskRunsFull) {
     EXPECT_EQ(std::ranges::count(File(), '\n'), 2);
 }
 
+TEST_F(Analytics, CutsAwayAHalfRecordThatAnEarlierRunLeftAtTheEnd) {
+    // As a power cut or an older build leaves it, and as a file of one half record only.
+    const std::filesystem::path file = Files::DataFolder() / Platform::EventFile::fileName;
+    for (const bool withWholeOnes : {true, false}) {
+        SCOPED_TRACE(withWholeOnes ? "after whole records" : "alone");
+        std::filesystem::remove(file);
+        if (withWholeOnes) {
+            ZDAnalytics::SendDirectly("Before");
+        }
+        ASSERT_TRUE(Files::Replace(file, File() + R"({"time":"2026-01-01T00:00:00Z","channel":"engine","eve)"));
+        ZDAnalytics::SendDirectly("After");
+        const std::vector<std::string> expected =
+            withWholeOnes ? std::vector<std::string>{"Before", "After"} : std::vector<std::string>{"After"};
+        EXPECT_EQ(Sent("engine"), expected);
+        EXPECT_EQ(std::ranges::count(File(), '\n'), withWholeOnes ? 2 : 1);
+        EXPECT_TRUE(File().ends_with("}\n"));
+    }
+}
+
 } // namespace
 } // namespace Zandoro

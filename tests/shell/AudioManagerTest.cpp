@@ -1,4 +1,4 @@
-#include "check/VariablesInCode.h"
+#include "app/CodeChecks.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
@@ -99,7 +99,7 @@ TEST_F(AudioManagerTest, TheCheckFindsUnknownSoundsInCode) {
     const Files::TemporaryFolder code;
     ASSERT_TRUE(Files::Replace(code.Path() / "Code.cpp", R"(Play("SFX_Coin_3", "SFX_Coin_4", "BGM1", "BGM2");)"));
     Problems problems;
-    Check::FindWrongVariablesInCode(code.Path(), problems);
+    CodeChecks::Test(ScanCode(code.Path(), code.Path()), problems);
     using testing::HasSubstr;
     EXPECT_THAT(problems.ToString(), AllOf(HasSubstr("SFX_Coin_4"), HasSubstr("BGM2"), Not(HasSubstr("SFX_Coin_3")),
                                            Not(HasSubstr("BGM1"))));

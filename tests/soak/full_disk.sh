@@ -2,8 +2,8 @@
 # Plays a save far on from a small disk that is full, or nearly so, with a different room left in each round: on a
 # tmpfs where one can be mounted, else on the play tool's disk, which fails every write while it is told that it is
 # full. Each round plays, is killed, plays, quits, and plays again on the same folder once the disk has room. Every
-# start must read a save that the game had handed over before, never damage and never a new game; the analytics file
-# must hold whole records only.
+# start must read the save that last reached the disk, never an older one, never damage and never a new game; the
+# analytics file must hold whole records only.
 #   tests/soak/full_disk.sh ZANDORO_PLAY [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,18 +41,21 @@ fail() {
 # The log of the last run, without the times.
 logged() { sed -E 's/^ *[0-9.]+ //' "$scratch/out"; }
 
-# Each save that a start reads is one that the game had made: the one that the run began with, or one that it handed
-# to the preferences since.
+# Each start reads the save that last reached the disk: the one that the run began with, until a write of the
+# preferences gets through, then the one that it held. One handed over but never written, or written before a later
+# write, would be a save lost or a game gone back. Carried from one run to the next on the same folder.
 reads=0
-reads_only_written_saves() {
-    local known digest line
-    known=$(logged | sed -n 's/^info: The save was read: //p' | head -1)
+on_disk=''
+reads_the_last_written_save() {
+    local line digest
     while IFS= read -r line; do
         case $line in
-        'info: The save went to the preferences: '*) known+=" ${line##*: }" ;;
+        'info: The preferences reached the disk, CollectionN at '*) on_disk=${line##* } ;;
         'info: The save was read: '*)
             digest=${line##*: }
-            [[ " $known " == *" $digest "* ]] || fail "round $1 read a save that the game never wrote: $digest"
+            [[ -z $on_disk || $digest == "$on_disk" ]] ||
+                fail "round $1 read $digest, not the save that last reached the disk, $on_disk"
+            on_disk=$digest
             reads=$((reads + 1))
             ;;
         esac
@@ -74,6 +77,7 @@ failures=0
 for ((round = 0; round < rounds; ++round)); do
     rm -rf "${disk:?}"/*
     cp -r "$scratch/save" "$disk/save"
+    on_disk=''
     room=$(((round * round) * pageSize))
     full=''
     if $mounted; then
@@ -93,7 +97,7 @@ restart
 expect var Currency:Currency_0_coins > 0
 END
     failures=$((failures + $(grep -c 'The preferences were not saved' "$scratch/out" || true)))
-    reads_only_written_saves "$round"
+    reads_the_last_written_save "$round"
     whole_records "$disk/save" "$round"
 
     # With room again, the game goes on from what it had saved, and saves again.
@@ -105,10 +109,10 @@ autoplay 30
 restart
 expect not log The preferences were not saved
 END
-    reads_only_written_saves "$round"
+    reads_the_last_written_save "$round"
     whole_records "$disk/save" "$round"
 done
 ((reads >= 3 * rounds)) || fail "only $reads starts were seen"
 where=$($mounted && echo "a tmpfs of $diskSize" || echo "the play tool's full disk")
 echo "$rounds rounds on $where in $((SECONDS - start)) s; $failures writes of the preferences failed, and each of" \
-    "$reads starts read a save that had been written."
+    "$reads starts read the save that had last been written."

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The content check, copied out of its build, must say what it cannot find and exit 1, never abort: alone in a folder,
-# and in what looks like a build in a repository that has content but no sources.
+# and in what looks like a build in a repository whose content is empty, and that has no sources.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 check=$(realpath "$1")
@@ -26,6 +26,7 @@ build=$(realpath --relative-to=. "$(dirname "$check")")
 if [[ $build != ..* ]]; then
     mkdir -p "$scratch/tree/$build" "$scratch/tree/content"
     cp "$check" "$scratch/tree/$build/"
-    expect "^There is no source folder at $scratch/tree/src" "$scratch/tree/$build/zandoro-check"
+    # The names in the code were gathered as the check was built, so it needs no sources: it checks what it finds.
+    expect '^the content has no settings.yaml$' "$scratch/tree/$build/zandoro-check"
 fi
 exit $status

@@ -4,7 +4,7 @@
 scratch=$(mktemp -d)
 log=$scratch/log
 server='' game='' manager=''
-trap 'kill $game $manager $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap 'kill $game $manager $server 2>/dev/null || true; wait; umount "$scratch/disk" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_CACHE_HOME=$scratch XDG_RUNTIME_DIR=$scratch
 # A refusal prints the words of its message box instead of waiting for a player to close it.

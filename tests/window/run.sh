@@ -19,7 +19,7 @@ saved() {
     local md5
     md5=$(printf %s "$1" | md5sum)
     grep -q "$(printf '%s-%s-3%s-%x%s-%s' "${md5:0:8}" "${md5:8:4}" "${md5:13:3}" $((0x${md5:16:1} & 3 | 8)) \
-        "${md5:17:3}" "${md5:20:12}")" "$scratch/data/preferences.json"
+        "${md5:17:3}" "${md5:20:12}")" "${data:-$scratch/data}/preferences.json"
 }
 
 clicks_until() {
@@ -71,6 +71,27 @@ game=''
 refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"
 touch "$scratch/file"
 refuses "^The save cannot be kept in $scratch/file/data: Not a directory.$" --data-dir "$scratch/file/data"
+# Nor is a data folder that the player cannot write to played with every save failing, whether its lock file is there
+# or not. Root writes anywhere, so there the game runs as another user.
+if ((EUID == 0)); then
+    mkdir -p "$scratch/nobody" "$scratch/unwritable/locked" "$scratch/unwritable/bare"
+    touch "$scratch/unwritable/locked/instance.lock"
+    chmod 666 "$scratch/unwritable/locked/instance.lock"
+    chown 65534:65534 "$scratch/nobody"
+    chmod 755 "$scratch"
+    cat >"$scratch/as-nobody" <<END
+#!/bin/sh
+exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=$scratch/nobody XDG_CONFIG_HOME=$scratch/nobody \
+    XDG_DATA_HOME=$scratch/nobody XDG_CACHE_HOME=$scratch/nobody XDG_RUNTIME_DIR=$scratch/nobody "$zandoro" "\$@"
+END
+    chmod 755 "$scratch/as-nobody"
+    for folder in locked bare; do
+        zandoro=$scratch/as-nobody refuses \
+            "^The save cannot be kept in $scratch/unwritable/$folder: it cannot be written (Permission denied).$" \
+            --data-dir "$scratch/unwritable/$folder"
+    done
+    chmod 700 "$scratch"
+fi
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do
@@ -82,6 +103,17 @@ mistake=tests/content/broken/game/Scenes/Game/99-Mistake.yaml
 refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay tests/content/broken/game \
     --data-dir "$scratch/spoilt"
 [[ ! -e $scratch/spoilt/preferences.json ]] || fail 'a game with bad content wrote its save'
+# A report longer than a message box can show is written whole to a file in the cache folder, which the box names: a
+# game started from the desktop has no standard error to read the rest on.
+mkdir -p "$scratch/many/Scenes/Game"
+for number in $(seq 10 39); do
+    printf -- '- name: Mistake%s\n  rectt: {anchor: stretch}\n' "$number" >"$scratch/many/Scenes/Game/9$number-Mistake.yaml"
+done
+refuses '910-Mistake.yaml:2: an object has no rectt$' --overlay "$scratch/many" --data-dir "$scratch/spoilt"
+report=$(sed -n 's/^message box: … and [0-9]* more lines in \(.*\)\.$/\1/p' "$log")
+[[ $report == "$scratch"/* ]] || fail 'the message box named no file in the cache folder for the rest of the report'
+(($(grep -c 'an object has no rectt' "$report") == 30)) || fail "the report in $report is not whole"
+(($(grep -c '^message box: ' "$log") <= 24)) || fail 'the message box is taller than a screen'
 
 # The shipped game starts, keeps a second one out of its save, is clicked through its splash and quits. Outside the EU
 # only the age is asked. With no sound device it plays silently.
@@ -138,6 +170,56 @@ for signal in INT HUP USR1 USR2 ALRM PIPE; do
     last=$(handed | tail -1)
 done
 
+# Started with standard error closed, as from some desktops, the game keeps that number on nothing: otherwise the
+# display's connection takes it, and whatever is written to standard error spoils the connection and hangs the game,
+# which a SIGTERM then no longer ends. With its sound device too, whose library writes there.
+data=$scratch/closed
+TZ=EST5 "$zandoro" --log --data-dir "$data" 2>&- &
+game=$!
+eventually xdotool search --name '^Zandoro$' >/dev/null
+window=$(xdotool search --name '^Zandoro$')
+[[ $(readlink "/proc/$game/fd/2") == /dev/null ]] || fail "standard error was $(readlink "/proc/$game/fd/2")"
+answers_age() {
+    click_design 640 400
+    click_design 640 528
+    grep -q '"PlayerAge"' "$data/preferences.json" 2>/dev/null
+}
+eventually answers_age
+kill -TERM "$game"
+status=0
+timeout 10 tail --pid="$game" -f /dev/null || {
+    kill -KILL "$game"
+    fail 'with standard error closed, the game outlived SIGTERM by 10 s'
+}
+wait "$game" || status=$?
+game=''
+((status == 0)) || fail "with standard error closed, the game ended with status $status on SIGTERM"
+saved Session:TimeOfExit || fail 'with standard error closed, the game quit without its save'
+unset data
+
+# Logging into a pipe whose reader has gone, as when the terminal that started it closes, each line fails to be written;
+# the game plays on and still quits through its save on SIGHUP, which the closing terminal sends.
+data=$scratch/piped
+mkfifo "$scratch/pipe"
+cat "$scratch/pipe" >"$log" &
+reader=$!
+TZ=EST5 ALSOFT_DRIVERS=none "$zandoro" --log --data-dir "$data" 2>"$scratch/pipe" &
+game=$!
+eventually logged 'The first frame is on screen'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+kill "$reader"
+wait "$reader" || true
+click_design 640 610
+sleep 0.5
+kill -HUP "$game" || fail "the game ended when its log's reader went"
+status=0
+wait "$game" || status=$?
+game=''
+((status == 0)) || fail "with the log's reader gone, the game ended with status $status on SIGHUP"
+saved Session:TimeOfExit || fail "with the log's reader gone, the game quit without its save"
+unset data
+
 TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
 eventually gives_age
@@ -150,13 +232,43 @@ status=0
 wait "$game" || status=$?
 game=''
 ((status == 1)) || fail "the game ended with status $status when its display was lost"
-logged 'The connection to the display was lost' || fail 'the game did not say that its display was lost'
+logged '^message box: The connection to the display was lost. The game was saved before it ended.$' ||
+    fail 'the game did not say that its display was lost and it was saved'
 saved_after "$lines" || fail 'the game ended without its save when its display was lost'
 last=$(handed | tail -1)
 start_display
 TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
 stop
+
+# On a disk that is full, the loss of the display keeps what could be saved and does not claim the rest: the player is
+# told that the last progress may be lost. Only where a small disk can be mounted.
+if mkdir "$scratch/disk" && mount -t tmpfs -o size=4m tmpfs "$scratch/disk" 2>/dev/null; then
+    data=$scratch/disk/data
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    eventually gives_age
+    dd if=/dev/zero of="$scratch/disk/filler" bs=4096 2>/dev/null || true
+    fails_to_save() {
+        click_design 640 610
+        logged 'The preferences were not saved'
+    }
+    eventually fails_to_save
+    kill "$server"
+    wait "$server" || true
+    server=''
+    status=0
+    wait "$game" || status=$?
+    game=''
+    umount "$scratch/disk"
+    ((status == 1)) || fail "on a full disk, the game ended with status $status when its display was lost"
+    ! logged 'was saved before it ended' || fail 'the game claimed a save that the disk had refused'
+    logged '^message box: The connection to the display was lost. The latest progress could not be saved' ||
+        fail 'the game did not say that its latest progress could not be saved'
+    unset data
+    start_display
+else
+    echo 'No small disk could be mounted: the loss of the display on a full disk was not tried.'
+fi
 
 # Sets X, Y, WIDTH and HEIGHT, and tells whether the window stands there.
 window_is() {

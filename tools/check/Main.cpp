@@ -1,5 +1,5 @@
+#include "app/CodeChecks.h"
 #include "app/Register.h"
-#include "check/VariablesInCode.h"
 #include "engine/Application.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Checks.h"
@@ -10,7 +10,6 @@
 #include <fmt/core.h>
 
 #include <iostream>
-#include <optional>
 
 namespace {
 
@@ -23,14 +22,6 @@ void ListUnusedTypes() {
             std::cout << type->Name() << '\n';
         }
     }
-}
-
-/// The names in the code are looked up only beside the repository's own content, whose sources these are.
-std::optional<std::filesystem::path> CodeFolder(const std::filesystem::path& content) {
-    if (content != BuildPaths::SourceRoot() / "content") {
-        return std::nullopt;
-    }
-    return BuildPaths::SourceRoot() / "src";
 }
 
 void RequireFolder(const std::filesystem::path& folder, std::string_view what) {
@@ -56,19 +47,13 @@ int main(int argc, char** argv) {
 
     try {
         RequireFolder(content, "content");
-        // Other content than the shipped one need not serve all of the code, and an installed game has no code.
-        const std::optional<std::filesystem::path> code =
-            program.count("--content") == 0 ? CodeFolder(content) : std::nullopt;
-        if (code) {
-            RequireFolder(*code, "source folder");
-        }
         Zandoro::RegisterAllTypes();
+        // Content given in place of the shipped one is still the game's: the names in its code are looked up there
+        // too, as the game that plays it does.
+        Zandoro::CodeChecks::SetApplied(true);
         const Application application(folders);
         // The same check as the game makes before it plays.
-        Problems problems = Checks::Run();
-        if (problems.IsEmpty() && code) {
-            Check::FindWrongVariablesInCode(*code, problems);
-        }
+        const Problems problems = Checks::Run();
         if (!problems.IsEmpty()) {
             throw ContentError(problems);
         }

@@ -1,6 +1,7 @@
 #include "play/Record.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace Play {
@@ -15,7 +16,8 @@ Record::Record(bool printsLog) {
         }
         Add(Kind::Log, std::string(text), std::string(Log::LevelName(level)));
         if (printsLog) {
-            fmt::print("{:9.2f} {}: {}\n", seconds.load(), Log::LevelName(level), text);
+            // Not fmt::print, which throws from the sink when the output's reader has gone.
+            std::fputs(fmt::format("{:9.2f} {}: {}\n", seconds.load(), Log::LevelName(level), text).c_str(), stdout);
         }
     });
 }

@@ -28,10 +28,11 @@ void Disk::Replace(const fs::path& file, std::string_view bytes, const fs::path&
     const fs::path folder = absolute(file).parent_path();
     const fs::path aside = file.string() + ".new";
     create_directories(folder);
-    // What a crash left under that name may be anything, even a file that cannot be opened for writing: it is no use,
-    // and must not stand in the way of every later save.
+    // What a crash left under that name may be anything, even a file that cannot be opened for writing or a folder
+    // with files in it: it is no use, and must not stand in the way of every later save. A link goes, not what it
+    // points to.
     std::error_code missing;
-    fs::remove(aside, missing);
+    fs::remove_all(aside, missing);
     Write(aside, bytes);
     Sync(aside);
     if (!previous.empty() && exists(file)) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 
+#include <fcntl.h>
 #include <glib.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -129,6 +130,18 @@ void SetDataFolder(const fs::path& folder) {
     if (error || !is_directory(folder, error)) {
         throw std::runtime_error(fmt::format("The save cannot be kept in {}: {}.", folder.string(),
                                              error ? error.message() : "it is no folder"));
+    }
+    // A folder that takes no new file would let the game be played with every save failing: the lock file that it
+    // finds there may well open, and tells nothing.
+    const fs::path probe = folder / fmt::format(".write-test-{}", getpid());
+    try {
+        {
+            const FileDescriptor made(probe, O_WRONLY | O_CREAT | O_EXCL);
+        }
+        fs::remove(probe);
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(fmt::format("The save cannot be kept in {}: it cannot be written ({}).",
+                                             folder.string(), failure.code().message()));
     }
     runFolder->chosen = absolute(folder);
 }

@@ -23,9 +23,13 @@ void Write(Level level, std::string_view text) {
     if (currentSink) {
         currentSink(level, text);
     } else if (level != Level::Info) {
-        // Not fmt::print, which throws when standard error is closed or full.
-        std::fputs(fmt::format("{}: {}\n", LevelName(level), text).c_str(), stderr);
+        PrintToStandardError(level, text);
     }
+}
+
+void PrintToStandardError(Level level, std::string_view text) {
+    // Not fmt::print, which throws when standard error is closed, full or broken.
+    std::fputs(fmt::format("{}: {}\n", LevelName(level), text).c_str(), stderr);
 }
 
 std::string_view LevelName(Level level) {

@@ -20,8 +20,12 @@ enum class Level {
 
 using Sink = std::function<void(Level, std::string_view)>;
 
-/// Sends all lines to `sink` and returns the one it replaces. With none, warnings and worse go to standard error.
+/// Sends all lines to `sink` and returns the one it replaces. With none, warnings and worse go to standard error. A
+/// sink must not throw: a line that cannot be written is lost, and the game goes on.
 Sink SetSink(Sink sink);
+/// Writes the line to standard error, as "level: text". A stream that is closed, full or broken, as when the terminal
+/// that started the game has gone, loses the line and throws nothing.
+void PrintToStandardError(Level level, std::string_view text);
 void Write(Level level, std::string_view text);
 std::string_view LevelName(Level level);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -30,9 +31,15 @@ std::string Encode(const PreferenceFile::Values& values) {
     return document.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
-/// A file that is JSON but holds what no preference can: a value that its kind cannot hold, or one in the wrong place.
-/// Such a file is as unreadable as a broken one, and for the same reason: it was not written by the game as it stands.
+/// A file that is JSON but not the preferences' document: a section is missing or is no object. Such a file is as
+/// unreadable as a broken one, and for the same reason: it was not written by the game as it stands.
 struct Unfit : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A value that no preference can hold: beyond what its kind holds, or of another kind than its section's. It is
+/// refused alone, so that one hand edit, such as a window's size beyond any screen, costs no other value.
+struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -52,43 +59,54 @@ int WholeOf(const std::string& key, const json& value) {
     if (value.is_number_integer() && !value.is_number_unsigned() && std::in_range<int>(value.get<std::int64_t>())) {
         return static_cast<int>(value.get<std::int64_t>());
     }
-    throw Unfit(fmt::format("the int \"{}\" is {}, which no int holds", key, value.dump()));
+    throw Refused(fmt::format("the int \"{}\" is {}, which no int holds", key, value.dump()));
 }
 
 float RealOf(const std::string& key, const json& value) {
     const std::optional<float> real = value.is_string() ? Numbers::ParseFloat(value.get<std::string>()) : std::nullopt;
     if (!real || !std::isfinite(*real)) {
-        throw Unfit(fmt::format("the float \"{}\" is {}, which is no finite float", key, value.dump()));
+        throw Refused(fmt::format("the float \"{}\" is {}, which is no finite float", key, value.dump()));
     }
     return *real;
 }
 
 std::string TextOf(const std::string& key, const json& value) {
     if (!value.is_string()) {
-        throw Unfit(fmt::format("the text \"{}\" is {}", key, value.dump()));
+        throw Refused(fmt::format("the text \"{}\" is {}", key, value.dump()));
     }
     return value.get<std::string>();
 }
 
-/// Throws Unfit, or json::exception when the text is not JSON.
-PreferenceFile::Values Decode(std::string_view text) {
-    const json document = json::parse(text);
+/// The values of a document, and what was refused of them.
+struct Decoded {
     PreferenceFile::Values values;
-    for (const auto& [key, value] : Section(document, "ints")) {
-        values[key] = WholeOf(key, value);
+    std::vector<std::string> refusals;
+};
+
+template <class Convert>
+void DecodeSection(const json& document, const char* name, Convert convert, Decoded& decoded) {
+    for (const auto& [key, value] : Section(document, name)) {
+        try {
+            decoded.values[key] = convert(key, value);
+        } catch (const Refused& refused) {
+            decoded.refusals.emplace_back(refused.what());
+        }
     }
-    for (const auto& [key, value] : Section(document, "floats")) {
-        values[key] = RealOf(key, value);
-    }
-    for (const auto& [key, value] : Section(document, "texts")) {
-        values[key] = TextOf(key, value);
-    }
-    return values;
 }
 
-std::optional<PreferenceFile::Values> TryDecode(const fs::path& file, std::string& fault) {
+/// Throws Unfit, or json::exception when the text is not JSON.
+Decoded Decode(std::string_view text) {
+    const json document = json::parse(text);
+    Decoded decoded;
+    DecodeSection(document, "ints", WholeOf, decoded);
+    DecodeSection(document, "floats", RealOf, decoded);
+    DecodeSection(document, "texts", TextOf, decoded);
+    return decoded;
+}
+
+std::optional<Decoded> TryDecode(std::string_view text, std::string& fault) {
     try {
-        return Decode(Files::Read(file).value_or(""));
+        return Decode(text);
     } catch (const json::exception&) {
         fault = "it is not whole";
     } catch (const Unfit& unfit) {
@@ -119,8 +137,16 @@ void PreferenceFile::Save(const Values& values) {
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::LoadPrevious() const {
+    if (!exists(previous)) {
+        return std::nullopt;
+    }
     std::string fault;
-    return exists(previous) ? TryDecode(previous, fault) : std::nullopt;
+    std::optional<Decoded> decoded = TryDecode(Files::Read(previous).value_or(""), fault);
+    return decoded ? std::optional(std::move(decoded->values)) : std::nullopt;
+}
+
+bool PreferenceFile::HasPrevious() const {
+    return exists(previous);
 }
 
 void PreferenceFile::KeepPrevious() {
@@ -131,15 +157,28 @@ std::optional<PreferenceFile::Values> PreferenceFile::LoadOrSetAside(const fs::p
     if (!exists(file)) {
         return std::nullopt;
     }
+    const std::string text = Files::Read(file).value_or("");
     std::string fault;
-    std::optional<Values> values = TryDecode(file, fault);
-    if (!values) {
-        const fs::path aside = Files::FreeName(file.parent_path() / "preferences.damaged.json");
+    std::optional<Decoded> decoded = TryDecode(text, fault);
+    const fs::path aside = Files::FreeName(file.parent_path() / "preferences.damaged.json");
+    if (!decoded) {
         disk.Rename(file, aside);
         Log::Error("{} cannot be read, as {}, and was set aside as {}", file.string(), fault,
                    aside.filename().string());
+        return std::nullopt;
     }
-    return values;
+    if (!decoded->refusals.empty()) {
+        for (const std::string& refusal : decoded->refusals) {
+            Log::Error("In {}, {}: that value is refused, and the others are used", file.string(), refusal);
+        }
+        // The file stays in use, so the copy is what keeps the refused values; and what is written from now on lacks
+        // them, so it replaces only the file in use.
+        if (Files::Replace(aside, text)) {
+            Log::Warning("The file as it was is kept as {}", aside.filename().string());
+        }
+        keepingPrevious = true;
+    }
+    return std::move(decoded->values);
 }
 
 } // namespace Engine

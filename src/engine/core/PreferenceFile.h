@@ -28,6 +28,8 @@ public:
 
     /// The values of the previous good file, which the one in use replaced; none when it is missing or unreadable.
     std::optional<Values> LoadPrevious() const;
+    /// Whether there is a previous good file, readable or not.
+    bool HasPrevious() const;
     /// From now on each save replaces only the file in use, and the previous good one stays as it is.
     void KeepPrevious();
 

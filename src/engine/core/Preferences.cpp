@@ -55,8 +55,13 @@ public:
 
     bool IsFailing() const { return failing; }
 
+    void NameOnEachWrite(std::string_view key) {
+        const std::scoped_lock writing(fileMutex);
+        namedKey = key;
+    }
+
     void Open(const std::filesystem::path& folder, Disk& disk) {
-        auto opened = std::make_unique<PreferenceFile>(folder, disk);
+        auto opened = MakeFile(folder, disk);
         Values loaded = opened->Load();
         const std::scoped_lock lock(fileMutex, valuesMutex);
         file = std::move(opened);
@@ -67,6 +72,11 @@ public:
     std::optional<Values> LoadPrevious() {
         const std::scoped_lock writing(fileMutex);
         return file ? file->LoadPrevious() : std::nullopt;
+    }
+
+    bool HasPrevious() {
+        const std::scoped_lock writing(fileMutex);
+        return file && file->HasPrevious();
     }
 
     void KeepPrevious() {
@@ -87,6 +97,11 @@ public:
         writer.Stop();
     }
 
+    bool IsHeld() {
+        const std::scoped_lock lock(valuesMutex);
+        return held;
+    }
+
     void Release() {
         const std::scoped_lock lock(valuesMutex);
         if (std::exchange(held, false) && unsaved) {
@@ -95,6 +110,16 @@ public:
     }
 
 private:
+    /// A folder that is taken says so itself; one whose lock cannot be made is told as a folder that cannot be written.
+    static std::unique_ptr<PreferenceFile> MakeFile(const std::filesystem::path& folder, Disk& disk) {
+        try {
+            return std::make_unique<PreferenceFile>(folder, disk);
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(fmt::format("The save cannot be kept in {}: it cannot be written ({}).",
+                                                 folder.string(), error.code().message()));
+        }
+    }
+
     bool Write() {
         const std::scoped_lock writing(fileMutex);
         if (IsHeld()) {
@@ -104,6 +129,7 @@ private:
         try {
             if (snapshot) {
                 file->Save(*snapshot);
+                NameWritten(*snapshot);
                 retryDelay = firstRetryDelay;
                 failing = false;
             }
@@ -117,17 +143,21 @@ private:
         }
     }
 
+    /// Under `fileMutex`.
+    void NameWritten(const Values& written) const {
+        const auto found = namedKey.empty() ? written.end() : written.find(namedKey);
+        const std::string* text = found == written.end() ? nullptr : std::get_if<std::string>(&found->second);
+        if (text) {
+            Log::Info("The preferences reached the disk, {} at {}", namedKey, Text::Md5(*text));
+        }
+    }
+
     void WriteAfter(TimeSpan delay) {
         unsaved = true;
         // A running countdown is left alone, so that steady changes cannot put the write off.
         if (file && !held && !writer.IsRunning()) {
             writer.Start(delay);
         }
-    }
-
-    bool IsHeld() {
-        const std::scoped_lock lock(valuesMutex);
-        return held;
     }
 
     /// After a failure the countdown that runs is the retry's.
@@ -151,6 +181,8 @@ private:
     bool held = false;
     /// Guarded by `fileMutex`.
     TimeSpan retryDelay = firstRetryDelay;
+    /// Guarded by `fileMutex`.
+    std::string namedKey;
     std::atomic<bool> failing = false;
     Timer writer{[this] { Write(); }};
 };
@@ -228,6 +260,17 @@ std::optional<std::string> GetPreviousAsText(std::string_view key) {
     return std::visit([](const auto& value) { return Text::Of(value); }, found->second);
 }
 
+std::string WhyNoPrevious(std::string_view key) {
+    if (!store->HasPrevious()) {
+        return "there is no previous good file";
+    }
+    const std::optional<Values> previous = store->LoadPrevious();
+    if (!previous) {
+        return "the previous good file cannot be read";
+    }
+    return fmt::format("the previous good file holds no {}", key);
+}
+
 void KeepPrevious() {
     store->KeepPrevious();
 }
@@ -263,6 +306,10 @@ bool IsFailing() {
     return store->IsFailing();
 }
 
+void NameOnEachWrite(std::string_view key) {
+    store->NameOnEachWrite(key);
+}
+
 void Open(const std::filesystem::path& folder, Disk& disk) {
     store->Open(folder, disk);
 }
@@ -277,6 +324,10 @@ void Hold() {
 
 void Release() {
     store->Release();
+}
+
+bool IsHeld() {
+    return store->IsHeld();
 }
 
 } // namespace Engine::Preferences

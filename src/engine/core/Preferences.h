@@ -31,6 +31,9 @@ void DeleteAll();
 /// The value of `key`, as text, in the previous good file: the one that the file in use replaced when it was written.
 /// For an owner who finds its value in the file in use unusable. None without such a file or key.
 std::optional<std::string> GetPreviousAsText(std::string_view key);
+/// Why `GetPreviousAsText` gives none for `key`, for the log: there is no previous good file, it cannot be read, or it
+/// holds no such key.
+std::string WhyNoPrevious(std::string_view key);
 /// Keeps the previous good file as it stands for the rest of the run: each write replaces only the file in use. For an
 /// owner who set its value aside as unusable, so that what the game writes after that cannot push out the file before.
 void KeepPrevious();
@@ -41,12 +44,17 @@ void KeepPrevious();
 bool Commit();
 /// Whether the latest write failed: from then until one gets through, each change lives in memory only.
 bool IsFailing();
+/// From now on the log names, on each write that reaches the disk, the MD5 of the text under `key` then: so that a test
+/// can tell which of the texts handed over a crash may rightly have lost.
+void NameOnEachWrite(std::string_view key);
 
 /// Keeps every change in memory, unwritten, until `Release`: for a start that may still find its content wrong. A
 /// scene load releases it once the scene is built.
 void Hold();
 /// Writes what was held back, within a second, and lets later changes through again.
 void Release();
+/// Whether changes are being held back: until then nothing of this run has reached the disk.
+bool IsHeld();
 
 /// Loads the preferences of `folder` in place of those in memory, and keeps other instances of the game out of it for
 /// the rest of the run. Throws std::runtime_error, with a message for the player, when the folder is taken or unusable.

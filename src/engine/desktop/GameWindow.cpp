@@ -3,6 +3,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/desktop/QuitSignals.h"
 #include "engine/desktop/SdlDevice.h"
 #include "engine/desktop/SdlWindow.h"
@@ -27,6 +28,18 @@ constexpr std::chrono::nanoseconds framePeriod = std::chrono::nanoseconds(std::c
 /// A signal that another thread catches does not end the wait for events, so even a minimised game looks up now and
 /// then.
 constexpr int longestNapMilliseconds = 1000;
+
+/// What the player is told of the save when the game had to end.
+std::string WhatWasSaved() {
+    // Told from what the disk took: a player who reads that the game was saved does not look for what was lost.
+    if (Preferences::IsHeld()) {
+        return "The game had not started yet, and nothing of this run was saved.";
+    }
+    if (Preferences::IsFailing()) {
+        return "The latest progress could not be saved: the disk refused it.";
+    }
+    return "The game was saved before it ended.";
+}
 
 } // namespace
 
@@ -87,7 +100,7 @@ void GameWindow::Run() {
     }
     application.Shutdown();
     if (XDisplay::IsLost()) {
-        throw std::runtime_error("The connection to the display was lost. The game was saved before it ended.");
+        throw std::runtime_error("The connection to the display was lost. " + WhatWasSaved());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/desktop/RefusalBox.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/desktop/XDisplay.h"
 
@@ -12,15 +14,30 @@
 namespace Engine::RefusalBox {
 namespace {
 
-/// A box taller than the screen could not be closed; the rest of a long report is left to standard error.
+/// A box taller than the screen could not be closed; the rest of a long report is left to a file.
 constexpr std::size_t mostLines = 24;
+constexpr std::string_view reportName = "refusal.txt";
+
+/// Where the whole report went, so that the box can point there: a game started from the desktop has no standard error
+/// to read. Only standard error when the file cannot be written.
+std::string KeepWhole(std::string_view text) {
+    try {
+        const std::filesystem::path report = Files::UserCacheFolder() / reportName;
+        if (Files::Replace(report, std::string(text) + "\n")) {
+            return "in " + report.string();
+        }
+    } catch (const std::runtime_error& noHome) {
+        Log::Error("The whole report cannot be kept: {}", noHome.what());
+    }
+    return "on standard error";
+}
 
 std::string Fitted(std::string_view text) {
     std::vector<std::string> lines = Text::Split(text, '\n');
     if (lines.size() > mostLines) {
         const std::size_t left = lines.size() - mostLines + 1;
         lines.resize(mostLines - 1);
-        lines.push_back(fmt::format("… and {} more lines on standard error.", left));
+        lines.push_back(fmt::format("… and {} more lines {}.", left, KeepWhole(text)));
     }
     return Text::Join(lines, "\n");
 }
@@ -28,18 +45,23 @@ std::string Fitted(std::string_view text) {
 } // namespace
 
 void Show(std::string_view title, std::string_view text) {
-    if (const char* print = std::getenv(printSwitch); print && std::string_view(print) == "print") {
-        for (const std::string& line : Text::Split(Fitted(text), '\n')) {
+    const bool printed = [] {
+        const char* print = std::getenv(printSwitch);
+        return print && std::string_view(print) == "print";
+    }();
+    // A box on a display whose connection was lost would wait for it for ever; standard error says it.
+    if (!printed && XDisplay::IsLost()) {
+        return;
+    }
+    const std::string fitted = Fitted(text);
+    if (printed) {
+        for (const std::string& line : Text::Split(fitted, '\n')) {
             std::fputs(fmt::format("message box: {}\n", line).c_str(), stderr);
         }
         return;
     }
-    // A box on a display whose connection was lost would wait for it for ever; standard error says it.
-    if (XDisplay::IsLost()) {
-        return;
-    }
     // A desktop without a display, or without a way to show the box, leaves standard error to say it.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), Fitted(text).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), fitted.c_str(), nullptr);
 }
 
 } // namespace Engine::RefusalBox

@@ -37,7 +37,10 @@ std::vector<UserVariableBase> Recover(std::string_view document) {
         SaveDocument::HandOver(*previous);
         return std::move(*records);
     }
-    Log::Warning("There is no earlier save, so the game starts with what can be read of that one.");
+    Log::Warning(
+        "The previous good file has no save to play ({}), so the game starts with what can be read of that one.",
+        previous ? "its save is not the store's document either"
+                 : Preferences::WhyNoPrevious(SaveDocument::preferenceKey));
     return UserVariableBase::SalvageDocument(document);
 }
 
@@ -45,7 +48,7 @@ std::vector<UserVariableBase> Recover(std::string_view document) {
 
 SaveDocument::SaveDocument() : aTimer([this] { SerializeIfDirty(); }) {
     // Made first, the preferences outlast this object and its worker when the run ends.
-    Preferences::HasKey(preferenceKey);
+    Preferences::NameOnEachWrite(preferenceKey);
 }
 
 const std::string* SaveDocument::Find(Guid idVariable) const {

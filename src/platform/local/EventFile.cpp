@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 
 namespace Platform::EventFile {
 namespace {
@@ -36,13 +38,43 @@ void DropOlderHalf(const std::filesystem::path& file) {
     throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
 }
 
+/// The size of the file without a half line at its end, which a power cut or an older build may have left there; the
+/// end is read only when it is not a line's.
+off_t WholeLinesSize(const FileDescriptor& opened, off_t size) {
+    constexpr off_t chunkBytes = 4096;
+    char last = '\n';
+    if (size == 0 || (pread(opened.Get(), &last, 1, size - 1) == 1 && last == '\n')) {
+        return size;
+    }
+    std::string chunk;
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - chunkBytes);
+        chunk.resize(end - start);
+        if (pread(opened.Get(), chunk.data(), chunk.size(), start) != std::ssize(chunk)) {
+            return -1;
+        }
+        if (const std::size_t newline = chunk.rfind('\n'); newline != std::string::npos) {
+            return start + static_cast<off_t>(newline) + 1;
+        }
+        end = start;
+    }
+    return 0;
+}
+
 /// Adds the whole line or nothing, and gives the file's size after it: on a full disk half a line would be glued to
-/// the next one.
+/// the next one. A half line that an earlier run left is cut away first, for the same reason.
 off_t AppendWhole(const std::filesystem::path& file, std::string_view line) {
-    const FileDescriptor output(file, O_WRONLY | O_APPEND | O_CREAT);
+    const FileDescriptor output(file, O_RDWR | O_APPEND | O_CREAT);
     struct stat before{};
     if (fstat(output.Get(), &before) != 0) {
         ThrowLastError(file);
+    }
+    if (const off_t whole = WholeLinesSize(output, before.st_size); whole != before.st_size) {
+        if (whole < 0 || ftruncate(output.Get(), whole) != 0) {
+            ThrowLastError(file);
+        }
+        Log::Warning("Half a record at the end of {} was cut away", file.string());
+        before.st_size = whole;
     }
     for (std::string_view rest = line; !rest.empty();) {
         const ssize_t written = write(output.Get(), rest.data(), rest.size());

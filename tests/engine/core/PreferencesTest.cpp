@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -208,11 +209,30 @@ TEST_F(PreferencesTest, AGameMinimisedOnAFullDiskWaitsForItsRetriesAndStillTries
 }
 
 TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
-    // Whatever lies under the name, even what cannot be opened for writing.
-    fs::create_directory(folder.Path() / "preferences.json.new");
-    EXPECT_TRUE(Save(1));
-    KillAndStartAgain();
-    EXPECT_EQ(WholeState(), 1);
+    // Whatever lies under the name, even what cannot be opened for writing; and what a link points to stays as it is.
+    const fs::path stale = folder.Path() / "preferences.json.new";
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    ASSERT_TRUE(Files::Replace(elsewhere, "someone else's"));
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"an empty folder", [&] { fs::create_directory(stale); }},
+        {"a folder with files", [&] { ASSERT_TRUE(Files::Replace(stale / "inner" / "file", "half")); }},
+        {"a read-only file",
+         [&] {
+             ASSERT_TRUE(Files::Replace(stale, "half"));
+             fs::permissions(stale, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"a link", [&] { fs::create_symlink(elsewhere, stale); }},
+    };
+    int state = 0;
+    for (const auto& [name, leave] : leftovers) {
+        SCOPED_TRACE(name);
+        leave();
+        EXPECT_TRUE(Save(++state));
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), state);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(stale)));
+    }
+    EXPECT_EQ(Files::Read(elsewhere), "someone else's");
 }
 
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
@@ -255,27 +275,41 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
-TEST_F(PreferencesTest, ANumberBeyondWhatItsKindHoldsIsRefusedAndNeverWrapped) {
+TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrapped) {
     const fs::path file = folder.Path() / "preferences.json";
+    const fs::path previous = folder.Path() / "preferences.previous.json";
     Preferences::SetFloat("half", 0.5F);
     ASSERT_TRUE(Save(1));
     const std::pair<std::string, std::string> refused[] = {
         {"ints", "99999999999"}, {"ints", "-2147483649"}, {"ints", "1e40"},      {"ints", "2.5"},   {"ints", "\"7\""},
         {"floats", "\"1e40\""},  {"floats", "\"NaN\""},   {"floats", "\"inf\""}, {"floats", "0.5"}, {"texts", "7"},
     };
-    for (const auto& [section, value] : refused) {
-        SCOPED_TRACE(section + " " + value);
-        ASSERT_TRUE(Save(2));
-        std::string text = Files::Read(file).value_or("");
-        text.insert(text.find('{', text.find('"' + section + '"')) + 1, "\"odd\": " + value + ",");
-        ASSERT_TRUE(Files::Replace(file, text));
-        const fs::path aside = Files::FreeName(folder.Path() / "preferences.damaged.json");
-        log.clear();
-        KillAndStartAgain();
-        EXPECT_EQ(WholeState(), 1);
-        EXPECT_FALSE(Preferences::HasKey("odd"));
-        EXPECT_EQ(Files::Read(aside), text);
-        EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+    for (const bool withPrevious : {true, false}) {
+        for (const auto& [section, value] : refused) {
+            SCOPED_TRACE(section + " " + value + (withPrevious ? " with" : " without") + " a previous file");
+            ASSERT_TRUE(Save(2));
+            std::string text = Files::Read(file).value_or("");
+            text.insert(text.find('{', text.find('"' + section + '"')) + 1, "\"odd\": " + value + ",");
+            ASSERT_TRUE(Files::Replace(file, text));
+            if (!withPrevious) {
+                fs::remove(previous);
+            }
+            const fs::path aside = Files::FreeName(folder.Path() / "preferences.damaged.json");
+            log.clear();
+            KillAndStartAgain();
+            // Every other value is read back, the padding that stands for the save text among them.
+            EXPECT_EQ(WholeState(), 2);
+            EXPECT_EQ(Preferences::GetFloat("half"), 0.5F);
+            EXPECT_FALSE(Preferences::HasKey("odd"));
+            EXPECT_EQ(Preferences::GetInt("odd", -1), -1);
+            EXPECT_EQ(Files::Read(aside), text);
+            EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+            EXPECT_EQ(log.find("\"odd\""), log.rfind("\"odd\"")) << log;
+            // What is written from here lacks the refused value, and leaves the previous good file as it was.
+            const std::optional<std::string> before = Files::Read(previous);
+            ASSERT_TRUE(Save(3));
+            EXPECT_EQ(Files::Read(previous), before);
+        }
     }
 
     // What each kind can hold, to its ends, is taken as it is.
@@ -289,6 +323,14 @@ TEST_F(PreferencesTest, ANumberBeyondWhatItsKindHoldsIsRefusedAndNeverWrapped) {
     EXPECT_EQ(Preferences::GetInt("least"), std::numeric_limits<int>::min());
     EXPECT_EQ(Preferences::GetInt("most"), std::numeric_limits<int>::max());
     EXPECT_EQ(Preferences::GetFloat("large"), 3.4e38F);
+}
+
+TEST_F(PreferencesTest, AFolderWhoseLockCannotBeMadeIsRefusedInThePlayersWords) {
+    const Files::TemporaryFolder other;
+    fs::create_directory(other.Path() / "instance.lock");
+    EXPECT_THAT([&] { Preferences::Open(other.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                    "The save cannot be kept in " + other.Path().string() + ": it cannot be written")));
 }
 
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {

@@ -162,6 +162,30 @@ TEST_F(SaveTest, ASaveThatIsNotTheStoresDocumentGivesWayToThePreviousGoodOne) {
     EXPECT_TRUE(Logged("goes on from the save of the previous good file"));
 }
 
+TEST_F(SaveTest, WithNoPreviousSaveToPlayTheLogSaysWhy) {
+    const std::filesystem::path previous = data.Path() / "preferences.previous.json";
+    const std::pair<std::string, std::string> previousFiles[] = {
+        {"", "there is no previous good file"},
+        {R"({"ints": )", "the previous good file cannot be read"},
+        {R"({"ints": {}, "floats": {}, "texts": {}})", "the previous good file holds no CollectionN"},
+        {R"({"ints": {}, "floats": {}, "texts": {"CollectionN": "[1]"}})",
+         "its save is not the store's document either"},
+    };
+    for (const auto& [text, why] : previousFiles) {
+        SCOPED_TRACE(why);
+        Kill();
+        Preferences::SetString("CollectionN", "[1,2,3]");
+        ASSERT_TRUE(Preferences::Commit());
+        std::filesystem::remove(previous);
+        if (!text.empty()) {
+            ASSERT_TRUE(Files::Replace(previous, text));
+        }
+        Kill();
+        EXPECT_EQ(Variable("Int").Value(), "3");
+        EXPECT_TRUE(Logged(why));
+    }
+}
+
 TEST_F(SaveTest, AnOldSaveIsMigratedOnceAndSurvivesAKillRightAfter) {
     Kill();
     Preferences::SetString("Collection", oldSave);

@@ -1,4 +1,4 @@
-#include "check/VariablesInCode.h"
+#include "app/CodeChecks.h"
 
 #include "framework/save/SaveTest.h"
 
@@ -6,9 +6,9 @@ namespace Check {
 namespace {
 
 using namespace Engine;
-using VariablesInCode = Kestrune::ZovodUzevodivo::SaveTest;
+using CodeChecks = Kestrune::ZovodUzevodivo::SaveTest;
 
-TEST_F(VariablesInCode, WritesThatTheStoreWouldDropAreFound) {
+TEST_F(CodeChecks, WritesThatTheStoreWouldDropAreFound) {
     // What is wrong with each piece of code, if anything.
     const std::pair<const char*, const char*> cases[] = {
         {"SetPersistentVariable(\n\"Kinds\",\n\"Itn\", count);", "there is no save variable Kinds:Itn"},
@@ -31,8 +31,8 @@ TEST_F(VariablesInCode, WritesThatTheStoreWouldDropAreFound) {
     for (const auto& [code, wrong] : cases) {
         ASSERT_TRUE(Files::Replace(file, std::string("\n") + code));
         Problems problems;
-        FindWrongVariablesInCode(data.Path(), problems);
-        EXPECT_EQ(problems.ToString(), wrong ? file.string() + ":2: " + wrong : "") << code;
+        Zandoro::CodeChecks::Test(Zandoro::ScanCode(data.Path(), data.Path()), problems);
+        EXPECT_EQ(problems.ToString(), wrong ? std::string("Code.cpp:2: ") + wrong : "") << code;
     }
 }
 
