@@ -91,6 +91,9 @@ log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
 # Nor can a second one get in once the folder has been deleted under the first, which makes it again for its save.
 rm -rf "$scratch/data"
 log=$scratch/second refuses "already running on the save in $scratch/data" --data-dir "$scratch/data"
+# Whatever session it was started in.
+XDG_RUNTIME_DIR=$scratch/elsewhere log=$scratch/second refuses "already running on the save in $scratch/data" \
+    --data-dir "$scratch/data"
 eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'

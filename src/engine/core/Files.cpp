@@ -101,13 +101,6 @@ fs::path UserCacheFolder() {
     return BaseFolder("XDG_CACHE_HOME", ".cache");
 }
 
-fs::path UserRuntimeFolder() {
-    if (std::optional<fs::path> runtime = AbsoluteFolderIn("XDG_RUNTIME_DIR")) {
-        return *runtime;
-    }
-    return fs::temp_directory_path();
-}
-
 fs::path UserPicturesFolder() {
     const char* const pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
     if (pictures && fs::path(pictures).is_absolute()) {

@@ -23,8 +23,6 @@ std::filesystem::path UserConfigFolder();
 std::filesystem::path UserPicturesFolder();
 /// The user's folder for what can be made again: XDG_CACHE_HOME, or else ~/.cache.
 std::filesystem::path UserCacheFolder();
-/// The user's folder for sockets and locks that end with the session: XDG_RUNTIME_DIR, or else the temporary folder.
-std::filesystem::path UserRuntimeFolder();
 
 /// Where this run keeps the save and its other files. Until one is set it is a temporary folder that ends with the run,
 /// so a test never touches a player's save.
