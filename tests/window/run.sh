@@ -196,7 +196,7 @@ stop
 kill "$server"
 wait "$server" || true
 start_display 1920x1080
-data=$scratch/lamps start --overlay tests/content/window
+data=$scratch/large start --overlay tests/content/window
 window_is 160 90 1600 900 || fail "on a screen of 1920 x 1080 the window opened at $WIDTH x $HEIGHT"
 xdotool key --window "$window" F11
 eventually window_is 0 0 1920 1080
@@ -228,5 +228,39 @@ eventually window_is 100 60 1280 720
 stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 window_is 100 60 1280 720 || fail "the window came back at $X, $Y, $WIDTH x $HEIGHT instead of where it was left"
+stop
+# The content's check runs in a child of the game, which waits for the first frame to begin; a cache that has no pass of
+# the content keeps it from being passed over. Killed before its verdict, it has refused nothing: the game checks its
+# content itself, starts again on it and plays.
+launch() {
+    : >"$log"
+    XDG_CACHE_HOME=$scratch/$1 TZ=EST5 ALSOFT_DRIVERS=none "$zandoro" --log --data-dir "$scratch/$1" 2>"$log" &
+    game=$!
+    eventually has_checker
+}
+has_checker() { checker=$(pgrep -P "$game"); }
+launch unchecked
+kill -KILL "$checker"
+started_again() { (($(grep -c 'The first frame is on screen' "$log") == 2)); }
+eventually started_again
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+stop
+logged 'without a verdict (signal 9); the game checks its content itself' || fail 'the lost check was not told'
+
+# A quit while the start waits for the check waits for its verdict too, and saves what changed meanwhile: here the full
+# screen, asked for as soon as the window is there, while the check is held up.
+launch held
+kill -STOP "$checker"
+is_shown() { window=$(xdotool search --onlyvisible --name '^Zandoro$'); }
+eventually is_shown
+xdotool key --window "$window" F11
+kill -TERM "$game"
+sleep 1
+kill -0 "$game" 2>/dev/null || fail 'the game quit before the check of its content was over'
+kill -CONT "$checker"
+stop
+data=$scratch/held TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is 0 0 1920 1080
 stop
 echo 'The window works.'
