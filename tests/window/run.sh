@@ -247,6 +247,18 @@ window=$(xdotool search --name '^Zandoro$')
 eventually gives_age
 stop
 logged 'without a verdict (signal 9); the game checks its content itself' || fail 'the lost check was not told'
+# Nor has one that cannot begin, here as the kernel refuses to make its process.
+: >"$log"
+XDG_CACHE_HOME=$scratch/unforked TZ=EST5 ALSOFT_DRIVERS=none strace -o /dev/null -f --seccomp-bpf -e trace=clone \
+    -e inject=clone:error=EAGAIN:when=1 "$zandoro" --log --data-dir "$scratch/unforked" 2>"$log" &
+tracer=$!
+eventually logged 'The first frame is on screen'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+kill -TERM "$(pgrep -P "$tracer")"
+wait "$tracer" || fail "the game that could not fork its check ended with status $? on SIGTERM"
+logged 'could not begin: Resource temporarily unavailable; the game checks its content itself' ||
+    fail 'the check that could not begin was not told'
 
 # A quit while the start waits for the check waits for its verdict too, and saves what changed meanwhile: here the full
 # screen, asked for as soon as the window is there, while the check is held up.
