@@ -169,7 +169,7 @@ window_is() {
 
 # Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit. The window
 # opens at the design size on a screen that holds it whole, and cannot be made smaller than every screen stays usable
-# at: 768 x 432.
+# at: 960 x 540.
 data=$scratch/lamps start --overlay tests/content/window
 window_is 0 0 1280 720 || fail "on a screen of 1280 x 720 the window opened at $WIDTH x $HEIGHT"
 eventually pixel_is 240 160 $green
@@ -177,7 +177,7 @@ click 240 160
 eventually pixel_is 240 160 $blue
 
 xdotool windowsize --sync "$window" 400 300
-eventually window_is 0 0 768 432
+eventually window_is 0 0 960 540
 xdotool windowsize --sync "$window" 960 720
 eventually pixel_is 780 510 $green
 xdotool windowunmap "$window"
