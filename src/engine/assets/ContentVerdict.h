@@ -48,7 +48,6 @@ public:
 
 private:
     const Problems& Decide();
-    void CheckInProcess();
     void RememberPass() const;
 
     std::vector<std::filesystem::path> folders;
