@@ -42,6 +42,10 @@ public:
     /// Waits for the verdict, as `Await` does, and when the check ends without one, makes it again in this process,
     /// which must have no run of the game meanwhile. `Await` then gives the verdict.
     static void CheckHere();
+    /// Whether Await would answer at once: there is no check, or it has done its work.
+    static bool Ready();
+    /// How far the check has come, from 0 to 1, without waiting for it; 1 when there is none.
+    static float Progress();
 
     /// What a pass of the content in these folders is remembered by: every file that it is made of, links followed.
     static std::string Fingerprint(std::vector<std::filesystem::path> folders);
@@ -49,6 +53,8 @@ public:
 private:
     const Problems& Decide();
     void RememberPass() const;
+    /// Takes in what the check has said of its progress so far.
+    void Listen();
 
     std::vector<std::filesystem::path> folders;
     void (*registerTypes)();
@@ -58,6 +64,10 @@ private:
     /// The child reads nothing from it, and begins when it is closed.
     int start = -1;
     int report = -1;
+    /// One byte for each percent of the check done, and closed when its work is over.
+    int progress = -1;
+    int percentsDone = 0;
+    bool worked = false;
     bool decided = false;
     /// Why the child gave no verdict, while it is to be made again.
     std::string lost;
