@@ -120,6 +120,7 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
 std::string RefusalOf(const std::exception& error) {
     if (dynamic_cast<const ContentError*>(&error)) {
         try {
+            ContentVerdict::CheckHere();
             ContentVerdict::Await();
         } catch (const ContentError& verdict) {
             return verdict.what();
@@ -157,12 +158,19 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::filesystem::path> contentFolders = ContentFolders(options);
         // First, while the process has no other thread to copy.
-        const ContentVerdict verdict(contentFolders, &Zandoro::RegisterAllTypes);
-        try {
-            Play(options, contentFolders);
-            return EXIT_SUCCESS;
-        } catch (const std::exception& error) {
-            return Refuse(RefusalOf(error));
+        ContentVerdict verdict(contentFolders, &Zandoro::RegisterAllTypes);
+        for (;;) {
+            try {
+                Play(options, contentFolders);
+                return EXIT_SUCCESS;
+            } catch (const ContentVerdict::Lost&) {
+                // The start played on content that nothing has passed, and its writes were held back: the check is made
+                // again here, once the run is over, and the game starts again on content that has passed.
+                ContentVerdict::CheckHere();
+                ContentVerdict::Await();
+            } catch (const std::exception& error) {
+                return Refuse(RefusalOf(error));
+            }
         }
     } catch (const std::exception& error) {
         return Refuse(error.what());

@@ -3,7 +3,9 @@
 #include "engine/Register.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentVerdict.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
@@ -106,6 +108,14 @@ void Application::FallBehind() {
 
 void Application::Shutdown() {
     World::Current().TellQuit();
+    // A quit while the start still holds the save back for the check of the content waits for its verdict, which is
+    // seconds away at most: what was held is saved once the content has passed, and never once it is refused.
+    try {
+        ContentVerdict::Await();
+        Preferences::Release();
+    } catch (const ContentVerdict::Lost& lost) {
+        Log::Warning("{}, so what the game changed since it started is not saved", lost.what());
+    }
     Save();
 }
 

@@ -29,7 +29,8 @@ public:
     bool IsMinimized() const { return minimized; }
     /// The window is no longer in front: the game plays on and is told nothing, but the save is written.
     void FallBehind();
-    /// Tells the game that it is quitting, and writes the save.
+    /// Tells the game that it is quitting, and writes the save; also what a start held back for the check of the
+    /// content, once the check has passed it. Throws a ContentError when the check refuses the content.
     void Shutdown();
 
     /// The number of this build, such as "1.0.0".

@@ -123,6 +123,9 @@ log=$scratch/second refuses "$scratch/data" --data-dir "$scratch/data"
 # Nor can a second one get in once the folder has been deleted under the first, which makes it again for its save.
 rm -rf "$scratch/data"
 log=$scratch/second refuses "already running on the save in $scratch/data" --data-dir "$scratch/data"
+# Whatever session it was started in.
+XDG_RUNTIME_DIR=$scratch/elsewhere log=$scratch/second refuses "already running on the save in $scratch/data" \
+    --data-dir "$scratch/data"
 eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
@@ -295,7 +298,7 @@ done
 restart_display 1280x720
 
 # Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit. The window
-# cannot be made smaller than every screen stays usable at: 768 x 432.
+# cannot be made smaller than every screen stays usable at: 960 x 540.
 data=$scratch/lamps start --overlay tests/content/window
 xdotool windowsize --sync "$window" 1280 720
 xdotool windowmove --sync "$window" 0 0
@@ -305,7 +308,7 @@ click 240 160
 eventually pixel_is 240 160 $blue
 
 xdotool windowsize --sync "$window" 400 300
-eventually window_is 0 0 768 432
+eventually window_is 0 0 960 540
 xdotool windowsize --sync "$window" 960 720
 eventually pixel_is 780 510 $green
 xdotool windowunmap "$window"
@@ -322,7 +325,7 @@ stop
 # Full screen, toggled by F11 or Alt+Enter, draws at the screen's own density: each frame is drawn at the window's
 # own pixels, not stretched from a smaller one, and the lamp, 100 design pixels wide, is 150 pixels wide and sharp.
 restart_display 1920x1080
-data=$scratch/lamps start --overlay tests/content/window
+data=$scratch/large start --overlay tests/content/window
 window_is 160 90 1600 900 || fail "on a screen of 1920 x 1080 the window opened at $X, $Y, $WIDTH x $HEIGHT"
 xdotool key --window "$window" F11
 eventually window_is 0 0 1920 1080
@@ -356,6 +359,52 @@ eventually window_is 100 60 1280 720
 stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 window_is 100 60 1280 720 || fail "the window came back at $X, $Y, $WIDTH x $HEIGHT instead of where it was left"
+stop
+# The content's check runs in a child of the game, which waits for the first frame to begin; a cache that has no pass of
+# the content keeps it from being passed over. Killed before its verdict, it has refused nothing: the game checks its
+# content itself, starts again on it and plays.
+launch() {
+    : >"$log"
+    XDG_CACHE_HOME=$scratch/$1 TZ=EST5 ALSOFT_DRIVERS=none "$zandoro" --log --data-dir "$scratch/$1" 2>"$log" &
+    game=$!
+    eventually has_checker
+}
+has_checker() { checker=$(pgrep -P "$game"); }
+launch unchecked
+kill -KILL "$checker"
+started_again() { (($(grep -c 'The first frame is on screen' "$log") == 2)); }
+eventually started_again
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+stop
+logged 'without a verdict (signal 9); the game checks its content itself' || fail 'the lost check was not told'
+# Nor has one that cannot begin, here as the kernel refuses to make its process.
+: >"$log"
+XDG_CACHE_HOME=$scratch/unforked TZ=EST5 ALSOFT_DRIVERS=none strace -o /dev/null -f --seccomp-bpf -e trace=clone \
+    -e inject=clone:error=EAGAIN:when=1 "$zandoro" --log --data-dir "$scratch/unforked" 2>"$log" &
+tracer=$!
+eventually logged 'The first frame is on screen'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+kill -TERM "$(pgrep -P "$tracer")"
+wait "$tracer" || fail "the game that could not fork its check ended with status $? on SIGTERM"
+logged 'could not begin: Resource temporarily unavailable; the game checks its content itself' ||
+    fail 'the check that could not begin was not told'
+
+# A quit while the start waits for the check waits for its verdict too, and saves what changed meanwhile: here the full
+# screen, asked for as soon as the window is there, while the check is held up.
+launch held
+kill -STOP "$checker"
+is_shown() { window=$(xdotool search --onlyvisible --name '^Zandoro$'); }
+eventually is_shown
+xdotool key --window "$window" F11
+kill -TERM "$game"
+sleep 1
+kill -0 "$game" 2>/dev/null || fail 'the game quit before the check of its content was over'
+kill -CONT "$checker"
+stop
+data=$scratch/held TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is 0 0 1920 1080
 stop
 
 # Under a window manager, which frames the window: on a laptop's screen the first window stands whole in the work

@@ -1,5 +1,6 @@
 #include "engine/assets/Content.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
 
@@ -29,16 +30,16 @@ std::string ContentFile::Read() const {
 }
 
 void Content::Mount(const std::filesystem::path& folder) {
-    std::error_code error;
-    const std::filesystem::recursive_directory_iterator entries(folder, error);
-    if (error) {
-        throw ContentError({}, folder.string() + ": " + error.message());
+    std::vector<std::filesystem::path> locations;
+    try {
+        locations = Files::FilesUnder(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw ContentError({}, folder.string() + ": " + error.code().message());
     }
     const std::size_t prefix = (folder / "").native().size();
     std::map<std::string, ContentFile, std::less<>> mounted;
-    for (const auto& entry : entries) {
-        const std::filesystem::path& location = entry.path();
-        if (!entry.is_regular_file() || location.filename().native().starts_with('.')) {
+    for (const std::filesystem::path& location : locations) {
+        if (location.filename().native().starts_with('.')) {
             continue;
         }
         ContentFile file{.extension = location.extension(), .location = location};

@@ -25,7 +25,8 @@ struct ContentFile {
 /// The files that the run's content is made of.
 namespace Content {
 
-/// Adds a folder's files; each replaces an earlier one with the same path. Throws a ContentError without the folder.
+/// Adds a folder's files, those of the folders linked into it too; each replaces an earlier one with the same path.
+/// Throws a ContentError without the folder.
 void Mount(const std::filesystem::path& folder);
 
 /// Null when there is none.

@@ -18,8 +18,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <set>
 #include <utility>
 
 namespace Engine {
@@ -30,37 +30,20 @@ constexpr int refused = 1;
 
 ContentVerdict* current = nullptr;
 
-/// Names everything that the check's verdict follows from: each file of the content, the rendered sounds and the
-/// program, by path, size, times of change and file number.
-std::string Fingerprint(std::vector<std::filesystem::path> folders) {
-    folders.push_back(BuildPaths::Sounds());
-    std::string described;
-    const auto describe = [&](const std::filesystem::path& file) {
-        struct stat status{};
-        if (stat(file.c_str(), &status) == 0) {
-            // The change time and the file's number too, which no copy that keeps a file's times can carry over.
-            described +=
-                fmt::format("{}\n{} {} {} {} {} {}\n", file.string(), status.st_size, status.st_mtim.tv_sec,
-                            status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec, status.st_ino);
-        }
-    };
-    describe("/proc/self/exe");
-    for (const std::filesystem::path& folder : folders) {
-        std::error_code unreadable;
-        std::set<std::filesystem::path> files;
-        for (std::filesystem::recursive_directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
-             entry.increment(unreadable)) {
-            files.insert(entry->path());
-        }
-        described += folder.string() + (unreadable ? " cannot be read\n" : "\n");
-        std::ranges::for_each(files, describe);
+/// The file's size, times of change and file number, after links.
+std::string Describe(const std::filesystem::path& file) {
+    struct stat status{};
+    if (stat(file.c_str(), &status) != 0) {
+        return fmt::format("{} is gone\n", file.string());
     }
-    return Text::Md5(described);
+    // The change time and the file's number too, which no copy that keeps a file's times can carry over.
+    return fmt::format("{}\n{} {} {} {} {} {}\n", file.string(), status.st_size, status.st_mtim.tv_sec,
+                       status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec, status.st_ino);
 }
 
 std::filesystem::path PassMarkOf(const std::vector<std::filesystem::path>& folders) {
     try {
-        return Files::UserCacheFolder() / "passed" / Fingerprint(folders);
+        return Files::UserCacheFolder() / "passed" / ContentVerdict::Fingerprint(folders);
     } catch (const std::runtime_error&) {
         // With no home there is no cache, and the check simply runs every time.
         return {};
@@ -90,8 +73,25 @@ std::string ReadAll(int descriptor) {
     }
 }
 
-[[noreturn]] void Check(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(), int start,
-                        int report, int progress) {
+/// Loads all of the content into a run of its own and applies every rule; the log of that run is not the game's.
+Problems RunCheck(const std::vector<std::filesystem::path>& folders, void (*registerTypes)()) {
+    const Log::Sink gameLog = Log::SetSink([](Log::Level, std::string_view) {});
+    Problems problems;
+    try {
+        registerTypes();
+        const Application application(folders);
+        problems = Checks::Run();
+    } catch (const ContentError& error) {
+        problems.Add(error.problems);
+    } catch (const std::exception& error) {
+        problems.Add({}, error.what());
+    }
+    Log::SetSink(gameLog);
+    return problems;
+}
+
+[[noreturn]] void CheckInChild(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(), int start,
+                               int report, int progress) {
     // The check must not outlive the game that waits for it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetSink([](Log::Level, std::string_view) {});
@@ -122,11 +122,15 @@ std::string ReadAll(int descriptor) {
 } // namespace
 
 ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)())
-    : passMark(PassMarkOf(folders)) {
+    : folders(folders), registerTypes(registerTypes), passMark(PassMarkOf(folders)) {
+    current = this;
     if (std::error_code unreachable; !passMark.empty() && exists(passMark, unreachable)) {
         decided = true;
         return;
     }
+    const auto cannotBegin = [this](int error) {
+        lost = fmt::format("The check of the content could not begin: {}", std::strerror(error));
+    };
     std::array<int, 2> starts{-1, -1};
     std::array<int, 2> reports{-1, -1};
     std::array<int, 2> progresses{-1, -1};
@@ -139,32 +143,37 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
     };
     if (pipe2(starts.data(), O_CLOEXEC) != 0 || pipe2(reports.data(), O_CLOEXEC) != 0 ||
         pipe2(progresses.data(), O_CLOEXEC) != 0) {
-        const int error = errno;
+        cannotBegin(errno);
         closeAll();
-        throw std::system_error(error, std::generic_category(), "cannot check the content");
+    } else {
+        std::fflush(nullptr);
+        child = fork();
+        if (child == 0) {
+            close(starts[1]);
+            close(reports[0]);
+            close(progresses[0]);
+            CheckInChild(folders, registerTypes, starts[0], reports[1], progresses[1]);
+        }
+        if (child < 0) {
+            cannotBegin(errno);
+            child = 0;
+            closeAll();
+        } else {
+            close(starts[0]);
+            close(reports[1]);
+            close(progresses[1]);
+            start = starts[1];
+            report = reports[0];
+            progress = progresses[0];
+            // The splash asks every frame how far the check has come, and must never wait for the answer.
+            fcntl(progress, F_SETFL, fcntl(progress, F_GETFL) | O_NONBLOCK);
+        }
     }
-    std::fflush(nullptr);
-    child = fork();
-    if (child == 0) {
-        close(starts[1]);
-        close(reports[0]);
-        close(progresses[0]);
-        Check(folders, registerTypes, starts[0], reports[1], progresses[1]);
+    if (!lost.empty()) {
+        // Nothing else runs yet, so the check is made here, before the start goes on.
+        decided = true;
+        CheckHere();
     }
-    const int error = errno;
-    if (child < 0) {
-        closeAll();
-        throw std::system_error(error, std::generic_category(), "cannot check the content");
-    }
-    close(starts[0]);
-    close(reports[1]);
-    close(progresses[1]);
-    start = starts[1];
-    report = reports[0];
-    progress = progresses[0];
-    // The splash asks every frame how far the check has come, and must never wait for the answer.
-    fcntl(progress, F_SETFL, fcntl(progress, F_GETFL) | O_NONBLOCK);
-    current = this;
 }
 
 ContentVerdict::~ContentVerdict() {
@@ -196,8 +205,29 @@ void ContentVerdict::Begin() {
 
 void ContentVerdict::Await() {
     Begin();
-    if (current && !current->Decide().IsEmpty()) {
+    if (!current) {
+        return;
+    }
+    if (current->Decide(); !current->lost.empty()) {
+        throw Lost(current->lost);
+    }
+    if (!current->problems.IsEmpty()) {
         throw ContentError(current->problems);
+    }
+}
+
+void ContentVerdict::CheckHere() {
+    if (!current) {
+        return;
+    }
+    Begin();
+    if (current->Decide(); !current->lost.empty()) {
+        Log::Warning("{}; the game checks its content itself", current->lost);
+        current->problems = RunCheck(current->folders, current->registerTypes);
+        current->lost.clear();
+        if (current->problems.IsEmpty()) {
+            current->RememberPass();
+        }
     }
 }
 
@@ -226,7 +256,8 @@ void ContentVerdict::Listen() {
         if (count > 0) {
             percentsDone = std::min(percentsDone + static_cast<int>(count), 100);
         } else if (count == 0) {
-            // Closed: the check has done its work, or has died; either way the verdict is there to be had.
+            // Closed: the check has done its work, or has died; either way the verdict, or its want, is there to be
+            // had.
             worked = true;
             percentsDone = 100;
             close(std::exchange(progress, -1));
@@ -234,6 +265,23 @@ void ContentVerdict::Listen() {
             return;
         }
     }
+}
+
+std::string ContentVerdict::Fingerprint(std::vector<std::filesystem::path> folders) {
+    folders.push_back(BuildPaths::Sounds());
+    std::string described = Describe("/proc/self/exe");
+    for (const std::filesystem::path& folder : folders) {
+        try {
+            const std::vector<std::filesystem::path> files = Files::FilesUnder(folder);
+            described += folder.string() + "\n";
+            for (const std::filesystem::path& file : files) {
+                described += Describe(file);
+            }
+        } catch (const std::filesystem::filesystem_error&) {
+            described += folder.string() + " cannot be read\n";
+        }
+    }
+    return Text::Md5(described);
 }
 
 const Problems& ContentVerdict::Decide() {
@@ -244,22 +292,30 @@ const Problems& ContentVerdict::Decide() {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == refused) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == refused && !lines.empty()) {
         for (const std::string& line : Text::Split(lines, '\n')) {
             problems.Add({}, line);
         }
-    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        problems.Add({}, fmt::format("The check of the content broke down ({}{}).",
-                                     WIFSIGNALED(status) ? "signal " : "status ",
-                                     WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)));
-    } else if (!passMark.empty()) {
-        std::error_code unwritable;
-        create_directories(passMark.parent_path(), unwritable);
-        if (unwritable || !std::ofstream(passMark)) {
-            Log::Warning("The content passed its check, but {} cannot be written to remember it", passMark.string());
-        }
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        RememberPass();
+    } else {
+        // A check that broke down has refused nothing.
+        lost = fmt::format("The check of the content ended without a verdict ({} {})",
+                           WIFSIGNALED(status) ? "signal" : "status",
+                           WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
     }
     return problems;
+}
+
+void ContentVerdict::RememberPass() const {
+    if (passMark.empty()) {
+        return;
+    }
+    std::error_code unwritable;
+    create_directories(passMark.parent_path(), unwritable);
+    if (unwritable || !std::ofstream(passMark)) {
+        Log::Warning("The content passed its check, but {} cannot be written to remember it", passMark.string());
+    }
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Problems.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -13,12 +14,20 @@ namespace Engine {
 /// the check refuses. A start loads only what its first screens need, and passes over most wrong names in silence, so
 /// the check runs in full beside it, in a child process that the start does not wait for: from the first frame on,
 /// so that it takes nothing from what the first frame needs. Nothing of the save is written until the verdict is in.
-/// A content that passed is remembered in the user's cache, with the program that passed it, and is not checked again
-/// until a file of either changes.
+/// A check that could not run, as when the child cannot be made or dies without a word, refuses nothing: it is made
+/// again in the game's own process, with no run of the game beside it. A content that passed is remembered in the
+/// user's cache, with the program that passed it, and is not checked again until a file of either changes.
 class ContentVerdict {
 public:
+    /// The child ended without a verdict; what the game has run since rests on content that nothing has passed.
+    class Lost : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     /// Readies the check of the content that these folders make; `registerTypes` makes the game's classes known to it.
-    /// Call it before the process has a second thread, as the check runs in a copy of it.
+    /// Call it before the process has a second thread, as the check runs in a copy of it. When no copy can be made,
+    /// the check is made here and now.
     ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)());
     ContentVerdict(const ContentVerdict&) = delete;
     ContentVerdict& operator=(const ContentVerdict&) = delete;
@@ -28,18 +37,27 @@ public:
     /// Lets the check that was readied begin, if there is one.
     static void Begin();
     /// Waits for the verdict of that check, and throws a ContentError with all of its lines when it refuses the
-    /// content.
+    /// content, or Lost when the check ended without a verdict, until `CheckHere`.
     static void Await();
+    /// Waits for the verdict, as `Await` does, and when the check ends without one, makes it again in this process,
+    /// which must have no run of the game meanwhile. `Await` then gives the verdict.
+    static void CheckHere();
     /// Whether Await would answer at once: there is no check, or it has done its work.
     static bool Ready();
     /// How far the check has come, from 0 to 1, without waiting for it; 1 when there is none.
     static float Progress();
 
+    /// What a pass of the content in these folders is remembered by: every file that it is made of, links followed.
+    static std::string Fingerprint(std::vector<std::filesystem::path> folders);
+
 private:
     const Problems& Decide();
+    void RememberPass() const;
     /// Takes in what the check has said of its progress so far.
     void Listen();
 
+    std::vector<std::filesystem::path> folders;
+    void (*registerTypes)();
     /// Where a pass of this content by this program is remembered; empty when there is no cache.
     std::filesystem::path passMark;
     pid_t child = 0;
@@ -51,6 +69,8 @@ private:
     int percentsDone = 0;
     bool worked = false;
     bool decided = false;
+    /// Why the child gave no verdict, while it is to be made again.
+    std::string lost;
     Problems problems;
 };
 

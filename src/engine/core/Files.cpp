@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -59,7 +61,39 @@ fs::path BaseFolder(const char* variable, const fs::path& withinHome) {
     return AbsoluteFolderIn(variable).value_or(Home() / withinHome) / gameFolderName;
 }
 
+/// The folders on the way down, by device and file number, which a link must not lead back into.
+using Way = std::vector<std::pair<dev_t, ino_t>>;
+
+void AddFilesUnder(const fs::path& folder, Way& way, std::vector<fs::path>& found) {
+    struct stat status{};
+    if (stat(folder.c_str(), &status) != 0) {
+        throw fs::filesystem_error("cannot be read", folder, std::error_code(errno, std::generic_category()));
+    }
+    const std::pair<dev_t, ino_t> identity{status.st_dev, status.st_ino};
+    if (std::ranges::find(way, identity) != way.end()) {
+        return;
+    }
+    way.push_back(identity);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        // Both follow links; one that leads nowhere is neither.
+        if (std::error_code unreachable; entry.is_directory(unreachable)) {
+            AddFilesUnder(entry.path(), way, found);
+        } else if (entry.is_regular_file(unreachable)) {
+            found.push_back(entry.path());
+        }
+    }
+    way.pop_back();
+}
+
 } // namespace
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> found;
+    Way way;
+    AddFilesUnder(folder, way, found);
+    std::ranges::sort(found);
+    return found;
+}
 
 std::optional<std::string> Read(const fs::path& file) {
     char* bytes = nullptr;
@@ -100,13 +134,6 @@ fs::path UserConfigFolder() {
 
 fs::path UserCacheFolder() {
     return BaseFolder("XDG_CACHE_HOME", ".cache");
-}
-
-fs::path UserRuntimeFolder() {
-    if (std::optional<fs::path> runtime = AbsoluteFolderIn("XDG_RUNTIME_DIR")) {
-        return *runtime;
-    }
-    return fs::temp_directory_path();
 }
 
 fs::path UserPicturesFolder() {

@@ -1,13 +1,10 @@
 #include "engine/core/InstanceLock.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -37,26 +34,35 @@ std::runtime_error Taken(const fs::path& folder) {
     return std::runtime_error(fmt::format("The game is already running on the save in {}.", folder.string()));
 }
 
+/// The file beside the folder that stands for it: in its parent, under its own name, hidden.
+fs::path BesideLockOf(const fs::path& folder) {
+    // Every name by which the folder is reached, through a link or with a trailing slash, is the same folder.
+    fs::path real = weakly_canonical(folder);
+    if (real.filename().empty()) {
+        real = real.parent_path();
+    }
+    return real.parent_path() / fmt::format(".{}.lock", real.filename().string());
+}
+
 } // namespace
 
 InstanceLock::InstanceLock(const fs::path& chosen) : folder(absolute(chosen)), inFolder(folder / "instance.lock") {
     create_directories(folder);
-    // The name is locked first, so that two games never each hold one of the two locks. The file goes when the game
-    // does; one that has been removed under the lock, by a game that was leaving, is taken again.
-    byName = Files::UserRuntimeFolder() /
-             fmt::format("zandoro-{}-{}.lock", getuid(), Text::Md5(weakly_canonical(folder).string()));
+    // The lock beside is taken first, so that two games never each hold one of the two locks. Its file goes when the
+    // game does; one that has been removed under the lock, by a game that was leaving, is taken again.
+    beside = BesideLockOf(folder);
     for (bool locked = false; !locked;) {
         try {
-            nameLock = Take(byName);
+            besideLock = Take(beside);
         } catch (const std::system_error& error) {
             Log::Warning("Other games are kept out of {} only while it exists: {}", folder.string(), error.what());
-            byName.clear();
+            beside.clear();
             break;
         }
-        if (!nameLock) {
+        if (!besideLock) {
             throw Taken(folder);
         }
-        locked = IsSameFile(*nameLock, byName);
+        locked = IsSameFile(*besideLock, beside);
     }
     folderLock = Take(inFolder);
     if (!folderLock) {
@@ -65,9 +71,9 @@ InstanceLock::InstanceLock(const fs::path& chosen) : folder(absolute(chosen)), i
 }
 
 InstanceLock::~InstanceLock() {
-    if (nameLock && !byName.empty()) {
+    if (besideLock && !beside.empty()) {
         std::error_code gone;
-        fs::remove(byName, gone);
+        fs::remove(beside, gone);
     }
 }
 

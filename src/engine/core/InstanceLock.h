@@ -8,9 +8,11 @@
 namespace Engine {
 
 /// Keeps every other run of the game out of a data folder for as long as it lives, in this process or another. It
-/// holds two locks: one on a file in the folder, and one on the folder's name in the user's runtime folder. The second
-/// outlasts the folder itself, so that a game whose folder was deleted while it ran still keeps a second one from
-/// making the folder again and writing beside it.
+/// holds two locks, both the kernel's own, which go with the process however it ends, so that a crash never leaves one
+/// behind: one on a file in the folder, and one on a file beside it, named after it. The second outlasts the folder
+/// itself, so that a game whose folder was deleted while it ran still keeps a second one from making the folder again
+/// and writing beside it. Both follow the folder alone, never the session or the environment that a game was started
+/// in.
 class InstanceLock {
 public:
     /// Throws std::runtime_error, with a message for the player, when another run holds the folder.
@@ -27,9 +29,9 @@ private:
     std::filesystem::path folder;
     std::filesystem::path inFolder;
     std::unique_ptr<FileDescriptor> folderLock;
-    /// Where the folder's name is locked; empty when the runtime folder cannot hold it.
-    std::filesystem::path byName;
-    std::unique_ptr<FileDescriptor> nameLock;
+    /// The lock beside the folder; empty when the folder's parent cannot hold it.
+    std::filesystem::path beside;
+    std::unique_ptr<FileDescriptor> besideLock;
 };
 
 } // namespace Engine

@@ -49,7 +49,8 @@ bool IsFailing();
 void NameOnEachWrite(std::string_view key);
 
 /// Keeps every change in memory, unwritten, until `Release`: for a start that may still find its content wrong. A
-/// scene load releases it once the scene is built.
+/// scene load releases it once the scene is built and the content has passed its check, and so does a quit that comes
+/// before, once the content has passed.
 void Hold();
 /// Writes what was held back, within a second, and lets later changes through again.
 void Release();

@@ -13,10 +13,11 @@ namespace Engine {
 /// game opens again as the player left it: the size and place of the window, and whether it filled the screen. On the
 /// first start it is as large as fits the screen comfortably, in the design's shape.
 struct WindowPlacement {
-    /// Below this, the smallest texts that a player reads in play (17 design pixels in Spanish, 20 in Japanese) would
-    /// be drawn under 10 and 12 pixels high, where kana and accents blur. Every screen keeps its layout at any size,
-    /// so it is legibility that sets the bound.
-    static constexpr float smallestDensity = 0.6F;
+    /// Below this, the game's small print (20 design pixels: the staff's hints, the version, the task list, the shop's
+    /// notes) would be drawn with capitals under 10 pixels high, where it stops being read at a glance; at this size
+    /// it measures 10 to 11. Every screen keeps its layout and fits whole at any size down to half the design, so it
+    /// is legibility that sets the bound (docs/shell.md has the measurements).
+    static constexpr float smallestDensity = 0.75F;
     static constexpr Pixels smallest{designWidth * smallestDensity, designHeight* smallestDensity};
 
     /// The preferences that keep it.

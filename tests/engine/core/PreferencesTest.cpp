@@ -351,5 +351,30 @@ TEST_F(PreferencesTest, AFolderDeletedUnderTheGameStaysItsOwnAndGetsTheWholeSave
     EXPECT_EQ(Preferences::GetInt("coins"), 36'500);
 }
 
+TEST_F(PreferencesTest, AGameOfAnotherSessionIsTurnedAwayFromTheFolderEvenOnceItIsDeleted) {
+    ASSERT_TRUE(Save(1));
+    fs::remove_all(folder.Path());
+    // Another process, started where the session's folder for locks is another one.
+    const Files::TemporaryFolder otherSession;
+    const pid_t second = fork();
+    if (second == 0) {
+        setenv("XDG_RUNTIME_DIR", otherSession.Path().c_str(), 1);
+        try {
+            PreferenceFile file(folder.Path(), Disk::Real());
+            file.Save({{"coins", 0}});
+            _exit(1);
+        } catch (const std::runtime_error& error) {
+            _exit(std::string_view(error.what()).find("already running") == std::string_view::npos ? 2 : 0);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second game ended with " << status;
+    Preferences::SetInt("coins", 36'500);
+    EXPECT_TRUE(Preferences::Commit());
+    KillAndStartAgain();
+    EXPECT_EQ(Preferences::GetInt("coins"), 36'500);
+}
+
 } // namespace
 } // namespace Engine

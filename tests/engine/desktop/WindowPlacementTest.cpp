@@ -21,7 +21,7 @@ TEST(WindowPlacement, FirstSizeIsTheLargestOfTheDesignsShapeThatFitsComfortably)
         {{2560, 1440}, {2128, 1197}}, //
         {{3440, 1440}, {2128, 1197}}, // a wide screen: the height decides
         {{1280, 1024}, {1056, 594}},  // a square screen: the width decides
-        {{1024, 600}, {848, 477}},    // a netbook
+        {{1024, 600}, {960, 540}},    // a netbook: the smallest window
         {{800, 480}, WindowPlacement::smallest},
     };
     for (const auto& [room, size] : cases) {
