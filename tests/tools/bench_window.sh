@@ -8,7 +8,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 xvfb-run -a -s '-screen 0 1024x600x24' "$bench" launch >"$scratch/out" 2>"$scratch/log" || status=$?
-refused='^The game drew its first frame at 848x477 and the bare window at 1280x720'
+refused='^The game drew its first frame at 960x540 and the bare window at 1280x720'
 if ((status != 1)) || ! grep -q "$refused" "$scratch/log"; then
     echo "FAILED: on a small screen the bench ended with status $status, saying:" >&2
     cat "$scratch/out" "$scratch/log" >&2
