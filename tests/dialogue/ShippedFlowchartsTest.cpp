@@ -1,19 +1,27 @@
 #include "app/Register.h"
 #include "dialogue/NarrativeAssets.h"
+#include "dialogue/OrvikCharacter.h"
 #include "dialogue/OrvikFlowchart.h"
+#include "dialogue/SubstituteText.h"
 #include "dialogue/dialogs/MenuDialogButton.h"
 #include "dialogue/dialogs/OrvikSayDialog.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "framework/Orvik.h"
 #include "framework/save/SaveManager.h"
+#include "narrative/NSceneController.h"
+#include "narrative/NSceneManager.h"
+#include "narrative/actors/NActorActivityController.h"
+#include "narrative/data/NActivityData.h"
 #include "platform/local/HouseCard.h"
 #include "platform/local/LocalServices.h"
 #include "services/ads/ToolAdsManager.h"
 #include "support/PointerTest.h"
 
 #include <filesystem>
+#include <set>
 
 using namespace Engine;
 using namespace Kestrune::Storyflow;
@@ -67,6 +75,27 @@ protected:
         return {{false, 1}, {true, 0}, {true, 1}, {true, 2}, {true, 3}};
     }
 
+    /// The speaker of the line on screen, when it has a name: a conversation shows whoever talks on the stage.
+    void NoteSpeakerOffStage(const std::string& chart) {
+        const Ref<OrvikSayDialog> dialog = Scenes::Find<OrvikSayDialog>();
+        const Ref<Object> box = dialog ? dialog->Owner().FindChild("Box/Name/Label") : nullptr;
+        const Ref<Label> label = box ? box->Get<Label>() : nullptr;
+        if (!label || !box->IsActiveInHierarchy() || label->Text().empty()) {
+            return;
+        }
+        using namespace Kestrune::NarrativeEngine;
+        for (const Ref<NActivityController>& controller :
+             NSceneManager::CurrentScene()->GeneratedActivityControllers()) {
+            const auto actor = controller.As<NActorActivityController>();
+            const auto character = actor ? actor->Character().As<OrvikCharacter>() : nullptr;
+            if (character && actor->Data()->Type() == NActivityType::Actor && actor->Owner().IsActiveInHierarchy() &&
+                SubstituteText::SubstituteVariables(character->CharacterNameText(), nullptr) == label->Text()) {
+                return;
+            }
+        }
+        offStage.insert(chart + ": " + label->Text());
+    }
+
     static bool AnythingOnScreen() {
         return Scenes::Find<OrvikSayDialog>() || Scenes::Find<MenuDialogButton>() ||
                Scenes::Find<Platform::HouseCard>();
@@ -86,6 +115,7 @@ protected:
         constexpr int mostSteps = 400;
         for (int step = 0; step < mostSteps && (chart->HasExecutingBlocks() || AnythingOnScreen()); ++step) {
             Wait(0.5);
+            NoteSpeakerOffStage(name);
             const List<Ref<MenuDialogButton>> options = Scenes::FindAll<MenuDialogButton>();
             if (!options.empty()) {
                 const int choice = menus.size() < path.size() ? path[menus.size()] : 0;
@@ -120,6 +150,7 @@ protected:
     }
 
     static constexpr Vec2 center{640, 420};
+    std::set<std::string> offStage;
 };
 
 TEST_F(ShippedFlowchartsTest, EveryMenuBranchRunsToItsEnd) {
@@ -130,6 +161,7 @@ TEST_F(ShippedFlowchartsTest, EveryMenuBranchRunsToItsEnd) {
             WalkEveryBranch(name, start);
         }
     }
+    EXPECT_THAT(offStage, testing::IsEmpty()) << "who speaks without being shown";
 }
 
 } // namespace

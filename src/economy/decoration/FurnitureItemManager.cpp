@@ -74,6 +74,10 @@ void FurnitureItemManager::SetData(int rowIndex, const Ref<ItemContent>& content
     popup = chooser;
 }
 
+const ProductData& FurnitureItemManager::Option() const {
+    return itemContent->itemData->items.at(itemContent->selectedItems.at(index));
+}
+
 int FurnitureItemManager::Price() const {
     return product ? Cost() : 0;
 }
@@ -122,8 +126,7 @@ void FurnitureItemManager::StartItemManager() {
     icon->Owner().SetActive(true);
     patternGO->SetActive(false);
     textMP->Owner().Parent()->SetActive(true);
-    const ProductData& option = data.items.at(itemContent->selectedItems.at(index));
-    icon->SetSprite(option.sprite);
+    icon->SetSprite(Option().Picture());
 
     const DecorationJsonClass& record = slot->ItemJson();
     purchased = std::ranges::find(record.purchasedSprites, spriteIndex) != record.purchasedSprites.end();
@@ -209,7 +212,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
 void FurnitureItemManager::SelectItem() {
     Log::Info("{} - SelectItem", Owner().Name());
     popup->DeselectItems(index);
-    slot->SceneRenderer()->SetSprite(icon->Sprite());
+    slot->SceneRenderer()->SetSprite(Option().sprite);
     slot->ItemJson().currentSprite = spriteIndex;
     SaveSelectedItem();
     const bool shown = product->inventoryId == slot->ItemJson().currentSprite;

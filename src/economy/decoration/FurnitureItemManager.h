@@ -16,6 +16,7 @@ namespace Zandoro {
 
 class ItemContent;
 class PopupFurnitureManager;
+struct ProductData;
 class RestaurantDecorationController;
 
 /// How a row's border is drawn.
@@ -55,6 +56,8 @@ public:
 
 private:
     int Cost() const;
+    /// The look of the slot that it offers.
+    const ProductData& Option() const;
     void ShowAsBought() const;
     void ShowName() const;
     /// The points towards the next star that buying it earns; hidden once it is bought, or with every star won.

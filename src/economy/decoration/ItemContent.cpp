@@ -14,6 +14,7 @@ using namespace Engine;
 
 void ProductData::Describe(Type<ProductData>& type) {
     type.Field("sprite", &ProductData::sprite)
+        .Field("swatch", &ProductData::swatch)
         .Field("extraSprites", &ProductData::extraSprites)
         .Field("itemInventoryVariable", &ProductData::itemInventoryVariable, VariableBaseProperty::Of<int>())
         .Field("extraVariable", &ProductData::extraVariable, VariableBaseProperty::anyKind);

@@ -19,12 +19,17 @@ struct ProductData {
     static void Describe(Engine::Type<ProductData>& type);
 
     Engine::Ref<Engine::Sprite> sprite;
+    /// What the chooser shows in its place, for a look too wide to read at the size of an option: a tile of a floor
+    /// or of a wall. Without one the chooser shows the sprite.
+    Engine::Ref<Engine::Sprite> swatch;
     /// The pieces that go with it, such as a table's stools.
     Engine::List<Engine::Ref<Engine::Sprite>> extraSprites;
     /// The GUID of its inventory item's count.
     std::string itemInventoryVariable;
     /// Further GUIDs; the first is that of an upgrade level.
     Engine::List<std::string> extraVariable;
+
+    const Engine::Ref<Engine::Sprite>& Picture() const { return swatch ? swatch : sprite; }
 };
 
 /// All the options of one kind, and the store that sells them.

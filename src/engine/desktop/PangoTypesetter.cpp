@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/desktop/Owned.h"
+#include "engine/text/JapaneseScript.h"
 #include "engine/text/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
@@ -11,6 +12,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -53,6 +55,9 @@ constexpr int shapingPixels = 64;
 constexpr float unitsPerFontSize = shapingPixels * PANGO_SCALE;
 /// How far the edge of a stand-in glyph moves out, in font sizes, for each step of weight that its font is too light.
 constexpr float thickeningPerWeight = 0.0001F;
+/// The share of that which a kanji takes: its strokes stand so close that the full amount fills the gaps between them
+/// at the sizes of labels, and it reads as a blot.
+constexpr float denseThickeningShare = 0.5F;
 
 template <class T>
 using Counted = Owned<T, g_object_unref>;
@@ -99,14 +104,6 @@ bool HasGlyph(char32_t code) {
     return code >= U' ' && code != Letter::pictureCode;
 }
 
-/// Kana, kanji and the punctuation and full-width forms that go with them. The title font has kana of its own but no
-/// kanji, and the fallback face that has kanji is thin and square beside them: a line would read as two fonts.
-bool IsJapanese(char32_t code) {
-    return (code >= U'\u3000' && code <= U'\u30ff') || (code >= U'\u31f0' && code <= U'\u31ff') ||
-           (code >= U'\u3400' && code <= U'\u4dbf') || (code >= U'\u4e00' && code <= U'\u9fff') ||
-           (code >= U'\uff00' && code <= U'\uffef');
-}
-
 /// The letters as Pango takes them.
 struct EncodedText {
     explicit EncodedText(std::span<const Letter> letters) {
@@ -118,7 +115,9 @@ struct EncodedText {
             if (letters[index].bold) {
                 Mark(pango_attr_weight_new(PANGO_WEIGHT_BOLD), start);
             }
-            if (IsJapanese(code)) {
+            // The title font has kana of its own but no kanji, and the fallback face that has kanji is thin and
+            // square beside them: a line would read as two fonts.
+            if (JapaneseScript::IsJapanese(code)) {
                 Mark(pango_attr_family_new(japaneseFamily), start);
                 Mark(pango_attr_scale_new(japaneseScale), start);
             }
@@ -141,13 +140,16 @@ struct EncodedText {
     Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
 };
 
-std::vector<ShapedText::Cell> FindLineBreaks(const EncodedText& text, size_t letterCount) {
-    std::vector<PangoLogAttr> boundaries(letterCount + 1);
+std::vector<ShapedText::Cell> FindLineBreaks(const EncodedText& text, std::span<const Letter> letters) {
+    std::vector<PangoLogAttr> boundaries(letters.size() + 1);
     pango_get_log_attrs(text.bytes.c_str(), text.Length(), -1, nullptr, boundaries.data(),
                         static_cast<int>(boundaries.size()));
-    std::vector<ShapedText::Cell> cells(letterCount);
-    for (size_t letter = 0; letter < letterCount; ++letter) {
-        cells[letter].canStartLine = boundaries[letter].is_line_break != 0;
+    std::vector<ShapedText::Cell> cells(letters.size());
+    for (size_t letter = 0; letter < letters.size(); ++letter) {
+        cells[letter].canStartLine =
+            boundaries[letter].is_line_break != 0 &&
+            (letter == 0 || JapaneseScript::MayBreakBetween(letter > 1 ? letters[letter - 2].code : 0,
+                                                            letters[letter - 1].code, letters[letter].code));
     }
     return cells;
 }
@@ -177,7 +179,7 @@ class PangoTypesetter final : public Typesetter {
 public:
     ShapedText Shape(std::span<const Letter> letters, const Typeface& typeface) override {
         const EncodedText text(letters);
-        ShapedText shaped{.cells = FindLineBreaks(text, letters.size())};
+        ShapedText shaped{.cells = FindLineBreaks(text, letters)};
         pango_context_set_font_description(Context(), Describe(typeface).get());
         const Owned<GList, g_list_free> items(
             pango_itemize(Context(), text.bytes.c_str(), 0, text.Length(), text.attributes.get(), nullptr));
@@ -192,7 +194,8 @@ public:
 
     GlyphImage Rasterize(GlyphId glyph, float pixels, float outline) override {
         const UsedFont& font = fonts.at(glyph.font);
-        const float growth = outline + font.thickening * pixels;
+        const float share = denseGlyphs.contains({glyph.font, glyph.index}) ? denseThickeningShare : 1;
+        const float growth = outline + font.thickening * share * pixels;
         PangoRectangle ink;
         pango_font_get_glyph_extents(font.font.get(), glyph.index, &ink, nullptr);
         if (ink.width <= 0 || ink.height <= 0) {
@@ -246,8 +249,8 @@ private:
         return entry->second;
     }
 
-    static void ShapeRun(const PangoItem& run, const EncodedText& text, std::span<const Letter> letters,
-                         std::uint32_t font, ShapedText& shaped) {
+    void ShapeRun(const PangoItem& run, const EncodedText& text, std::span<const Letter> letters, std::uint32_t font,
+                  ShapedText& shaped) {
         const Owned<PangoGlyphString, pango_glyph_string_free> glyphs(pango_glyph_string_new());
         pango_shape_with_flags(text.bytes.c_str() + run.offset, run.length, text.bytes.c_str(), text.Length(),
                                &run.analysis, glyphs.get(), PANGO_SHAPE_NONE);
@@ -260,6 +263,9 @@ private:
             }
             float& advance = shaped.cells[letter].advance;
             if (info.glyph != PANGO_GLYPH_EMPTY) {
+                if (JapaneseScript::IsDense(letters[letter].code)) {
+                    denseGlyphs.insert({font, info.glyph});
+                }
                 // Glyph 0 is a font's own mark for a character that it lacks.
                 const bool unknown = (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
                 const Vec2 shift = Vec2(info.geometry.x_offset, -info.geometry.y_offset) / unitsPerFontSize;
@@ -273,6 +279,8 @@ private:
     Counted<PangoContext> context;
     std::vector<UsedFont> fonts;
     std::map<std::tuple<PangoFont*, std::string, int>, std::uint32_t> fontNumbers;
+    /// The glyphs of kanji, by font number and index, which take a share of their font's thickening.
+    std::set<std::pair<std::uint32_t, std::uint32_t>> denseGlyphs;
 };
 
 } // namespace

@@ -59,7 +59,13 @@ void AdData::Describe(Type<AdData>& type) {
         .Field("adsTriesText", &AdData::adsTriesText)
         .Field("adRewardText", &AdData::adRewardText)
         .Field("coinIcon", &AdData::coinIcon)
+        .Field("rewardTextKey", &AdData::rewardTextKey, Localization::textKey)
         .Field("AdsAmountString", &AdData::AdsAmountString);
+}
+
+std::string AdData::RewardText() const {
+    const std::string amount = CurrencyController::Format(adFreeReward);
+    return rewardTextKey.empty() ? amount : Localization::GetFormat(rewardTextKey, amount);
 }
 
 void ZDRewardData::Describe(Type<ZDRewardData>& type) {
@@ -280,7 +286,7 @@ void ZandoroIAPController::RefreshAdRows() {
                 data.SetAdsAmount(data.topAdsAmount);
             }
             if (data.adRewardText) {
-                data.adRewardText->SetText(CurrencyController::Format(data.adFreeReward));
+                data.adRewardText->SetText(data.RewardText());
             }
         } else if (!countdowns[row].IsRunning()) {
             countdowns[row] = StartRoutine(CountDown(row));
@@ -377,7 +383,7 @@ Routine ZandoroIAPController::CountDown(int row) {
     }
     if (data.adRewardText) {
         data.adRewardText->SetAlignment(TextAlignment::Left);
-        data.adRewardText->SetText(CurrencyController::Format(data.adFreeReward));
+        data.adRewardText->SetText(data.RewardText());
     }
     if (data.coinIcon) {
         data.coinIcon->SetActive(true);

@@ -20,6 +20,8 @@ struct AdData {
     static void Describe(Engine::Type<AdData>& type);
 
     int AdsAmount() const { return AdsAmountString.Value(); }
+    /// What the row gives, as its label shows it.
+    std::string RewardText() const;
     void SetAdsAmount(int value) const { AdsAmountString.SetValue(value); }
 
     int index = 0;
@@ -30,6 +32,9 @@ struct AdData {
     Engine::Ref<Engine::Label> adsTriesText;
     Engine::Ref<Engine::Label> adRewardText;
     Engine::Ref<Engine::Object> coinIcon;
+    /// How the row says what it gives, `{0}` being the amount, as a row that pays two currencies must; without one
+    /// the amount stands alone beside the icon.
+    std::string rewardTextKey;
     /// The videos left in this cycle.
     PersistentVariable<int> AdsAmountString;
 };

@@ -62,10 +62,58 @@ TEST_F(Pango, GivesEachLetterItsOwnGlyph) {
     EXPECT_TRUE(Shape("", body).cells.empty());
 }
 
-TEST_F(Pango, BreaksJapaneseBetweenCharactersButNotBeforeAFullStop) {
-    const ShapedText shaped = Shape("寿司。", body);
-    EXPECT_TRUE(shaped.cells[1].canStartLine);
-    EXPECT_FALSE(shaped.cells[2].canStartLine);
+/// The places where a line may start, as a string of '|' and '.' for each letter after the first.
+std::string Starts(const ShapedText& shaped) {
+    std::string starts;
+    for (size_t letter = 1; letter < shaped.cells.size(); ++letter) {
+        starts += shaped.cells[letter].canStartLine ? '|' : '.';
+    }
+    return starts;
+}
+
+TEST_F(Pango, BreaksJapaneseBetweenPhrasesNotInsideAWord) {
+    struct Case {
+        std::string_view text;
+        std::string_view starts;
+    };
+    const Case cases[]{
+        // Before a kanji that follows kana, and after a full stop; never inside a verb or a compound.
+        {"さんを待とう。", "..|..."},
+        {"知れわたった順調な店", ".....|..."},
+        {"今日は順調。また来る", "..|..|.|."},
+        // The honorific prefix keeps its noun; a name in kana keeps its ending.
+        {"つぎのお客さん", "......"},
+        {"じいじから", "...."},
+        // A kana between two kanji that is not a particle belongs to a compound.
+        {"右の持ち場", ".|.."},
+        // A number keeps its counter.
+        {"もう1着かう", ".|..."},
+        // Katakana after a particle starts a phrase; the long mark and small kana stay with their word.
+        {"このメニュー", ".|..."},
+        // Blanks, as the youngest speakers write, break as anywhere.
+        {"ふくろに あな", "....|."},
+    };
+    for (const auto& [text, starts] : cases) {
+        EXPECT_EQ(Starts(Shape(text, body)), starts) << text;
+    }
+    // A word in Latin letters beside them breaks as it always does.
+    EXPECT_EQ(Starts(Shape("OK ですよ", body)), "..|..");
+}
+
+TEST_F(Pango, ThickensKanjiLessThanKanaForAHeavyFont) {
+    // How far the title's weight moves the edge of a character of the Japanese face out, beyond the body's: less for
+    // a kanji, whose strokes stand close, than for a kana.
+    const auto growth = [](std::string_view character) {
+        constexpr float pixels = 200;
+        const auto width = [&](const Typeface& typeface) {
+            return Typesetter::Current().Rasterize(Shape(character, typeface).glyphs.at(0).id, pixels, 0).width;
+        };
+        return width(title) - width(body);
+    };
+    for (const std::string_view kanji : {"順", "調", "週"}) {
+        EXPECT_GT(growth(kanji), 0) << kanji;
+        EXPECT_LT(growth(kanji) * 4, growth("さ") * 3) << kanji;
+    }
 }
 
 TEST_F(Pango, GlyphsAreKeptAndOutlinesGrowAllRound) {
