@@ -38,10 +38,6 @@ void NActorActivityController::OnCreated() {
     }
 }
 
-void NActorActivityController::OnLateFrame() {
-    HideFiguresInRoom();
-}
-
 void NActorActivityController::OnActivated() {
     NActivityController::OnActivated();
     HideFiguresInRoom();

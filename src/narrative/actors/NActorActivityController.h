@@ -50,6 +50,10 @@ public:
     const Configuration* GetEquipedConfigByLayer(BodyConfigMask layer) const;
     /// Removes the extra objects that configurations have added.
     void CleanRenderersChilds();
+    /// While it speaks, the room's figures of its character are not drawn; each call also catches a figure that has
+    /// come into the room since. Once it leaves the stage they are drawn again.
+    void HideFiguresInRoom();
+    void ShowFiguresInRoom();
 
 protected:
     void OnCreated() override;
@@ -57,11 +61,7 @@ protected:
     void OnDeactivated() override;
 
 private:
-    void OnLateFrame() override;
     const ActorWardrobe& Wardrobe();
-    /// Every frame, since a figure may come into the room while the portrait is up.
-    void HideFiguresInRoom();
-    void ShowFiguresInRoom();
     const Configuration* FindConfiguration(auto member, const auto& wanted) const;
 
     Engine::Ref<Engine::Animator> transitionAnimator;
