@@ -25,9 +25,10 @@ void Compare(std::string_view name, const Trial& ours, const Trial& bare) {
         ourTimes.push_back(ours().count());
         bareTimes.push_back(bare().count());
     }
-    fmt::print("{0}_ms={1:.2f}\n{0}_bare_ms={2:.2f}\n{0}_ratio={3:.2f}\n", name, Median(ourTimes), Median(bareTimes),
-               Median(ourTimes) / Median(bareTimes));
-    std::fflush(stdout);
+    const std::string prefix(name);
+    PrintFigure(prefix + "_ms", Median(ourTimes));
+    PrintFigure(prefix + "_bare_ms", Median(bareTimes));
+    PrintFigure(prefix + "_ratio", Median(ourTimes) / Median(bareTimes));
 }
 
 Milliseconds TimeOf(const std::function<void()>& work) {

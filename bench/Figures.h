@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 /// Every benchmark prints its figures as "name=value" lines.
 namespace Bench {
@@ -20,6 +21,14 @@ Milliseconds TimeOf(const std::function<void()>& work);
 /// The mean of a run of frames, after one that is not counted; the window's events are read between them.
 Milliseconds TimePerFrame(const std::function<void()>& frame);
 double Median(std::vector<double> values);
+
+/// Prints "name=value" with so many decimals, and keeps the value for `OutOfLimits`.
+void PrintFigure(std::string_view name, double value, int decimals = 2);
+/// Prints "FAILED name=value (limit L)" for each figure of this run that is beyond its limit, and gives how many were.
+int OutOfLimits();
+/// Prints how busy the machine is, as `loadavg_WHEN` (the system's five fields) and `nproc_WHEN`, the processors that
+/// the benchmarks may run on.
+void PrintLoad(std::string_view when);
 
 /// A frame of moving sprites and changing labels, against a bare SDL loop that draws the same quads.
 void Sprites();

@@ -28,12 +28,14 @@ int main(int argc, char** argv) try {
         .add_option("benchmarks", chosen, "Run only these; rss_growth, which plays eight hours, only when named")
         ->check(CLI::IsMember(benchmarks));
     CLI11_PARSE(commandLine, argc, argv);
+    Bench::PrintLoad("start");
     for (const auto& [name, benchmark] : benchmarks) {
         if (chosen.empty() ? !benchmark.isLong : std::ranges::count(chosen, name) > 0) {
             benchmark.run();
         }
     }
-    return EXIT_SUCCESS;
+    Bench::PrintLoad("end");
+    return Bench::OutOfLimits() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -42,8 +42,10 @@ void MemoryGrowth() {
         }
     });
     const double last = ResidentMegabytes();
-    fmt::print("rss_1h_mb={:.1f}\nrss_8h_mb={:.1f}\nrss_growth={:.3f}\nrss_growth_seconds={:.0f}\n", first, last,
-               last / first, spent.count() / 1000);
+    PrintFigure("rss_1h_mb", first, 1);
+    PrintFigure("rss_8h_mb", last, 1);
+    PrintFigure("rss_growth", last / first, 3);
+    PrintFigure("rss_growth_seconds", spent.count() / 1000, 0);
     std::fflush(stdout);
 }
 

@@ -19,7 +19,7 @@ void Simulation() {
         const Milliseconds spent = TimeOf([&] { session.Wait(secondsPerTrial); });
         speeds.push_back(secondsPerTrial * 1000 / spent.count());
     }
-    fmt::print("sim_speed={:.0f}\n", Median(speeds));
+    PrintFigure("sim_speed", Median(speeds), 0);
     std::fflush(stdout);
 }
 

@@ -80,7 +80,7 @@ void Sprites() {
 
     BareLoop bare(window->Renderer(), BareLoop::Art(), spriteCount, labelCount);
     Compare("sprites", [&] { return TimePerFrame(engineFrame); }, [&] { return TimePerFrame([&] { bare.Frame(); }); });
-    fmt::print("sprites_draw_calls={}\n", Rendering::DrawCalls());
+    PrintFigure("sprites_draw_calls", Rendering::DrawCalls(), 0);
 }
 
 } // namespace Bench

@@ -75,6 +75,7 @@ if(TARGET zandoro AND window_test AND CMAKE_BUILD_TYPE STREQUAL "Release")
   # stretch its moments.
   set_tests_properties(window PROPERTIES RUN_SERIAL TRUE)
   zandoro_test(install tests/install/run.sh "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")
+  zandoro_test(bench/window tests/tools/bench_window.sh $<TARGET_FILE:zandoro-bench>)
 endif()
 
 # The short form of tests/soak/, which `./run soak` plays at length: a few seeds and cases of each kind, and the seeds

@@ -17,7 +17,11 @@ int main() {
     }
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    std::fputs("The first frame is on screen\n", stderr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // In the words of the game's own line, so that the two are known to have drawn as much.
+    std::fprintf(stderr, "The first frame is on screen, drawn at %d x %d pixels\n", width, height);
     for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
     }
     SDL_Quit();

@@ -1,4 +1,5 @@
 #include "app/Register.h"
+#include "app/WindowIcon.h"
 #include "engine/Application.h"
 #include "engine/assets/ContentVerdict.h"
 #include "engine/assets/Settings.h"
@@ -87,6 +88,7 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
     Application application(contentFolders);
     ApplySettings(options);
     GameWindow window(application, "Zandoro");
+    window.SetIcon(Zandoro::WindowIconSvg());
     InstallBackEnds();
     // Reminders that fall due while the game is minimised reach the desktop then.
     window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });

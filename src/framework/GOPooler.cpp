@@ -6,6 +6,8 @@
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Scenes.h"
 
+#include <iterator>
+
 namespace Zandoro {
 namespace {
 
@@ -64,6 +66,11 @@ void GOPooler::RecreateAllPools() {
 }
 
 Ref<Object> GOPooler::SpawnFromPool(std::string_view tag, Engine::Vec2 position, const Ref<Object>& parent) {
+    return SpawnFromPool(tag, position, parent, {});
+}
+
+Ref<Object> GOPooler::SpawnFromPool(std::string_view tag, Engine::Vec2 position, const Ref<Object>& parent,
+                                    const std::function<int(const Object&)>& rank) {
     if (QueueOf(tag).empty()) {
         GrowPool(tag, 1);
     }
@@ -71,8 +78,18 @@ Ref<Object> GOPooler::SpawnFromPool(std::string_view tag, Engine::Vec2 position,
     if (queue.empty()) {
         return {};
     }
-    Ref<Object> object = queue.front();
-    queue.pop_front();
+    auto chosen = queue.begin();
+    if (rank) {
+        int lowest = rank(**chosen);
+        for (auto each = std::next(chosen); each != queue.end() && lowest > 0; ++each) {
+            if (const int score = rank(**each); score < lowest) {
+                lowest = score;
+                chosen = each;
+            }
+        }
+    }
+    Ref<Object> object = *chosen;
+    queue.erase(chosen);
     object->SetActive(true);
     object->SetParent(parent);
     object->SetPosition(position);

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace Zandoro {
@@ -40,6 +41,11 @@ public:
     /// Empty, with an error in the log, when the pool is dry and has no template left.
     Engine::Ref<Engine::Object> SpawnFromPool(std::string_view tag, Engine::Vec2 position,
                                               const Engine::Ref<Engine::Object>& parent);
+    /// The same, but hands out the queued object that `rank` scores lowest, the earliest queued of those that tie, so
+    /// that a caller can keep alike objects apart.
+    Engine::Ref<Engine::Object> SpawnFromPool(std::string_view tag, Engine::Vec2 position,
+                                              const Engine::Ref<Engine::Object>& parent,
+                                              const std::function<int(const Engine::Object&)>& rank);
     void ReturnToPool(std::string_view tag, const Engine::Ref<Engine::Object>& obj);
     /// Queues and deactivates the object; false, and nothing happens, when it is queued already.
     bool AddObjectToPool(const Engine::Ref<Engine::Object>& obj, std::string_view tag);

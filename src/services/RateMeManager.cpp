@@ -96,9 +96,20 @@ void RateMeManager::AskForReview() {
 }
 
 void RateMeManager::AskForNextReview() {
-    if (Preferences::GetInt(dontShowKey) != 1) {
+    if (Preferences::GetInt(dontShowKey) != 1 && !RatedThisVersion() && !AskedLately()) {
         ShowDialog();
     }
+}
+
+bool RateMeManager::RatedThisVersion() {
+    const std::string rated = Preferences::GetString(ratedVersionKey);
+    return !rated.empty() && !MajorMinorDiffers(rated, Application::Version());
+}
+
+bool RateMeManager::AskedLately() const {
+    // The moments after a reward come often; a player who said "Later" meant hours, not the next wave.
+    const std::optional<DateTime> asked = DateTime::Parse(Preferences::GetString(lastAskedKey));
+    return asked && (Clock::Current().UtcNow() - *asked).TotalHours() < settings.successivePromptAfterHours;
 }
 
 void RateMeManager::AskForReviewNow() {
@@ -163,6 +174,7 @@ void RateMeManager::ShowDialog() {
         popup->DontShowAgainButton()->onClick.Add(this, &RateMeManager::DontShowAgainButtonPress);
     }
     Interactive(false);
+    Preferences::SetString(lastAskedKey, Clock::Current().UtcNow().ToString(timeFormat));
     const auto close = [this] {
         Interactive(true);
         Orvik::PopUp()->PopNavigationItem();

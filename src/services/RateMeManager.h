@@ -33,11 +33,14 @@ public:
     static constexpr std::string_view usageKey = "RateManager_AppUsageCount";
     static constexpr std::string_view dontShowKey = "RateManager_DontShow";
     static constexpr std::string_view ratedVersionKey = "RateManager_VersionLastRated";
+    /// When the dialog was last on screen, by whatever asked for it.
+    static constexpr std::string_view lastAskedKey = "RateManager_LastAsked";
 
     static void Describe(Engine::Type<RateMeManager>& type);
 
     void AskForReview();
-    /// Unless the player asked never to be asked, whatever the timing.
+    /// Whatever the launches, unless the player asked never to be asked, rated this version, or saw the dialog less
+    /// than `successivePromptAfterHours` ago.
     void AskForNextReview();
     void AskForReviewNow();
     bool CanAskForReview() const;
@@ -60,6 +63,8 @@ private:
     void OnPause(bool paused) override;
     Engine::Routine AskAtEndOfFrame();
     void ShowDialog();
+    static bool RatedThisVersion();
+    bool AskedLately() const;
     void Interactive(bool on) const;
     /// The decision itself; the caller saves what it stored.
     bool Decide() const;

@@ -54,6 +54,20 @@ TEST_F(Pools, NoObjectIsHandedOutTwiceAndADryPoolGrows) {
     EXPECT_NE(Spawn(), guests[2]);
 }
 
+TEST_F(Pools, ARankHandsOutTheLowestAndTheEarliestOfATie) {
+    Frame();
+    const Ref<Object> first = Spawn();
+    const Ref<Object> second = Spawn();
+    const Ref<Object> third = Spawn();
+    for (const Ref<Object>& guest : {first, second, third}) {
+        pooler->ReturnToPool("guests", guest);
+    }
+    const auto rank = [&](const Object& candidate) { return &candidate == first.Get() ? 1 : 0; };
+    EXPECT_EQ(pooler->SpawnFromPool("guests", {}, {}, rank), second);
+    EXPECT_EQ(pooler->SpawnFromPool("guests", {}, {}, rank), third);
+    EXPECT_EQ(pooler->SpawnFromPool("guests", {}, {}, rank), first);
+}
+
 TEST_F(Pools, DestroyedObjectsAndTemplatesArePassedOver) {
     const Ref<Object> placed = Object::Create("Placed");
     pooler->PoolOf("guests") = {"guests", {placed}, 0};

@@ -22,6 +22,23 @@ desktop-file-validate "$entry" >"$log" 2>&1 || fail 'the desktop entry is not va
 appstreamcli validate --no-net --pedantic "$metainfo" >"$log" 2>&1 || fail 'the software centre metadata is not valid'
 grep -q '<launchable type="desktop-id">zandoro.desktop</launchable>' "$metainfo" ||
     fail 'the software centre metadata does not name the desktop entry'
+# The game shows house cards and, with a host, the maker's other games: the rating says that it advertises.
+grep -q '<content_attribute id="money-advertising">moderate</content_attribute>' "$metainfo" ||
+    fail 'the software centre metadata does not say that the game advertises'
+# Its screenshots are those that the repository publishes with the project, at the project's own address, and as
+# large as it says.
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+images=$(grep -c '<image ' "$metainfo")
+((images > 0)) || fail 'the software centre metadata shows no screenshots'
+while read -r across down url; do
+    picture=${url#"$homepage/"}
+    [[ $picture == docs/screenshots/* && -s $picture ]] || fail "the screenshot $url is not one of docs/screenshots"
+    # A PNG's width and height are the two big-endian words after its signature and the header's length and name.
+    [[ $(od -An -tx1 -j16 -N8 "$picture" | tr -d ' \n') == "$(printf '%08x%08x' "$across" "$down")" ]] ||
+        fail "the screenshot $picture is not $across x $down"
+    images=$((images - 1))
+done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>.*|\1 \2 \3|p' "$metainfo")
+((images == 0)) || fail 'a screenshot of the software centre metadata is not a source image with its size'
 while read -r score; do
     clip=$prefix/share/zandoro/sounds/${score%.abc}.wav
     [[ -s $clip ]] || fail "the sound of $score was not installed"

@@ -3,8 +3,8 @@
 # scratch folder as their home, and stops the game and the server on the way out.
 scratch=$(mktemp -d)
 log=$scratch/log
-server='' game=''
-trap 'kill $game $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+server='' game='' manager=''
+trap 'kill $game $manager $server 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_CACHE_HOME=$scratch XDG_RUNTIME_DIR=$scratch
 # A refusal prints the words of its message box instead of waiting for a player to close it.
@@ -41,6 +41,34 @@ start_display() {
     eventually test -s "$scratch/display"
     DISPLAY=":$(<"$scratch/display")"
     export DISPLAY
+}
+
+# restart_display WIDTHxHEIGHT: a new screen of that size in place of the one there is, with no window manager.
+restart_display() {
+    kill $manager "$server"
+    wait $manager "$server" || true
+    manager=''
+    start_display "$1"
+}
+
+# Starts a window manager that frames windows with a title bar, and waits until it manages the screen.
+start_window_manager() {
+    openbox --sm-disable >"$scratch/manager" 2>&1 &
+    manager=$!
+    manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+    eventually manages
+}
+
+# Whether the window, its frame included, stands inside the work area of the screen.
+frame_is_in_work_area() {
+    local left right top bottom area x y
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r -a area < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    x=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    measure_window
+    ((x - left >= area[0] && y - top >= area[1] && x + WIDTH + right <= area[0] + area[2] &&
+        y + HEIGHT + bottom <= area[1] + area[3]))
 }
 
 click() { xdotool mousemove "$1" "$2" click 1; }

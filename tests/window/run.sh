@@ -23,7 +23,7 @@ saved() {
 }
 
 clicks_until() {
-    click "$1" "$2"
+    click_design "$1" "$2"
     logged "$3"
 }
 
@@ -100,7 +100,7 @@ logged 'was made again' || fail 'the game did not say that it made its folder ag
 TZ=EST5 start
 eventually gives_age
 reads_on() {
-    click 640 610
+    click_design 640 610
     logged "$1"
 }
 eventually reads_on 'FirstWave - START BLOCK'
@@ -164,11 +164,30 @@ window_is() {
     [[ "$X $Y $WIDTH $HEIGHT" == "$*" ]]
 }
 
-# Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit. The window
-# opens at the design size on a screen that holds it whole, and cannot be made smaller than every screen stays usable
-# at: 768 x 432.
+# On first start the window opens at the largest size of the design's shape that fits comfortably: five sixths of each
+# side of the screen's free area at most, which leaves room for the window's title bar and a panel around it. It
+# stands in the middle.
 data=$scratch/lamps start --overlay tests/content/window
-window_is 0 0 1280 720 || fail "on a screen of 1280 x 720 the window opened at $WIDTH x $HEIGHT"
+window_is 112 63 1056 594 || fail "on a screen of 1280 x 720 the window opened at $X, $Y, $WIDTH x $HEIGHT"
+# It shows the game's icon, which the desktop puts in its bars and lists.
+xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) =[[:space:]]*Icon (128 x 128):' ||
+    fail 'the window has no icon'
+stop
+for screen in '1366x768 115 64 1136 639' '2560x1440 216 121 2128 1197'; do
+    read -r size place <<<"$screen"
+    restart_display "$size"
+    data=$scratch/lamps-$size start --overlay tests/content/window
+    window_is $place || fail "on a screen of $size the window opened at $X, $Y, $WIDTH x $HEIGHT"
+    stop
+done
+restart_display 1280x720
+
+# Clicks land where things are drawn, also after a resize; minimised, the game sleeps but can still quit. The window
+# cannot be made smaller than every screen stays usable at: 768 x 432.
+data=$scratch/lamps start --overlay tests/content/window
+xdotool windowsize --sync "$window" 1280 720
+xdotool windowmove --sync "$window" 0 0
+eventually window_is 0 0 1280 720
 eventually pixel_is 240 160 $green
 click 240 160
 eventually pixel_is 240 160 $blue
@@ -188,15 +207,14 @@ xdotool windowunmap "$window"
 eventually is_asleep
 stop
 
-# On a larger screen the window opens as large as fits comfortably, in the design's shape. Full screen, toggled by F11
-# or Alt+Enter, draws at the screen's own density: the lamp, 100 design pixels wide, is 150 pixels wide and sharp.
-kill "$server"
-wait "$server" || true
-start_display 1920x1080
+# Full screen, toggled by F11 or Alt+Enter, draws at the screen's own density: each frame is drawn at the window's
+# own pixels, not stretched from a smaller one, and the lamp, 100 design pixels wide, is 150 pixels wide and sharp.
+restart_display 1920x1080
 data=$scratch/lamps start --overlay tests/content/window
-window_is 160 90 1600 900 || fail "on a screen of 1920 x 1080 the window opened at $WIDTH x $HEIGHT"
+window_is 160 90 1600 900 || fail "on a screen of 1920 x 1080 the window opened at $X, $Y, $WIDTH x $HEIGHT"
 xdotool key --window "$window" F11
 eventually window_is 0 0 1920 1080
+eventually logged '^info: Frames are drawn at 1920 x 1080 pixels, in a window of 1920 x 1080 points$'
 for x in 287 432; do
     eventually pixel_is $x 240 $green
 done
@@ -205,6 +223,7 @@ for x in 283 437; do
 done
 xdotool key --window "$window" alt+Return
 eventually window_is 160 90 1600 900
+eventually logged '^info: Frames are drawn at 1600 x 900 pixels, in a window of 1600 x 900 points$'
 stop
 
 # The window's size, place and full screen are remembered from one run to the next.
@@ -225,5 +244,42 @@ eventually window_is 100 60 1280 720
 stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 window_is 100 60 1280 720 || fail "the window came back at $X, $Y, $WIDTH x $HEIGHT instead of where it was left"
+stop
+
+# Under a window manager, which frames the window: on a laptop's screen the first window stands whole in the work
+# area, title bar and all. It opens again where it was moved, each time, though what the display tells of its place
+# is not where its frame goes; and full screen is toggled and remembered there too, the window coming back to the same
+# place after it.
+restart_display 1366x768
+start_window_manager
+data=$scratch/managed
+TZ=EST5 ALSOFT_DRIVERS=none start
+measure_window
+((WIDTH == 1136 && HEIGHT == 639)) || fail "under a window manager the window opened at $WIDTH x $HEIGHT"
+frame_is_in_work_area || fail 'the first window does not stand whole in the work area'
+eventually gives_age
+xdotool windowmove --sync "$window" 100 50
+measure_window
+moved="$X $Y $WIDTH $HEIGHT"
+stop
+for run in 1 2; do
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    window_is $moved || fail "restart $run put the window at $X, $Y, $WIDTH x $HEIGHT instead of $moved"
+    stop
+done
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually gives_age
+xdotool key --window "$window" F11
+eventually window_is 0 0 1366 768
+eventually logged '^info: Frames are drawn at 1366 x 768 pixels, in a window of 1366 x 768 points$'
+stop
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is 0 0 1366 768
+eventually gives_age
+xdotool key --window "$window" alt+Return
+eventually window_is $moved
+stop
+TZ=EST5 ALSOFT_DRIVERS=none start
+window_is $moved || fail "after full screen the window came back at $X, $Y, $WIDTH x $HEIGHT instead of $moved"
 stop
 echo 'The window works.'

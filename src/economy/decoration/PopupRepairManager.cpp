@@ -128,7 +128,8 @@ void PopupRepairManager::OnClickRepair() {
     }
     if (!CanAfford()) {
         ToolAudioManager::PlayEffect("SFX_PromoteBad");
-        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+        const CurrencyType currency = sideRoomSettings.currencyType;
+        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency(currency, sideRoomSettings.cost - Balance(currency));
         return;
     }
     const CurrencyType currency = sideRoomSettings.currencyType;

@@ -1,6 +1,7 @@
 #include "economy/screens/UpgradeItemManager.h"
 
 #include "dialogue/localization/Localization.h"
+#include "economy/CurrencyType.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Log.h"
@@ -146,7 +147,7 @@ void UpgradeItemManager::OnClickPurchaseProduct() {
     const int coins = SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins");
     if (coins < cost) {
         ToolAudioManager::PlayEffect("SFX_PromoteBad");
-        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency(CurrencyType::Coins, cost - coins);
         return;
     }
     if (particles) {

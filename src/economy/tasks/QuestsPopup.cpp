@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "restaurant/ZDGameManager.h"
 #include "services/analytics/ZDAnalytics.h"
+#include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/ParticleController.h"
 #include "tutorial/ZDTutorialManager.h"
@@ -29,6 +30,9 @@ constexpr int furnitureStep = 3;
 constexpr int coinsPerParticle = 20;
 // How long the title thanks the player for a claim before it counts down to the next list.
 constexpr int secondsOfThanks = 4;
+constexpr double secondsPerTickedTask = 1.4;
+// The tab comes back behind the curtain of the kitchen or of decoration mode, which takes about this long to clear.
+constexpr double secondsBeforeCounting = 1;
 
 } // namespace
 
@@ -114,6 +118,11 @@ void QuestsPopup::Setup() {
 
 void QuestsPopup::UpdateProgress() {
     const auto isDone = [](const Ref<QuestContainer>& row) { return row->IsQuestCompleted(); };
+    std::vector<bool> done;
+    for (const Ref<QuestContainer>& row : questContainers) {
+        done.push_back(isDone(row));
+    }
+    countingUp.Stop();
     displayCounter->SetText(
         fmt::format("{}/{}", std::ranges::count_if(questContainers, isDone), questContainers.Count()));
     const auto next = std::ranges::find_if_not(questContainers, isDone);
@@ -132,6 +141,49 @@ void QuestsPopup::UpdateProgress() {
         claim->Owner().SetActive(true);
         claim->SetInteractable(true);
     }
+    AnnounceNewlyDone(done);
+}
+
+std::string QuestsPopup::ListSignature() const {
+    std::string signature;
+    for (const Ref<QuestContainer>& row : questContainers) {
+        signature += fmt::format("{}@{};", row->ActiveQuest().questId.ID(), row->ActiveQuest().progressOnStart);
+    }
+    return signature;
+}
+
+void QuestsPopup::AnnounceNewlyDone(const std::vector<bool>& done) {
+    const std::string list = ListSignature();
+    std::vector<int> newlyDone;
+    if (list == shownList && shownDone.size() == done.size()) {
+        for (int row = 0; row < std::ssize(done); ++row) {
+            if (done[row] && !shownDone[row]) {
+                newlyDone.push_back(row);
+            }
+        }
+    }
+    // A task counted by an earlier count-up that this one cuts short stays counted, and is not named again.
+    shownList = list;
+    shownDone = done;
+    if (!newlyDone.empty() && Owner().IsActiveInHierarchy()) {
+        countingUp = StartRoutine(CountUp(std::move(newlyDone), title->Text()));
+    }
+}
+
+Routine QuestsPopup::CountUp(std::vector<int> newlyDone, std::string finalTitle) {
+    const std::string finalCount = fmt::format("{}/{}", std::ranges::count(shownDone, true), questContainers.Count());
+    auto counted = std::ranges::count(shownDone, true) - std::ssize(newlyDone);
+    displayCounter->SetText(fmt::format("{}/{}", counted, questContainers.Count()));
+    co_await RealSeconds(secondsBeforeCounting);
+    for (const int row : newlyDone) {
+        ++counted;
+        displayCounter->SetText(fmt::format("{}/{}", counted, questContainers.Count()));
+        title->SetText(Localization::GetFormat("Quest_Done", questContainers[row]->Description()));
+        ToolAudioManager::PlayEffect("SFX_StarShine");
+        co_await RealSeconds(secondsPerTickedTask);
+    }
+    displayCounter->SetText(finalCount);
+    title->SetText(finalTitle);
 }
 
 void QuestsPopup::ShowHint(const QuestContainer& row) const {

@@ -44,6 +44,12 @@ private:
     void OnDeactivated() override;
 
     void UpdateProgress();
+    /// Tasks that were done while the tab was away, or in one go, are counted up one by one, each named as it is
+    /// ticked off, so that the count never leaps from 3/5 to 5/5 unexplained.
+    void AnnounceNewlyDone(const std::vector<bool>& done);
+    Engine::Routine CountUp(std::vector<int> newlyDone, std::string finalTitle);
+    /// What tells one list from the next: its kinds and where each started.
+    std::string ListSignature() const;
     void GiveReward(int coins) const;
     /// Right after a claim the title says that the reward is on its way; otherwise, and a moment later, it counts down
     /// to the next list, so that the chip on the HUD never reads as stuck.
@@ -65,6 +71,10 @@ private:
     Engine::Ref<Engine::Animator> animator;
     Engine::List<Engine::Ref<QuestContainer>> questContainers;
     Engine::RoutineHandle countdown;
+    Engine::RoutineHandle countingUp;
+    /// The list that the tab last showed, and which of its tasks it showed as done.
+    std::string shownList;
+    std::vector<bool> shownDone;
     bool opened = false;
 };
 

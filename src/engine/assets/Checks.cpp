@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::string_view settingsPath = "settings";
 
+// The parts of the whole check that loading the files and building the scenes take; the rules take the rest. Measured
+// on the shipped content, whose 700 files take about three quarters of the time.
+constexpr float filesShare = 0.75F;
+constexpr float scenesShare = 0.08F;
+
 std::map<std::string, NameTest, std::less<>>& NameKinds() {
     static std::map<std::string, NameTest, std::less<>> kinds;
     return kinds;
@@ -22,10 +27,15 @@ List<void (*)(Problems&)>& Rules() {
 
 class Check {
 public:
+    explicit Check(const Progress& heard) : progress(heard) {}
+
     Problems Run() {
         library.mentions.emplace();
+        Report(0);
         LoadFiles();
+        Report(filesShare);
         LoadScenes();
+        Report(filesShare + scenesShare);
         // Rules may follow references, and those of a half-loaded thing would only raise false alarms.
         if (problems.IsEmpty()) {
             FindUnusedLists();
@@ -39,10 +49,17 @@ public:
             // Every host and key that the game asks for is declared there; without it, the first ask would fail.
             problems.Add({}, "the content has no settings.yaml");
         }
+        Report(1);
         return std::move(problems);
     }
 
 private:
+    void Report(float done) const {
+        if (progress) {
+            progress(done);
+        }
+    }
+
     void Attempt(const Source& source, const std::function<void()>& step) {
         try {
             step();
@@ -54,7 +71,10 @@ private:
     }
 
     void LoadFiles() {
-        for (const ContentFile* file : Content::Under("")) {
+        const auto files = Content::Under("");
+        std::size_t loaded = 0;
+        for (const ContentFile* file : files) {
+            Report(filesShare * static_cast<float>(loaded++) / static_cast<float>(files.size()));
             if (file->extension != ".yaml" && !Library::Formats().contains(file->extension)) {
                 problems.Add(file->Start(), "unknown kind of file");
             } else if (file->path != settingsPath) {
@@ -121,6 +141,7 @@ private:
         }
     }
 
+    Progress progress;
     Library& library = Library::Current();
     Problems problems;
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -139,8 +160,8 @@ void AddRule(void (*rule)(Problems&)) {
     }
 }
 
-Problems Run() {
-    return Check().Run();
+Problems Run(const Progress& progress) {
+    return Check(progress).Run();
 }
 
 } // namespace Engine::Checks

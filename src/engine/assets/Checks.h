@@ -2,6 +2,8 @@
 
 #include "engine/core/Problems.h"
 
+#include <functional>
+
 /// What the content check does beyond loading. The game passes over most wrong names in silence, so each area adds the
 /// rules that it leans on: in its classes' Validate, or here, along with its types.
 namespace Engine::Checks {
@@ -14,8 +16,11 @@ void AddNameKind(std::string_view kind, NameTest test);
 /// Adds a rule about the content as a whole; it runs once everything is loaded.
 void AddRule(void (*rule)(Problems& problems));
 
+/// How far a check has come, from 0 to 1.
+using Progress = std::function<void(float done)>;
+
 /// Loads every file of the mounted content and applies all rules. No component gets a callback. This is what both
-/// zandoro-check and the game (through ContentVerdict) refuse.
-Problems Run();
+/// zandoro-check and the game (through ContentVerdict) refuse. `progress` hears how far it has come, now and then.
+Problems Run(const Progress& progress = {});
 
 } // namespace Engine::Checks

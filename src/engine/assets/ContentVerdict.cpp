@@ -13,12 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -89,7 +91,7 @@ std::string ReadAll(int descriptor) {
 }
 
 [[noreturn]] void Check(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(), int start,
-                        int report) {
+                        int report, int progress) {
     // The check must not outlive the game that waits for it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetSink([](Log::Level, std::string_view) {});
@@ -99,7 +101,15 @@ std::string ReadAll(int descriptor) {
     try {
         registerTypes();
         const Application application(folders);
-        const Problems problems = Checks::Run();
+        int told = 0;
+        const Problems problems = Checks::Run([&](float done) {
+            for (const int percent = static_cast<int>(done * 100); told < percent;) {
+                WriteAll(progress, std::string(1, '.'));
+                ++told;
+            }
+        });
+        // The work is over: what is left is only the telling, which a long report must not hold up.
+        close(progress);
         WriteAll(report, problems.ToString());
         // What the check loaded is of no more use, and taking it apart would only hold up the verdict.
         _exit(problems.IsEmpty() ? 0 : refused);
@@ -117,15 +127,20 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
         decided = true;
         return;
     }
-    std::array<int, 2> starts{};
-    std::array<int, 2> reports{};
-    if (pipe2(starts.data(), O_CLOEXEC) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot check the content");
-    }
-    if (pipe2(reports.data(), O_CLOEXEC) != 0) {
+    std::array<int, 2> starts{-1, -1};
+    std::array<int, 2> reports{-1, -1};
+    std::array<int, 2> progresses{-1, -1};
+    const auto closeAll = [&] {
+        for (const int descriptor : {starts[0], starts[1], reports[0], reports[1], progresses[0], progresses[1]}) {
+            if (descriptor >= 0) {
+                close(descriptor);
+            }
+        }
+    };
+    if (pipe2(starts.data(), O_CLOEXEC) != 0 || pipe2(reports.data(), O_CLOEXEC) != 0 ||
+        pipe2(progresses.data(), O_CLOEXEC) != 0) {
         const int error = errno;
-        close(starts[0]);
-        close(starts[1]);
+        closeAll();
         throw std::system_error(error, std::generic_category(), "cannot check the content");
     }
     std::fflush(nullptr);
@@ -133,18 +148,22 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
     if (child == 0) {
         close(starts[1]);
         close(reports[0]);
-        Check(folders, registerTypes, starts[0], reports[1]);
+        close(progresses[0]);
+        Check(folders, registerTypes, starts[0], reports[1], progresses[1]);
     }
     const int error = errno;
-    close(starts[0]);
-    close(reports[1]);
-    start = starts[1];
-    report = reports[0];
     if (child < 0) {
-        close(start);
-        close(report);
+        closeAll();
         throw std::system_error(error, std::generic_category(), "cannot check the content");
     }
+    close(starts[0]);
+    close(reports[1]);
+    close(progresses[1]);
+    start = starts[1];
+    report = reports[0];
+    progress = progresses[0];
+    // The splash asks every frame how far the check has come, and must never wait for the answer.
+    fcntl(progress, F_SETFL, fcntl(progress, F_GETFL) | O_NONBLOCK);
     current = this;
 }
 
@@ -163,6 +182,9 @@ ContentVerdict::~ContentVerdict() {
     if (start >= 0) {
         close(start);
     }
+    if (progress >= 0) {
+        close(progress);
+    }
     close(report);
 }
 
@@ -176,6 +198,41 @@ void ContentVerdict::Await() {
     Begin();
     if (current && !current->Decide().IsEmpty()) {
         throw ContentError(current->problems);
+    }
+}
+
+bool ContentVerdict::Ready() {
+    if (!current || current->decided) {
+        return true;
+    }
+    // Asked for it, the check must be under way.
+    Begin();
+    current->Listen();
+    return current->worked;
+}
+
+float ContentVerdict::Progress() {
+    if (!current || current->decided) {
+        return 1;
+    }
+    current->Listen();
+    return static_cast<float>(current->percentsDone) / 100;
+}
+
+void ContentVerdict::Listen() {
+    std::array<char, 128> dots{};
+    while (progress >= 0) {
+        const ssize_t count = read(progress, dots.data(), dots.size());
+        if (count > 0) {
+            percentsDone = std::min(percentsDone + static_cast<int>(count), 100);
+        } else if (count == 0) {
+            // Closed: the check has done its work, or has died; either way the verdict is there to be had.
+            worked = true;
+            percentsDone = 100;
+            close(std::exchange(progress, -1));
+        } else if (errno != EINTR) {
+            return;
+        }
     }
 }
 

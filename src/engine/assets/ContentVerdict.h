@@ -30,9 +30,15 @@ public:
     /// Waits for the verdict of that check, and throws a ContentError with all of its lines when it refuses the
     /// content.
     static void Await();
+    /// Whether Await would answer at once: there is no check, or it has done its work.
+    static bool Ready();
+    /// How far the check has come, from 0 to 1, without waiting for it; 1 when there is none.
+    static float Progress();
 
 private:
     const Problems& Decide();
+    /// Takes in what the check has said of its progress so far.
+    void Listen();
 
     /// Where a pass of this content by this program is remembered; empty when there is no cache.
     std::filesystem::path passMark;
@@ -40,6 +46,10 @@ private:
     /// The child reads nothing from it, and begins when it is closed.
     int start = -1;
     int report = -1;
+    /// One byte for each percent of the check done, and closed when its work is over.
+    int progress = -1;
+    int percentsDone = 0;
+    bool worked = false;
     bool decided = false;
     Problems problems;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/Yaml.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Problems.h"
+#include "engine/core/Waiting.h"
 
 #include <fmt/core.h>
 
@@ -74,7 +75,10 @@ public:
     std::optional<Node> Take(const ContentFile& file, std::set<std::string>& included) {
         std::unique_lock lock(mutex);
         std::erase(queue, &file);
-        finished.wait(lock, [&] { return current != &file; });
+        {
+            const Waiting waiting;
+            finished.wait(lock, [&] { return current != &file; });
+        }
         included.insert(includedHere.begin(), includedHere.end());
         const auto found = results.find(file.path);
         if (found == results.end()) {

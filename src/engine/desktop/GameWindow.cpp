@@ -38,6 +38,10 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     QuitSignals::Catch();
 }
 
+void GameWindow::SetIcon(std::string_view svg) {
+    window->SetIcon(svg);
+}
+
 void GameWindow::OpenAhead() {
     Place();
     window->OpenAhead(SdlDevice::WarmUpDrawing);
@@ -55,18 +59,26 @@ void GameWindow::Run() {
     auto lastFrame = SteadyClock::now() - framePeriod;
     auto nextFrame = SteadyClock::now();
     bool shown = false;
+    Pixels drawn{};
     // Events are read from the first frame on: until that has been drawn, its window may still be being made.
     for (; !Application::IsQuitRequested(); ReadEvents()) {
-        Screen::SetSize(window->PixelSize());
+        // Each frame is laid out and drawn at the window's own pixels, so that no smaller one is stretched over it.
+        const Pixels pixels = window->PixelSize();
+        Screen::SetSize(pixels);
         const auto now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         application.Frame(elapsed.count(), Rendering::DrawFrame);
         if (!std::exchange(shown, true)) {
-            Log::Info("The first frame is on screen");
+            Log::Info("The first frame is on screen, drawn at {} x {} pixels", pixels.x, pixels.y);
             if (afterFirstFrame) {
                 afterFirstFrame();
             }
+        } else if (pixels != drawn) {
+            const Pixels points = window->Size();
+            Log::Info("Frames are drawn at {} x {} pixels, in a window of {} x {} points", pixels.x, pixels.y, points.x,
+                      points.y);
         }
+        drawn = pixels;
         // A late frame is not made up for by quick ones.
         nextFrame = std::max(nextFrame + framePeriod, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
@@ -149,7 +161,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_MOVED:
         if (window->IsWindowed()) {
-            WindowPlacement::RememberPosition({event.data1, event.data2});
+            WindowPlacement::RememberPosition(window->CornerToOpenAt({event.data1, event.data2}));
         }
         break;
     case SDL_WINDOWEVENT_MINIMIZED:

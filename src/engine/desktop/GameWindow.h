@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -28,6 +29,8 @@ public:
     void Run();
     /// Done about once a second while the window is minimised, and the game sleeps.
     void SetWhileMinimized(std::function<void()> task) { whileMinimized = std::move(task); }
+    /// The icon that the desktop shows for the window, from its markup; before the window opens.
+    void SetIcon(std::string_view svg);
     /// Done once the first frame is on screen.
     void SetAfterFirstFrame(std::function<void()> task) { afterFirstFrame = std::move(task); }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/desktop/SvgPainting.h"
 #include "engine/desktop/XDisplay.h"
+#include "engine/render/SvgDocument.h"
 
 #include <fmt/core.h>
 
@@ -28,6 +30,9 @@ Pixels OpeningSize(const WindowPlacement& placement) {
     }
     return placement.size;
 }
+
+/// The size of the icon that the window gives the desktop, which scales it down for its bars and lists.
+constexpr Pixels iconSize{128, 128};
 
 /// With no display SDL falls back on drivers that show nothing.
 bool ShowsAnything(std::string_view driver) {
@@ -81,6 +86,21 @@ SdlWindow::SdlWindow(Kind kind, std::string title) : kind(kind), title(std::move
 void SdlWindow::Place(const WindowPlacement& where) {
     placement = where;
     openingSize = OpeningSize(placement);
+}
+
+void SdlWindow::SetIcon(std::string_view svg) {
+    const auto document = std::make_shared<const SvgDocument>("the window's icon", std::string(svg));
+    Bitmap painted(iconSize);
+    PaintSvg(document, document->Whole(), painted);
+    for (Pixel& pixel : painted.Data()) {
+        if (pixel.a != 0 && pixel.a != UINT8_MAX) {
+            const auto straight = [&](std::uint8_t channel) {
+                return static_cast<std::uint8_t>(((channel * UINT8_MAX) + (pixel.a / 2)) / pixel.a);
+            };
+            pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+        }
+    }
+    icon = std::move(painted);
 }
 
 std::vector<Rect> SdlWindow::Screens() {
@@ -209,6 +229,16 @@ void SdlWindow::Make(Uint32 flags) {
         ThrowSdlError("Cannot open a window with OpenGL");
     }
     SDL_SetWindowMinimumSize(window.get(), WindowPlacement::smallest.x, WindowPlacement::smallest.y);
+    if (!icon.IsEmpty()) {
+        const Owned<SDL_Surface, SDL_FreeSurface> surface(
+            SDL_CreateRGBSurfaceWithFormatFrom(icon.Data().data(), icon.Width(), icon.Height(), 32,
+                                               icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+        if (surface) {
+            SDL_SetWindowIcon(window.get(), surface.get());
+        } else {
+            Log::Warning("The window has no icon: {}", SDL_GetError());
+        }
+    }
     XDisplay::Watch(window.get());
     if (placement.fullScreen) {
         Fill(true);
@@ -219,6 +249,14 @@ void SdlWindow::Make(Uint32 flags) {
     }
     // Where there is no vsync, the frame loop's own pace has to do.
     SDL_RenderSetVSync(renderer.get(), kind == Kind::Visible ? 1 : 0);
+}
+
+Pixels SdlWindow::CornerToOpenAt(Pixels reported) const {
+    // Without a frame, or where the frame is not known, both are zero.
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr);
+    return reported - Pixels(left, top);
 }
 
 Pixels SdlWindow::Size() const {

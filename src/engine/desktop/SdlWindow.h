@@ -34,6 +34,9 @@ public:
 
     /// Where the window will open, in place of the first start's place; before it is made.
     void Place(const WindowPlacement& placement);
+    /// Paints the icon that the desktop shows for the window from its markup, and gives it to the window once it is
+    /// made; before it is. Throws if the markup cannot be painted.
+    void SetIcon(std::string_view svg);
     /// The usable area of each screen, the main one first, in the desktop's points.
     static std::vector<Rect> Screens();
 
@@ -58,6 +61,10 @@ public:
     /// Told of each window event: what the display says of the window before it is back where it was sent, on leaving
     /// the screen it covered, is stale.
     void Note(const SDL_WindowEvent& event);
+
+    /// Where to open the window again so that it stands where a window event says that it now does. The events tell
+    /// the corner of what the game draws, but a window manager puts that of its frame where the window is opened.
+    Pixels CornerToOpenAt(Pixels reported) const;
 
     /// The size that window events speak of.
     Pixels Size() const;
@@ -86,6 +93,8 @@ private:
     WindowPlacement placement;
     /// What the drawing is laid out for until the window is open.
     Pixels openingSize;
+    /// Painted, with its colours not multiplied by alpha, as the display takes them; empty for none.
+    Bitmap icon;
     /// A size that was refused once; when it comes again, the desktop means it.
     Pixels refusedSize{};
     /// Where the window was while it covers the screen by itself.

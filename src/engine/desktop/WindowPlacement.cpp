@@ -5,31 +5,24 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view widthKey = "Window.Width";
-constexpr std::string_view heightKey = "Window.Height";
-constexpr std::string_view leftKey = "Window.X";
-constexpr std::string_view topKey = "Window.Y";
-constexpr std::string_view fullScreenKey = "Window.FullScreen";
-
 /// The design's shape in its smallest whole steps; a window that is a whole number of them is exactly that shape.
 constexpr Pixels shapeStep{16, 9};
-/// Of the screen's free area, so that the window's frame and the desktop's own bars stay in sight around it.
+/// Of each side of the screen's free area: what is left around the window holds its title bar and a panel that the
+/// desktop does not count as taken, and the window can be moved and resized by its edges.
 constexpr float comfortableShare = 5.0F / 6;
 
+/// A remembered size that the screen under it cannot hold whole is not shrunk to the screen, which would leave no room
+/// for the window's frame and change its shape: the window opens as it first did on that screen.
 Pixels Fitted(Pixels size, Vec2 room) {
-    return glm::max(glm::min(size, Pixels(room)), WindowPlacement::smallest);
+    size = glm::max(size, WindowPlacement::smallest);
+    return glm::all(glm::lessThanEqual(Vec2(size), room)) ? size : WindowPlacement::FirstSize(Pixels(room));
 }
 
 } // namespace
 
 Pixels WindowPlacement::FirstSize(Pixels room) {
-    const Pixels design{designWidth, designHeight};
     const Vec2 steps = Vec2(room) * comfortableShare / Vec2(shapeStep);
-    const Pixels comfortable = shapeStep * static_cast<int>(std::min(steps.x, steps.y));
-    if (comfortable.x < design.x && glm::all(glm::lessThanEqual(design, room))) {
-        return design;
-    }
-    return glm::max(comfortable, smallest);
+    return glm::max(shapeStep * static_cast<int>(std::min(steps.x, steps.y)), smallest);
 }
 
 WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens) {

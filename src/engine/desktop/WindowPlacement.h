@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,12 +19,19 @@ struct WindowPlacement {
     static constexpr float smallestDensity = 0.6F;
     static constexpr Pixels smallest{designWidth * smallestDensity, designHeight* smallestDensity};
 
+    /// The preferences that keep it.
+    static constexpr std::string_view widthKey = "Window.Width";
+    static constexpr std::string_view heightKey = "Window.Height";
+    static constexpr std::string_view leftKey = "Window.X";
+    static constexpr std::string_view topKey = "Window.Y";
+    static constexpr std::string_view fullScreenKey = "Window.FullScreen";
+
     /// The size when nothing is remembered, on a screen of which this much is free for windows: the largest of the
-    /// design's shape that leaves a margin around it, or the design size itself where that fits whole.
+    /// design's shape that fits comfortably, at most five sixths of each side, though never below the smallest.
     static Pixels FirstSize(Pixels room);
     /// What the preferences hold, checked against the screens there are now, whose usable areas these are, the first
-    /// being the main one: a window that would stand off every screen, or not fit the one it stands on, is centred
-    /// on the main one and fitted to it.
+    /// being the main one: a window that would stand off every screen is centred on the main one, and one that does not
+    /// fit whole on the screen it stands on opens at that screen's first size.
     static WindowPlacement Remembered(std::span<const Rect> screens);
 
     /// Of the window as it stands when it does not fill the screen.

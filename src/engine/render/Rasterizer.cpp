@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/core/Waiting.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ bool Rasterizer::FinishRequired() {
         Run(*job);
     }
     painter.rest();
+    const Waiting waiting;
     for (const auto& job : jobs) {
         job->done.wait(false);
     }

@@ -17,12 +17,16 @@ namespace Scenes {
 namespace {
 
 constexpr float builtProgress = 0.9F;
+// Of the way to builtProgress, what building the scene takes; the content's check, which runs beside it from the first
+// frame, takes the rest. On a first start the check takes about four times as long as the build.
+constexpr float buildShare = 0.2F;
 
 struct PendingLoad {
     std::string name;
     Mode mode = Mode::Replace;
     std::shared_ptr<SceneLoad> status;
     std::unique_ptr<Scene> built;
+    bool proved = false;
 };
 
 RunLocal<List<PendingLoad>> pending;
@@ -77,13 +81,21 @@ void AdvanceLoads() {
     if (pending->empty()) {
         return;
     }
-    if (PendingLoad& next = pending->front(); !next.built) {
+    PendingLoad& next = pending->front();
+    if (!next.built) {
         next.built = Assets::BuildScene(next.name);
-        next.status->progress = builtProgress;
+    }
+    if (!next.proved) {
         // The content of the scene that the first one loads has proved sound. Once the check of all of it agrees, what
-        // the start wrote may be saved.
+        // the start wrote may be saved. Until then the load says how far the two have come, frame by frame.
+        next.status->progress = builtProgress * (buildShare + (1 - buildShare) * ContentVerdict::Progress());
+        if (!ContentVerdict::Ready()) {
+            return;
+        }
         ContentVerdict::Await();
         Preferences::Release();
+        next.proved = true;
+        next.status->progress = builtProgress;
     } else if (next.status->allowActivation) {
         PendingLoad load = pending->Take(0);
         if (load.mode == Mode::Replace) {

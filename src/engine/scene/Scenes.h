@@ -17,7 +17,7 @@ public:
 
 /// A scene on its way in.
 struct SceneLoad {
-    /// Stays at 0.9 while activation is held.
+    /// Rises with the building of the scene and the check of the content, and stays at 0.9 while activation is held.
     float progress = 0;
     /// Until this is true, nothing of the scene is created.
     bool allowActivation = true;

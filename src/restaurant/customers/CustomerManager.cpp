@@ -3,6 +3,7 @@
 #include "economy/unlocks/StoryUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/scene/Object.h"
+#include "narrative/NActivityController.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/customers/CustomerController.h"
@@ -18,6 +19,8 @@
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/MainHudController.h"
 #include "tutorial/ZDTutorialManager.h"
+
+#include <algorithm>
 
 namespace Zandoro {
 
@@ -74,7 +77,9 @@ bool CustomerManager::BringCustomer() {
     mostRecentSpawnPos = RestaurantManager::Current()->GetRandomSpawn()->Position();
     std::erase_if(customersSetToAppear, [](const Ref<CustomerController>& customer) { return !customer; });
     if (customersSetToAppear.empty() || NewClientAppeared()) {
-        return bool(GOPooler::Instance()->SpawnFromPool(CustomerController::basicCustomers, mostRecentSpawnPos, {}));
+        return bool(
+            GOPooler::Instance()->SpawnFromPool(CustomerController::basicCustomers, mostRecentSpawnPos, {},
+                                                [this](const Object& candidate) { return AlikeInScene(candidate); }));
     }
     SetNewClientAppeared(true);
     const Ref<CustomerController> newcomer = customersSetToAppear.front();
@@ -82,6 +87,22 @@ bool CustomerManager::BringCustomer() {
     newcomer->Owner().SetPosition(mostRecentSpawnPos);
     newcomer->OnObjectSpawned();
     return true;
+}
+
+int CustomerManager::AlikeInScene(const Object& candidate) const {
+    // The pool copies its customers at random, so it holds several of a kind; each kind is one character with a
+    // name, whom the player must not meet twice at once while someone else is waiting in the pool.
+    const Ref<NActivityController> activity = candidate.Get<NActivityController>();
+    if (!activity || !activity->Data()) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(totalCustomersInScene, [&](const Ref<CustomerController>& customer) {
+        if (!customer || !customer->Owner().IsActive()) {
+            return false;
+        }
+        const Ref<NActivityController> other = customer->Owner().Get<NActivityController>();
+        return other && other->Data() == activity->Data();
+    }));
 }
 
 void CustomerManager::SetIngredientFirstAppearance() {

@@ -67,6 +67,8 @@ private:
     void OnStarted() override;
 
     bool BringCustomer();
+    /// How many customers of the candidate's kind are in the restaurant now.
+    int AlikeInScene(const Engine::Object& candidate) const;
     void SetIngredientFirstAppearance();
     Engine::Routine LeaveRestaurant(float waitSeconds, Customers customersToClear);
 

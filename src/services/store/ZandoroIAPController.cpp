@@ -84,6 +84,8 @@ void ZandoroIAPController::Describe(Type<ZandoroIAPController>& type) {
         .Field("specialDealObjects", &ZandoroIAPController::specialDealObjects)
         .Field("adData", &ZandoroIAPController::adData)
         .Field("adButtons", &ZandoroIAPController::adButtons)
+        .Field("freeHeading", &ZandoroIAPController::freeHeading)
+        .Field("shortfallText", &ZandoroIAPController::shortfallText)
         .Field("AdsReloadTimeString", &ZandoroIAPController::AdsReloadTimeString)
         .Method("EnableDeal", &ZandoroIAPController::EnableDeal)
         .Method("DisableDeal", &ZandoroIAPController::DisableDeal)
@@ -124,6 +126,7 @@ void ZandoroIAPController::OnActivated() {
     ConfigureTiles();
     ShowDeals();
     RefreshAdRows();
+    ShowShortfallNote();
     if (const Ref<ToolIAPManager> iap = Orvik::IAP()) {
         iap->onPurchasePending.AddOnce(this, &ZandoroIAPController::GrantPending);
     }
@@ -132,6 +135,10 @@ void ZandoroIAPController::OnActivated() {
 
 void ZandoroIAPController::OnDeactivated() {
     ModalWithClosePopup::OnDeactivated();
+    // The next opening is the player's own, unless a purchase comes up short again.
+    shortCurrency = CurrencyType::None;
+    shortBy = 0;
+    ShowShortfallNote();
     if (const Ref<ToolIAPManager> iap = Orvik::IAP()) {
         iap->onPurchasePending.RemoveAllOf(this);
     }
@@ -263,6 +270,27 @@ void ZandoroIAPController::OpenOfferwall() {
     }
 }
 
+void ZandoroIAPController::ShowShortfall(CurrencyType currency, int missing) {
+    shortCurrency = missing > 0 ? currency : CurrencyType::None;
+    shortBy = std::max(missing, 0);
+    ShowShortfallNote();
+}
+
+void ZandoroIAPController::ShowShortfallNote() const {
+    const bool shown = shortBy > 0 && (shortCurrency == CurrencyType::Coins || shortCurrency == CurrencyType::Cash);
+    if (freeHeading) {
+        freeHeading->SetActive(!shown);
+    }
+    if (!shortfallText) {
+        return;
+    }
+    shortfallText->Owner().SetActive(shown);
+    if (shown) {
+        const std::string_view key = shortCurrency == CurrencyType::Coins ? "Store_ShortCoins" : "Store_ShortCash";
+        shortfallText->SetText(Localization::GetFormat(key, CurrencyController::Format(shortBy)));
+    }
+}
+
 // The rows of free money.
 
 void ZandoroIAPController::SettleAdCycle() const {
@@ -309,11 +337,15 @@ void ZandoroIAPController::ShowTries(const AdData& row) const {
 }
 
 void ZandoroIAPController::SetAdButtonsInteractable(bool on) const {
-    for (const Ref<Button>& button : adButtons) {
-        if (button) {
-            button->SetInteractable(on);
+    for (int row = 0; row < adButtons.Count(); ++row) {
+        if (const Ref<Button>& button = adButtons[row]) {
+            button->SetInteractable(on && !Resting(row));
         }
     }
+}
+
+bool ZandoroIAPController::Resting(int row) const {
+    return row < adData.Count() && adData[row].AdsAmount() <= 0 && AdsReloadTime() > Now();
 }
 
 Routine ZandoroIAPController::WaitForVideo() {
@@ -346,6 +378,7 @@ void ZandoroIAPController::OnAdWatched(int row, bool completed) {
         countdowns.resize(adData.size());
         countdowns[row].Stop();
         countdowns[row] = StartRoutine(CountDown(row));
+        SetAdButtonsInteractable(VideoReady());
     }
     const Ref<MainHudController> hud = ZDGameManager::MainHud();
     if (!hud) {
@@ -392,6 +425,7 @@ Routine ZandoroIAPController::CountDown(int row) {
         each.SetAdsAmount(each.topAdsAmount);
         ShowTries(each);
     }
+    SetAdButtonsInteractable(VideoReady());
 }
 
 } // namespace Zandoro

@@ -70,6 +70,8 @@ public:
     void IAPAnalytic(IAP_Product /*product*/) {}
     void OpenOfferwall();
     void TryShowAd(int row);
+    /// Opened because a purchase came up short: until it closes, the shop says by how much, above its free money.
+    void ShowShortfall(CurrencyType currency, int missing);
 
     Engine::DateTime AdsReloadTime() const;
     void SetAdsReloadTime(Engine::DateTime value) const;
@@ -86,6 +88,9 @@ private:
     void GrantPending();
     void OnAdWatched(int row, bool completed);
     void SetAdButtonsInteractable(bool on) const;
+    void ShowShortfallNote() const;
+    /// A row whose videos are spent rests until the cycle's reload date, and its button says so by greying.
+    bool Resting(int row) const;
     Engine::Routine WaitForVideo();
     Engine::Routine CountDown(int row);
 
@@ -96,6 +101,11 @@ private:
     Engine::List<AdData> adData;
     Engine::List<Engine::Ref<Engine::Button>> adButtons;
     PersistentVariable<Engine::DateTime> AdsReloadTimeString;
+    /// The heading of the free money, which the note of a shortfall takes the place of.
+    Engine::Ref<Engine::Object> freeHeading;
+    Engine::Ref<Engine::Label> shortfallText;
+    CurrencyType shortCurrency = CurrencyType::None;
+    int shortBy = 0;
 
     std::vector<bool> listening;
     std::vector<Engine::RoutineHandle> countdowns;

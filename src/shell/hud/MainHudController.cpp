@@ -26,6 +26,7 @@
 #include "restaurant/session/Promote.h"
 #include "restaurant/session/SideRoomController.h"
 #include "services/ads/AdButton.h"
+#include "services/store/ZandoroIAPController.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudAlertsController.h"
@@ -388,10 +389,13 @@ void MainHudController::ShowIAPAlert(bool shown) const {
     IAPAlert->SetActive(shown);
 }
 
-void MainHudController::ShowIAPPopupWhenMissingCurrency() const {
+void MainHudController::ShowIAPPopupWhenMissingCurrency(CurrencyType currency, int missing) const {
     const Ref<PopupNavigationController> popups = Orvik::PopUp();
     if (const Ref<ModalWithClosePopup> shop = popups->GetPopup<ModalWithClosePopup>(shopName)) {
         ShowIAPAlert(false);
+        if (const Ref<ZandoroIAPController> currencyShop = shop.As<ZandoroIAPController>()) {
+            currencyShop->ShowShortfall(currency, missing);
+        }
         const Callback<> close(popups.Get(), &PopupNavigationController::PopPresentedNavigationItem);
         shop->SetOnAccept(close);
         shop->SetonClose(close);

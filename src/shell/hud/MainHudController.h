@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "economy/CurrencyType.h"
 #include "engine/scene/Component.h"
 #include "shell/camera/CameraMovementController.h"
 
@@ -96,8 +97,8 @@ public:
     bool IsDecorationCurtainActive() const;
 
     void ShowIAPAlert(bool shown) const;
-    /// Offers the shop over the screen on which a purchase failed.
-    void ShowIAPPopupWhenMissingCurrency() const;
+    /// Offers the shop over the screen on which a purchase failed; told what was missing, the shop says it.
+    void ShowIAPPopupWhenMissingCurrency(CurrencyType currency = CurrencyType::None, int missing = 0) const;
 
     /// Waits until the kitchen is closed; in decoration mode it only notes the wish.
     void ShowAdButton();

@@ -13,13 +13,14 @@ TEST(WindowPlacement, FirstSizeIsTheLargestOfTheDesignsShapeThatFitsComfortably)
         Pixels room;
         Pixels size;
     } cases[] = {
-        {{1280, 720}, {1280, 720}},   // the design size fits whole, though with no margin
-        {{1366, 741}, {1280, 720}},   // a laptop with a panel
+        {{1280, 720}, {1056, 594}},   // the design size would leave no room for the window's frame
+        {{1366, 768}, {1136, 639}},   // a laptop
+        {{1366, 741}, {1088, 612}},   // the same, with a panel
         {{1920, 1053}, {1552, 873}},  // the same shape, with a panel: the height decides
         {{1920, 1080}, {1600, 900}},  //
         {{2560, 1440}, {2128, 1197}}, //
         {{3440, 1440}, {2128, 1197}}, // a wide screen: the height decides
-        {{1280, 1024}, {1280, 720}},  // the design size fits whole
+        {{1280, 1024}, {1056, 594}},  // a square screen: the width decides
         {{1024, 600}, {848, 477}},    // a netbook
         {{800, 480}, WindowPlacement::smallest},
     };
@@ -40,9 +41,13 @@ TEST(WindowPlacement, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt) {
     } cases[] = {
         {{1280, 720}, {100, 60}, {1280, 720}, Pixels{100, 60}},
         {{1000, 600}, {2000, 250}, {1000, 600}, Pixels{2000, 250}}, // on the side screen
-        {{1600, 900}, {1700, 300}, {1280, 720}, Pixels{1920, 200}}, // its middle on the side screen, too large for it
-        {{1280, 720}, {-5000, 300}, {1280, 720}, std::nullopt},     // off every screen: centred on the main one
-        {{5000, 5000}, {-2000, -2000}, {1920, 1080}, Pixels{0, 0}}, // larger than the screen under its middle
+        // Its middle on the side screen, too large for it: that screen's first size, in the design's shape.
+        {{1600, 900}, {1700, 300}, {1056, 594}, Pixels{1920, 300}},
+        {{1280, 720}, {-5000, 300}, {1280, 720}, std::nullopt},    // off every screen: centred on the main one
+        {{2000, 1000}, {-5000, 300}, {1600, 900}, std::nullopt},   // and too large for it
+        {{5000, 5000}, {-2000, -2000}, {1600, 900}, Pixels{0, 0}}, // larger than the screen under its middle
+        {{1920, 1080}, {0, 0}, {1920, 1080}, Pixels{0, 0}},        // as large as the screen: kept as the player made it
+        {{1921, 1080}, {0, 0}, {1600, 900}, Pixels{0, 0}},         // a pixel wider
         {{300, 200}, {10, 10}, WindowPlacement::smallest, Pixels{10, 10}},
     };
     for (const auto& [size, corner, expectedSize, expectedCorner] : cases) {

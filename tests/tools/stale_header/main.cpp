@@ -1,6 +1,8 @@
 // As each of the game's sources names what it uses, though the precompiled header holds it already.
 #include <answer.h>
 
+#include <cstdio>
+
 int main() {
-    return Answer() == 42 ? 0 : 1;
+    std::printf("%d\n", Answer());
 }
