@@ -28,6 +28,8 @@ constexpr int rewardsInCycle = 4;
 constexpr int outfitStep = 1;
 constexpr int furnitureStep = 3;
 constexpr int coinsPerParticle = 20;
+// How long the title thanks the player for a claim before it counts down to the next list.
+constexpr int secondsOfThanks = 4;
 constexpr double secondsPerTickedTask = 1.4;
 // The tab comes back behind the curtain of the kitchen or of decoration mode, which takes about this long to clear.
 constexpr double secondsBeforeCounting = 1;
@@ -132,7 +134,7 @@ void QuestsPopup::UpdateProgress() {
     if (next != questContainers.end()) {
         title->SetText((*next)->Description());
     } else if (std::ranges::all_of(questContainers, [](const auto& row) { return row->ActiveQuest().isRedeemed; })) {
-        ShowDelivered();
+        ShowDelivered(false);
     } else {
         ShowTimer(false);
         title->SetText(Localization::Get("Button_Claim"));
@@ -205,7 +207,7 @@ void QuestsPopup::OnClickClaim() {
     quests->SetNextQuestReload();
     quests->SetIsThereTasksActive(false);
     moreTasksTimer->SetText("");
-    ShowDelivered();
+    ShowDelivered(true);
     ZDAnalytics::Send("Claimed Tasks Reward");
     GiveReward(coins);
 }
@@ -223,26 +225,42 @@ void QuestsPopup::GiveReward(int coins) const {
                                                       "UI");
 }
 
-void QuestsPopup::ShowDelivered() {
+void QuestsPopup::ShowDelivered(bool justClaimed) {
     title->SetText(Localization::Get("QuestPopup_Delivered"));
     claim->Owner().SetActive(false);
     ShowTimer(true);
+    if (!justClaimed) {
+        ShowWait(ZDGameManager::Quest()->NextQuestsReload() - Clock::Current().Now());
+    }
     countdown.Stop();
-    countdown = StartRoutine(CountDown());
+    countdown = StartRoutine(CountDown(justClaimed ? secondsOfThanks : 0));
+}
+
+void QuestsPopup::ShowWait(TimeSpan left) const {
+    left = std::max(left, TimeSpan());
+    moreTasksTimer->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    const std::string shortly = left.Hours() > 0
+                                    ? fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())
+                                    : fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
+    title->SetText(fmt::format("{} {}", Localization::Get("QuestPopup_MoreTasks"), shortly));
 }
 
 void QuestsPopup::ShowTimer(bool shown) const {
     moreTasksTimer->Owner().Parent()->SetActive(shown);
 }
 
-Routine QuestsPopup::CountDown() {
-    while (true) {
+Routine QuestsPopup::CountDown(int thanksSeconds) {
+    for (int step = 1;; ++step) {
         co_await RealSeconds(1);
         const TimeSpan left = ZDGameManager::Quest()->NextQuestsReload() - Clock::Current().Now();
         if (left.Minutes() <= 0 && left.Seconds() <= 0) {
             break;
         }
-        moreTasksTimer->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+        if (step >= thanksSeconds) {
+            ShowWait(left);
+        } else {
+            moreTasksTimer->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+        }
     }
     moreTasksTimer->SetText("");
     RestartPopup();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TimeSpan.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ namespace Zandoro {
 class QuestContainer;
 
 /// The checklist on the HUD. Its tab names the next task; unfolded, it shows all five, the button that claims their
-/// reward, and after that the countdown to the next list.
+/// reward, and after that the countdown to the next list, which the tab shows too.
 class QuestsPopup final : public Engine::Component {
 public:
     static void Describe(Engine::Type<QuestsPopup>& type);
@@ -50,9 +51,12 @@ private:
     /// What tells one list from the next: its kinds and where each started.
     std::string ListSignature() const;
     void GiveReward(int coins) const;
-    void ShowDelivered();
+    /// Right after a claim the title says that the reward is on its way; otherwise, and a moment later, it counts down
+    /// to the next list, so that the chip on the HUD never reads as stuck.
+    void ShowDelivered(bool justClaimed);
+    void ShowWait(Engine::TimeSpan left) const;
     void ShowTimer(bool shown) const;
-    Engine::Routine CountDown();
+    Engine::Routine CountDown(int thanksSeconds);
     void RestartPopup();
 
     Engine::Ref<QuestContainer> questReference;

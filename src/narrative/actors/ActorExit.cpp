@@ -19,8 +19,12 @@ void ActorExit::OnFrame() {
     constexpr float longestPause = 0.2F;
     const bool talking = Scenes::Find<Storyflow::OrvikSayDialog>() || Scenes::Find<Storyflow::OrvikMenuDialog>();
     silence = talking ? 0 : silence + Time::Delta();
+    const Ref<NActorActivityController> actor = Owner().Get<NActorActivityController>();
     if (silence > longestPause) {
         Leave();
+        actor->ShowFiguresInRoom();
+    } else {
+        actor->HideFiguresInRoom();
     }
 }
 

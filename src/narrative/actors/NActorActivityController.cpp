@@ -1,8 +1,14 @@
 #include "narrative/actors/NActorActivityController.h"
 
+#include "dialogue/OrvikCharacter.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
 #include "flowchart/Character.h"
+#include "narrative/NSceneController.h"
+#include "narrative/NSceneManager.h"
 #include "narrative/data/NBackgroundActivityData.h"
+#include "narrative/data/NCharacterActivityData.h"
 
 namespace Kestrune::NarrativeEngine {
 
@@ -29,6 +35,46 @@ void NActorActivityController::OnCreated() {
     }
     if (!transitionAnimator) {
         transitionAnimator = Owner().Get<Animator>();
+    }
+}
+
+void NActorActivityController::OnActivated() {
+    NActivityController::OnActivated();
+    HideFiguresInRoom();
+}
+
+void NActorActivityController::OnDeactivated() {
+    NActivityController::OnDeactivated();
+    ShowFiguresInRoom();
+}
+
+void NActorActivityController::HideFiguresInRoom() {
+    const Ref<NSceneController> scene = NSceneManager::CurrentScene();
+    if (!character || !scene) {
+        return;
+    }
+    const auto isMine = [this](const auto& other) {
+        return static_cast<const Flow::Character*>(other.Get()) == character.Get();
+    };
+    for (const Ref<NActivityController>& figure : scene->GeneratedActivityControllers()) {
+        const auto activity = figure->Data().As<NCharacterActivityData>();
+        if (figure.Get() == this || !activity || std::ranges::none_of(activity->Characters(), isMine)) {
+            continue;
+        }
+        for (const Ref<Renderer>& part : figure->Owner().FindAllInChildren<Renderer>(Include::Inactive)) {
+            if (part->IsEnabled()) {
+                part->SetEnabled(false);
+                hiddenFigureParts.push_back(part);
+            }
+        }
+    }
+}
+
+void NActorActivityController::ShowFiguresInRoom() {
+    for (const Ref<Renderer>& part : std::exchange(hiddenFigureParts, {})) {
+        if (part) {
+            part->SetEnabled(true);
+        }
     }
 }
 

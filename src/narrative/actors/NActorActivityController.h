@@ -5,13 +5,16 @@
 
 namespace Engine {
 class Animator;
-}
+class Renderer;
+} // namespace Engine
 
 namespace Kestrune::NarrativeEngine {
 
 class NBackgroundActivityData;
 
 /// A character on the stage. Say commands bring it in, place it and pose it; its configurations change its look.
+/// While it is on stage, the character's own figure in the room is not drawn: the large portrait stands for it, and a
+/// second, small head peeking out beside the portrait would read as a ghost.
 class NActorActivityController : public NActivityController {
 public:
     using Configuration = NarrativeEngine::Data::VisualConfigurationData;
@@ -47,9 +50,15 @@ public:
     const Configuration* GetEquipedConfigByLayer(BodyConfigMask layer) const;
     /// Removes the extra objects that configurations have added.
     void CleanRenderersChilds();
+    /// While it speaks, the room's figures of its character are not drawn; each call also catches a figure that has
+    /// come into the room since. Once it leaves the stage they are drawn again.
+    void HideFiguresInRoom();
+    void ShowFiguresInRoom();
 
 protected:
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
     const ActorWardrobe& Wardrobe();
@@ -62,6 +71,8 @@ private:
     std::optional<ActorWardrobe> wardrobe;
     std::map<BodyConfigMask, Configuration> equipedConfigurations;
     Engine::Vec2 originalScale{1};
+    /// The parts of the room's figures that this actor stopped drawing, and gives back when it leaves.
+    Engine::List<Engine::Ref<Engine::Renderer>> hiddenFigureParts;
 };
 
 /// The controller of a figure in the background.

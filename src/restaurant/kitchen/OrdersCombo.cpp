@@ -1,9 +1,12 @@
 #include "restaurant/kitchen/OrdersCombo.h"
 
+#include "dialogue/dialogs/OrvikMenuDialog.h"
+#include "dialogue/dialogs/OrvikSayDialog.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "restaurant/ZDGameManager.h"
@@ -67,8 +70,14 @@ Routine OrdersCombo::RefillWheel() {
     timer = currentTimer = WindowSeconds();
 }
 
+bool OrdersCombo::HeldByDialogue() {
+    return Scenes::Find<Kestrune::Storyflow::OrvikSayDialog>() || Scenes::Find<Kestrune::Storyflow::OrvikMenuDialog>();
+}
+
 void OrdersCombo::OnFrame() {
-    if (!isCombo || refill.IsRunning()) {
+    // A line on screen holds the player's hands, as the teacher's do between the dishes of the cooking lesson; the
+    // streak is for quick cooking, not for quick reading.
+    if (!isCombo || refill.IsRunning() || HeldByDialogue()) {
         return;
     }
     timer -= Time::Delta();

@@ -11,7 +11,7 @@ class Label;
 namespace Zandoro {
 
 /// The combo wheel. Each served order refills it and lengthens the streak, which ends when the wheel has run down; the
-/// visit's best streak earns tips.
+/// visit's best streak earns tips. The wheel stands still while a dialogue line is on screen.
 class OrdersCombo final : public Engine::Component {
 public:
     static void Describe(Engine::Type<OrdersCombo>& type);
@@ -30,6 +30,7 @@ private:
     void OnStarted() override { ResetCombo(); }
     void OnFrame() override;
 
+    static bool HeldByDialogue();
     Engine::Routine RefillWheel();
     void SendStreak();
 

@@ -92,7 +92,7 @@ void EmployeeController::SetEmployeeAtStart() {
 void EmployeeController::JoinTheStaff() {
     unlocksManager->Stories()->unlockedEmployees.push_back(this);
     unlocksManager->Miscellaneous()->AddEmployeeItemsToList(employee);
-    activePos = restaurantManager->SetEmployeeAtRndPos(Owner());
+    activePos = restaurantManager->SetEmployeeAtStation(Owner(), employeeIdx);
 }
 
 void EmployeeController::SetEffectOnStart() {

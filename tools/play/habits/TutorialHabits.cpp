@@ -11,14 +11,27 @@ namespace Play::Habits {
 
 using namespace Engine;
 
+namespace {
+
+/// A line that is done and waits for no tap, such as one that asks for a tap elsewhere, is not read by tapping it.
+bool WantsReading(const Object& dialog) {
+    const auto say = dialog.Get<Kestrune::Storyflow::OrvikSayDialog>();
+    return say && say->IsWriting() && Probe::AimAt(dialog).point.has_value();
+}
+
+} // namespace
+
 bool IsTalking() {
     const auto isShown = [](const Ref<Object>& match) { return Probe::AimAt(*match).point.has_value(); };
-    return std::ranges::any_of(Target("@OrvikSayDialog").Matches(), isShown) ||
+    return std::ranges::any_of(Target("@OrvikSayDialog").Matches(),
+                               [](const auto& match) { return WantsReading(*match); }) ||
            std::ranges::any_of(Target("@MenuDialogButton").Matches(), isShown);
 }
 
 bool ReadDialogue(Finger& finger) {
-    return finger.Tap("@OrvikSayDialog");
+    const List<Ref<Object>> lines = Target("@OrvikSayDialog").Matches();
+    return std::ranges::any_of(lines, [](const auto& match) { return WantsReading(*match); }) &&
+           finger.Tap("@OrvikSayDialog");
 }
 
 bool AnswerMenu(Finger& finger) {
