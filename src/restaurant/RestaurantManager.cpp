@@ -5,7 +5,6 @@
 #include "dialogue/OrvikFlowchart.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
@@ -64,6 +63,7 @@ Event<>& RestaurantManager::OnRestaurantExit() {
 
 void RestaurantManager::OnCreated() {
     NSceneObject::OnCreated();
+    availableEmployeePos = employeesPoints;
     ZDGameManager::OnGoToKitchen().Add(this, &RestaurantManager::EnableKitchen);
 }
 
@@ -93,12 +93,11 @@ const RestaurantManager::Point& RestaurantManager::GetRandomSpawn() const {
     return Random::Pick(spawns);
 }
 
-Vec2 RestaurantManager::SetEmployeeAtStation(Object& employee, int index) const {
-    if (index < 0 || index >= employeesPoints.Count() || !employeesPoints[index]) {
-        Log::Error("{} has no standing place {}", Owner().Name(), index);
+Vec2 RestaurantManager::SetEmployeeAtRndPos(Object& employee) {
+    if (availableEmployeePos.empty()) {
         return employee.Position();
     }
-    const Vec2 place = employeesPoints[index]->Position();
+    const Vec2 place = availableEmployeePos.Take(Random::Range(0, availableEmployeePos.Count()))->Position();
     employee.SetPosition(place);
     employee.SetDepth(0);
     return place;
@@ -132,11 +131,6 @@ void RestaurantManager::ExitKitchen() {
 void RestaurantManager::Validate(Problems& problems) const {
     if (spawns.empty() || !entryPoint || !waitPoint) {
         problems.Add(Origin(), "a restaurant needs a spawn, an entry point and a wait point");
-    }
-    // An employee's index picks its places to stand, to rest and to sit alike.
-    if (employeesRestPoints.Count() != employeesPoints.Count() ||
-        employeesSitPoints.Count() != employeesPoints.Count()) {
-        problems.Add(Origin(), "a restaurant needs as many places to rest and to sit as standing places for its staff");
     }
     if (!kitchenPath.empty() && !Assets::Load<KitchenManager>(kitchenPath)) {
         problems.Add(Origin(), fmt::format("there is no kitchen \"{}\"", kitchenPath));

@@ -41,10 +41,9 @@ public:
 
     const Points& EmployeesRestPoints() const { return employeesRestPoints; }
     const Points& EmployeesSitPoints() const { return employeesSitPoints; }
-    /// Moves the employee to the standing place at its own station, the one of its index, and tells where that is.
-    /// Every start puts it back there, so that players find their staff where they left them. With no such place the
+    /// Moves the employee to a standing place that nobody else will get, and tells where that is. With none left, the
     /// employee stays where it is.
-    Engine::Vec2 SetEmployeeAtStation(Engine::Object& employee, int index) const;
+    Engine::Vec2 SetEmployeeAtRndPos(Engine::Object& employee);
 
     bool IsAnyRestaurantFlowchartActive() const;
 
@@ -75,6 +74,7 @@ private:
     Point pointB;
     std::string kitchenPath;
 
+    Points availableEmployeePos;
     Engine::Ref<Engine::Object> kitchen;
     Engine::Ref<Engine::Animator> kitchenAnim;
     Engine::List<Engine::Ref<Kestrune::Storyflow::OrvikFlowchart>> restaurantFlowcharts;

@@ -92,7 +92,7 @@ void EmployeeController::SetEmployeeAtStart() {
 void EmployeeController::JoinTheStaff() {
     unlocksManager->Stories()->unlockedEmployees.push_back(this);
     unlocksManager->Miscellaneous()->AddEmployeeItemsToList(employee);
-    activePos = restaurantManager->SetEmployeeAtStation(Owner(), employeeIdx);
+    activePos = restaurantManager->SetEmployeeAtRndPos(Owner());
 }
 
 void EmployeeController::SetEffectOnStart() {
