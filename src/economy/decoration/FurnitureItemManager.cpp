@@ -206,7 +206,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
     }
     Log::Info("{} - Error, there is not enough currency", Owner().Name());
     ToolAudioManager::PlayEffect("SFX_PromoteBad");
-    ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+    ZDGameManager::MainHud()->ShowIAPPopupWhenShortOf(*itemContent->itemData->store, product);
 }
 
 void FurnitureItemManager::SelectItem() {

@@ -144,7 +144,7 @@ void PopupEmployeeStore::OnClickPurchaseProduct(const Ref<DecorationItemManager>
     if (!skins->store->buyProduct(row->product, 1)) {
         Log::Info("{} - Error, there is not enough currency", Owner().Name());
         ToolAudioManager::PlayEffect("SFX_PromoteBad");
-        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+        ZDGameManager::MainHud()->ShowIAPPopupWhenShortOf(*skins->store, row->product);
         return;
     }
     PurchaseLastSelectedItem(row);
