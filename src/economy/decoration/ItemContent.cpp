@@ -15,6 +15,7 @@ using namespace Engine;
 void ProductData::Describe(Type<ProductData>& type) {
     type.Field("sprite", &ProductData::sprite)
         .Field("swatch", &ProductData::swatch)
+        .Field("silhouette", &ProductData::silhouette)
         .Field("extraSprites", &ProductData::extraSprites)
         .Field("itemInventoryVariable", &ProductData::itemInventoryVariable, VariableBaseProperty::Of<int>())
         .Field("extraVariable", &ProductData::extraVariable, VariableBaseProperty::anyKind);
