@@ -62,6 +62,10 @@ void ItemContent::Validate(Problems& problems) const {
             continue;
         }
         offersDefault = offersDefault || product->inventoryId == 0;
+        // Else the album would show a customer not yet met in full colour.
+        if (data.furnitureType == FurnitureType::Customers && !data.items[offered].silhouette) {
+            problems.Add(Origin(), fmt::format("customer {} has no silhouette for the album", offered));
+        }
         if (!IsFurniture(data.furnitureType)) {
             continue;
         }
