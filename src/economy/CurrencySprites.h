@@ -1,7 +1,10 @@
 #pragma once
 
 #include "economy/CurrencyType.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace Engine {
 class Image;
@@ -25,8 +28,20 @@ public:
     /// The same on the icon of a row's price; an icon without these sprites keeps its picture, and says so.
     static void ShowOn(Engine::Object& icon, const Kestrune::Inventory::GenericObject& entry);
     void HideCurrencyImage() const;
+    /// Fades a price that its balance cannot pay, as a spent offer is greyed; it still answers a tap, which says what
+    /// is missing.
+    static void ShowAffordable(Engine::Object& price, bool affordable);
+    /// Has `row` told of every change to the coins or the cash, until `StopListening`.
+    static void ListenToBalances(auto* row, auto method) {
+        for (Engine::Event<>* changed : BalanceEvents()) {
+            changed->AddOnce(row, method);
+        }
+    }
+    static void StopListening(const Engine::Tracked* row);
 
 private:
+    static std::vector<Engine::Event<>*> BalanceEvents();
+
     Engine::Ref<Engine::Image> currencyImage;
     Engine::Ref<Engine::Sprite> coinSprite;
     Engine::Ref<Engine::Sprite> billsSprite;

@@ -302,7 +302,7 @@ void BrokenActivityController::OnPointerClick(const PointerEvent&) {
 }
 
 void BrokenActivityController::CantPurchase() const {
-    ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+    ZDGameManager::MainHud()->ShowIAPPopupWhenShortOf(*store, product);
     ToolAudioManager::PlayEffect("SFX_PromoteBad");
 }
 

@@ -86,6 +86,20 @@ int FurnitureItemManager::Cost() const {
     return product->costAmmount;
 }
 
+void FurnitureItemManager::OnActivated() {
+    CurrencySprites::ListenToBalances(this, &FurnitureItemManager::ShowAffordable);
+}
+
+void FurnitureItemManager::OnDeactivated() {
+    CurrencySprites::StopListening(this);
+}
+
+void FurnitureItemManager::ShowAffordable() const {
+    if (product && !purchased) {
+        CurrencySprites::ShowAffordable(*coin->Parent(), product->CurrencyValue() >= Cost());
+    }
+}
+
 void FurnitureItemManager::ClearData() {
     spriteIndex = -1;
     itemEnabled = false;
@@ -140,6 +154,7 @@ void FurnitureItemManager::StartItemManager() {
         coin->SetActive(true);
         CurrencySprites::ShowOn(*coin, *product);
         textMP->SetText(std::to_string(Cost()));
+        ShowAffordable();
         ShowPoints(true);
     }
     if (Cost() == 0) {
@@ -206,7 +221,7 @@ void FurnitureItemManager::OnClickPurchaseProduct(bool skinFurniture) {
     }
     Log::Info("{} - Error, there is not enough currency", Owner().Name());
     ToolAudioManager::PlayEffect("SFX_PromoteBad");
-    ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+    ZDGameManager::MainHud()->ShowIAPPopupWhenShortOf(*itemContent->itemData->store, product);
 }
 
 void FurnitureItemManager::SelectItem() {

@@ -55,6 +55,10 @@ public:
     int Index() const { return index; }
 
 private:
+    void OnActivated() override;
+    void OnDeactivated() override;
+    /// Fades the price of a look for sale while its balance falls short of it.
+    void ShowAffordable() const;
     int Cost() const;
     /// The look of the slot that it offers.
     const ProductData& Option() const;

@@ -15,6 +15,7 @@ using namespace Engine;
 void ProductData::Describe(Type<ProductData>& type) {
     type.Field("sprite", &ProductData::sprite)
         .Field("swatch", &ProductData::swatch)
+        .Field("silhouette", &ProductData::silhouette)
         .Field("extraSprites", &ProductData::extraSprites)
         .Field("itemInventoryVariable", &ProductData::itemInventoryVariable, VariableBaseProperty::Of<int>())
         .Field("extraVariable", &ProductData::extraVariable, VariableBaseProperty::anyKind);
@@ -61,6 +62,10 @@ void ItemContent::Validate(Problems& problems) const {
             continue;
         }
         offersDefault = offersDefault || product->inventoryId == 0;
+        // Else the album would show a customer not yet met in full colour.
+        if (data.furnitureType == FurnitureType::Customers && !data.items[offered].silhouette) {
+            problems.Add(Origin(), fmt::format("customer {} has no silhouette for the album", offered));
+        }
         if (!IsFurniture(data.furnitureType)) {
             continue;
         }

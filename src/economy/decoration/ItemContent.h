@@ -22,6 +22,8 @@ struct ProductData {
     /// What the chooser shows in its place, for a look too wide to read at the size of an option: a tile of a floor
     /// or of a wall. Without one the chooser shows the sprite.
     Engine::Ref<Engine::Sprite> swatch;
+    /// What the customers' album shows of a customer not yet met: its shape in one flat shade.
+    Engine::Ref<Engine::Sprite> silhouette;
     /// The pieces that go with it, such as a table's stools.
     Engine::List<Engine::Ref<Engine::Sprite>> extraSprites;
     /// The GUID of its inventory item's count.

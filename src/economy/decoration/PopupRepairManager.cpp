@@ -2,6 +2,7 @@
 
 #include "dialogue/localization/Localization.h"
 #include "economy/CurrencyController.h"
+#include "economy/CurrencySprites.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -93,11 +94,22 @@ void PopupRepairManager::OnActivated() {
         SetAlpha(*image, ready ? 1 : faded);
     }
     SetAlpha(*costText, ready ? 1 : faded);
+    ShowAffordable();
+    CurrencySprites::ListenToBalances(this, &PopupRepairManager::ShowAffordable);
     if (sideRoomSettings.currencyType == CurrencyType::Coins) {
         currencyIcon->SetSprite(spriteCoins);
     } else if (sideRoomSettings.currencyType == CurrencyType::Cash) {
         currencyIcon->SetSprite(spriteCash);
     }
+}
+
+void PopupRepairManager::OnDeactivated() {
+    CurrencySprites::StopListening(this);
+    ModalWithClosePopup::OnDeactivated();
+}
+
+void PopupRepairManager::ShowAffordable() const {
+    purchaseButton->SetMuted(hasRoom && !CanAfford());
 }
 
 void PopupRepairManager::SetStars() {

@@ -30,6 +30,9 @@ public:
 
 private:
     void OnActivated() override;
+    void OnDeactivated() override;
+    /// Greys the buy button while the balance falls short of the room, which still answers a tap.
+    void ShowAffordable() const;
     int RestaurantRating() const;
     bool CanAfford() const;
     void PlayParticles() const;

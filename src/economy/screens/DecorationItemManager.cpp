@@ -34,6 +34,20 @@ void DecorationItemManager::Describe(Type<DecorationItemManager>& type) {
         .State("isAvailable", &Row::isAvailable);
 }
 
+void DecorationItemManager::OnActivated() {
+    CurrencySprites::ListenToBalances(this, &DecorationItemManager::ShowAffordable);
+}
+
+void DecorationItemManager::OnDeactivated() {
+    CurrencySprites::StopListening(this);
+}
+
+void DecorationItemManager::ShowAffordable() const {
+    if (product && cost != 0) {
+        CurrencySprites::ShowAffordable(*textMP->Owner().Parent(), product->CurrencyValue() >= cost);
+    }
+}
+
 void DecorationItemManager::SetColor(EdgeColor color) const {
     if (color == EdgeColor::selected) {
         edge->SetColor(selectionColor);
@@ -65,6 +79,7 @@ void DecorationItemManager::ShowCost() const {
     if (product) {
         CurrencySprites::ShowOn(*coin, *product);
     }
+    ShowAffordable();
     ShowPoints(cost != 0);
 }
 

@@ -14,6 +14,8 @@ public:
     void ClearData();
     /// Shows the price, or nothing once it costs nothing.
     void ShowCost() const;
+    /// Fades the price while its balance falls short of it.
+    void ShowAffordable() const;
     /// The points towards the next star that buying it earns; hidden once it is owned, or with every star won.
     void ShowPoints(bool forSale) const;
     void ShowSelected(bool shown) const;
@@ -37,6 +39,10 @@ public:
     Engine::Color normalColor;
     Engine::Color selectionColor;
     Engine::Ref<Kestrune::Inventory::ProductObject> product;
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 } // namespace Zandoro

@@ -96,8 +96,9 @@ void PopupClientsManager::LoadItems(const Ref<ItemContent>& content) {
     for (int i = 0; i < options && i < itemManagers.Count(); ++i) {
         const ProductData& option = content->itemData->items.at(content->selectedItems[i]);
         const Ref<DecorationItemManager>& row = itemManagers[i];
-        row->icon->SetSprite(option.sprite);
         const std::string name = GetNameKey(option.itemInventoryVariable, *content->itemData->store);
+        // Before they are met, their shape alone says who is still to come.
+        row->icon->SetSprite(name.empty() && option.silhouette ? option.silhouette : option.sprite);
         if (!name.empty()) {
             ++named;
             row->textMP->SetText(name);

@@ -50,6 +50,7 @@ void PopupEmployeeManager::Describe(Type<PopupEmployeeManager>& type) {
         .Field("employeeStore", &PopupEmployeeManager::employeeStore)
         .Field("startIndex", &PopupEmployeeManager::startIndex)
         .Field("unlockHints", &PopupEmployeeManager::unlockHints)
+        .Field("unlockSigns", &PopupEmployeeManager::unlockSigns)
         .Field("comingKey", &PopupEmployeeManager::comingKey)
         .Method("OnClickItem", &PopupEmployeeManager::OnClickItem);
 }
@@ -102,6 +103,9 @@ void PopupEmployeeManager::LoadItems() {
             const bool hint = employee && !hired && !employee->unlockKey.empty();
             unlockHints[i]->Owner().SetActive(hint);
             unlockHints[i]->SetText(hint ? Localization::Get(UnlockHint(*employee)) : std::string());
+        }
+        if (i < unlockSigns.Count()) {
+            unlockSigns[i]->SetSprite(employee ? employee->unlockIcon : nullptr);
         }
         if (hired) {
             const Ref<DecorationItemManager>& row = itemManagers[i];

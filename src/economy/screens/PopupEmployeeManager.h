@@ -5,8 +5,9 @@
 #include <string>
 
 namespace Engine {
+class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Zandoro {
 
@@ -41,6 +42,8 @@ private:
     Engine::Ref<PopupEmployeeStore> employeeStore;
     /// Under each slot's lock, in the order of the slots.
     Engine::List<Engine::Ref<Engine::Label>> unlockHints;
+    /// Beside each hint, its sign.
+    Engine::List<Engine::Ref<Engine::Image>> unlockSigns;
     /// Said under the lock of one whose station is mended, until it is hired.
     std::string comingKey;
     int startIndex = 0;

@@ -89,10 +89,8 @@ void PopupEmployeeStore::LoadItems() {
         }
         row->spriteIndex = row->product->inventoryId;
         row->isAvailable = outfit.IsUnlocked();
+        // Framed on paper, like the chosen portrait; the selection's colour is for an outfit armed to buy.
         row->ShowSelected(record.Wears(row->spriteIndex, i));
-        if (record.Wears(row->spriteIndex, i)) {
-            row->SetColor(EdgeColor::selected);
-        }
         // The everyday outfit is always owned; any other, only once it is listed as bought.
         row->purchased = i == 0 || Owns(record, row->spriteIndex);
         row->cost = row->purchased ? 0 : row->product->costAmmount;
@@ -144,7 +142,7 @@ void PopupEmployeeStore::OnClickPurchaseProduct(const Ref<DecorationItemManager>
     if (!skins->store->buyProduct(row->product, 1)) {
         Log::Info("{} - Error, there is not enough currency", Owner().Name());
         ToolAudioManager::PlayEffect("SFX_PromoteBad");
-        ZDGameManager::MainHud()->ShowIAPPopupWhenMissingCurrency();
+        ZDGameManager::MainHud()->ShowIAPPopupWhenShortOf(*skins->store, row->product);
         return;
     }
     PurchaseLastSelectedItem(row);

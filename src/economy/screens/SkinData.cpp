@@ -60,6 +60,7 @@ void SkinJsonClass::Describe(Type<SkinJsonClass>& type) {
         .Field("descriptionKey", &SkinJsonClass::descriptionKey, Localization::textKey)
         .Field("effectKey", &SkinJsonClass::effectKey, Localization::textKey)
         .Field("unlockKey", &SkinJsonClass::unlockKey, Localization::textKey)
+        .Field("unlockIcon", &SkinJsonClass::unlockIcon)
         .Field("friendshipLevel", &SkinJsonClass::friendshipLevel, VariableBaseProperty::Of<int>())
         .Field("skin", &SkinJsonClass::skin);
 }

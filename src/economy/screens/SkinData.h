@@ -48,6 +48,8 @@ struct SkinJsonClass {
     /// What the staff screen says under the lock until the employee is hired; empty for those who are there from the
     /// start.
     std::string unlockKey;
+    /// The sign beside that hint: the hammer of a station to mend.
+    Engine::Ref<Engine::Sprite> unlockIcon;
     /// The GUID of the friendship level; empty for the chef, who has none.
     std::string friendshipLevel;
     /// The first is the everyday outfit, whose item also tells whether the employee is hired.

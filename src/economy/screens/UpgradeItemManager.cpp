@@ -1,11 +1,13 @@
 #include "economy/screens/UpgradeItemManager.h"
 
 #include "dialogue/localization/Localization.h"
+#include "economy/CurrencySprites.h"
 #include "economy/CurrencyType.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/trading/NStoreObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -60,6 +62,24 @@ void UpgradeItemManager::InitManager(const ProductData& option, const Ref<NStore
     }
 }
 
+void UpgradeItemManager::OnActivated() {
+    CurrencySprites::ListenToBalances(this, &UpgradeItemManager::ShowAffordable);
+}
+
+void UpgradeItemManager::OnDeactivated() {
+    CurrencySprites::StopListening(this);
+}
+
+void UpgradeItemManager::ShowAffordable() const {
+    if (!greenButton->IsActive()) {
+        return;
+    }
+    const bool affordable = SaveManager::GetPersistentVariable<int>("Currency", "Currency_0_coins") >= cost;
+    greenButton->Get<Button>()->SetMuted(!affordable);
+    // The arrow on the picture says that an upgrade can be had now.
+    upgrade->SetActive(affordable);
+}
+
 void UpgradeItemManager::ClearData() {
     cost = 0;
     ClearValues();
@@ -109,6 +129,7 @@ void UpgradeItemManager::SetData() {
     }
     ShowState(RowState::Upgrade);
     costText->SetText(std::to_string(cost));
+    ShowAffordable();
     ShowValues();
 }
 

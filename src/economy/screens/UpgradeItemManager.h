@@ -55,6 +55,11 @@ protected:
 private:
     enum class RowState { Locked, Upgrade, Maxed };
 
+    void OnActivated() override;
+    void OnDeactivated() override;
+    /// Greys the buy button, and takes the arrow off the picture, while the coins fall short of the upgrade.
+    void ShowAffordable() const;
+
     void GetSaveManagerData();
     void ShowState(RowState state) const;
     void ShowLevel() const;

@@ -69,6 +69,15 @@ bool NStoreObject::buyProduct(const Ref<ProductObject>& product, int quantity) {
     return buyProduct(GetIndexOfProduct(product), quantity);
 }
 
+int NStoreObject::Shortfall(const Ref<ProductObject>& product, int quantity) {
+    const int position = product ? itemIds.IndexOf(GetIndexOfProduct(product)) : -1;
+    if (position < 0 || !GetInventoryItem(position)) {
+        return 0;
+    }
+    const std::int64_t total = std::int64_t{getPrice(position, NTimeManager::CurrentTime(), true)} * quantity;
+    return Engine::Numbers::Saturate(std::max<std::int64_t>(total - product->CurrencyValue(), 0));
+}
+
 bool NStoreObject::buyService(int position, int quantity) {
     const auto service = GetService(position);
     if (!service) {

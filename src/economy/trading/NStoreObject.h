@@ -21,6 +21,9 @@ public:
     bool buyProduct(int id, int quantity);
     bool buyProduct(const Engine::Ref<ProductObject>& product, int quantity);
     bool buyService(int position, int quantity);
+    /// How much more of its currency the balance needs to buy that many of a product at today's price; 0 once it can
+    /// pay, or when the store does not sell it.
+    int Shortfall(const Engine::Ref<ProductObject>& product, int quantity);
 
     // The position's own modifiers decide, then the store's, then the entry's.
     int getPrice(int position, Engine::DateTime date, bool isItem);

@@ -21,6 +21,7 @@ constexpr float springRadiansPerSecond = 30;
 
 void Control::Describe(Type<Control>& type) {
     type.Field("interactable", &Control::interactable)
+        .Field("muted", &Control::muted)
         .Field("silent", &Control::silent)
         .Field("squash", &Control::squash)
         .Field("disabledSprite", &Control::disabledSprite)
@@ -35,6 +36,12 @@ Event<>& Control::AnyClicked() {
 
 void Control::SetInteractable(bool value) {
     if (std::exchange(interactable, value) != value) {
+        ShowFace();
+    }
+}
+
+void Control::SetMuted(bool value) {
+    if (std::exchange(muted, value) != value) {
         ShowFace();
     }
 }
@@ -59,7 +66,7 @@ void Control::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void Control::Modify(Inherited& inherited) const {
-    if (!interactable && !disabledSprite) {
+    if (LooksLocked() && !disabledSprite) {
         inherited.tint = inherited.tint * greyed;
     }
     if (pressed && squash > 0) {
@@ -100,7 +107,7 @@ float Control::Pressure() const {
 
 void Control::ShowFace() const {
     if (const auto face = Owner().Get<Image>()) {
-        face->SetStandIn(interactable ? nullptr : disabledSprite);
+        face->SetStandIn(LooksLocked() ? disabledSprite : nullptr);
     }
 }
 

@@ -19,6 +19,10 @@ public:
     /// Its own flag.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
+    /// While muted it looks as it does when it is not interactable, yet still takes taps: an offer that cannot be had
+    /// now, whose tap says why.
+    bool IsMuted() const { return muted; }
+    void SetMuted(bool value);
     /// Whether it is active, enabled and interactable, and no group around it is locked.
     bool Responds() const;
     bool IsPressed() const { return pressed; }
@@ -42,11 +46,15 @@ private:
     float Pressure() const;
     void ShowFace() const;
 
+    /// Whether it looks locked.
+    bool LooksLocked() const { return !interactable || muted; }
+
     bool interactable = true;
+    bool muted = false;
     bool silent = false;
     /// The share of its height that a press takes away.
     float squash;
-    /// What its own image shows while it is not interactable. Without one, the whole control is greyed.
+    /// What its own image shows while it is not interactable or muted. Without one, the whole control is greyed.
     Ref<Sprite> disabledSprite;
     bool pressed = false;
     std::optional<double> releasedAt;

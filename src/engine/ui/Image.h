@@ -27,6 +27,8 @@ public:
     void SetSprite(const Ref<Engine::Sprite>& value) { sprite = value; }
     /// While set, this is shown in place of the sprite.
     void SetStandIn(const Ref<Engine::Sprite>& value) { standIn = value; }
+    /// What it draws: the stand-in while there is one, else its sprite.
+    const Ref<Engine::Sprite>& Shown() const { return standIn ? standIn : sprite; }
 
     float FillAmount() const { return fillAmount; }
     /// Clamped to 0..1; what is not a number, such as 0 out of 0, counts as 0.

@@ -7,6 +7,7 @@
 #include "economy/screens/PopupIngredientsManager.h"
 #include "economy/screens/PopupRecipesManager.h"
 #include "economy/tasks/QuestsPopup.h"
+#include "economy/trading/NStoreObject.h"
 #include "economy/unlocks/CharactersToUnlock.h"
 #include "economy/unlocks/UnlocksManager.h"
 #include "engine/animation/Animator.h"
@@ -407,6 +408,13 @@ void MainHudController::ShowIAPPopupWhenMissingCurrency(CurrencyType currency, i
         shop->SetonClose(close);
         popups->PresentNavigationItem(shop);
     }
+}
+
+void MainHudController::ShowIAPPopupWhenShortOf(Kestrune::Inventory::NStoreObject& store,
+                                                const Ref<ProductObject>& product) const {
+    // Paid like its price tag shows it: the catalogue's coins, or a balance of its own, which is cash.
+    const CurrencyType currency = product && !product->defaultCurrency ? CurrencyType::Cash : CurrencyType::Coins;
+    ShowIAPPopupWhenMissingCurrency(currency, store.Shortfall(product, 1));
 }
 
 void MainHudController::ShowAdButton() {

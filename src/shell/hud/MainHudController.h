@@ -13,6 +13,11 @@ class CanvasGroup;
 class Image;
 } // namespace Engine
 
+namespace Kestrune::Inventory {
+class NStoreObject;
+class ProductObject;
+} // namespace Kestrune::Inventory
+
 namespace Zandoro {
 
 class AdButton;
@@ -97,8 +102,11 @@ public:
     bool IsDecorationCurtainActive() const;
 
     void ShowIAPAlert(bool shown) const;
-    /// Offers the shop over the screen on which a purchase failed; told what was missing, the shop says it.
-    void ShowIAPPopupWhenMissingCurrency(CurrencyType currency = CurrencyType::None, int missing = 0) const;
+    /// Offers the shop over the screen on which a purchase failed, and the shop says what was missing.
+    void ShowIAPPopupWhenMissingCurrency(CurrencyType currency, int missing) const;
+    /// The same for a product that its store could not sell for want of money.
+    void ShowIAPPopupWhenShortOf(Kestrune::Inventory::NStoreObject& store,
+                                 const Engine::Ref<Kestrune::Inventory::ProductObject>& product) const;
 
     /// Waits until the kitchen is closed; in decoration mode it only notes the wish.
     void ShowAdButton();

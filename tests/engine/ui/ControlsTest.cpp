@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -63,6 +64,28 @@ TEST_F(ControlsTest, AButtonClicksAndSoundsOnlyWhileItAndItsGroupsAreInteractabl
     At("Hud")->Get<CanvasGroup>()->SetInteractable(true);
     Tap(middle + Vec2(119, 39));
     EXPECT_EQ(heard, "sound click ") << "the squash must not move the edge from under the finger";
+}
+
+TEST_F(ControlsTest, AMutedButtonLooksLockedYetStillClicks) {
+    const auto button = Show<Button>("use: Interface/GoldButton");
+    const auto face = At("Hud/It")->Get<Image>();
+    int clicks = 0;
+    button->onClick.Add(this, [&] { ++clicks; });
+    button->SetInteractable(false);
+    const Ref<Sprite> locked = face->Shown();
+    button->SetInteractable(true);
+    ASSERT_NE(locked, face->Sprite());
+
+    button->SetMuted(true);
+    EXPECT_EQ(face->Shown(), locked);
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
+    // Shown again as the popup opens, it keeps the look.
+    At("Hud/It")->SetActive(false);
+    At("Hud/It")->SetActive(true);
+    EXPECT_EQ(face->Shown(), locked);
+    button->SetMuted(false);
+    EXPECT_EQ(face->Shown(), face->Sprite());
 }
 
 TEST_F(ControlsTest, AButtonSquashesAtOnceAndComesBackToRest) {
