@@ -173,17 +173,18 @@ void ArtCache::Write(const std::string& key, const std::string& bytes) {
     }
 }
 
-void ArtCache::Count(std::uintmax_t bytes) {
+void ArtCache::Count(std::uintmax_t added) {
     const std::scoped_lock lock(mutex);
     if (!held) {
         held = 0;
         std::error_code unreadable;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
             std::error_code gone;
-            *held += entry.file_size(gone) * (gone ? 0 : 1);
+            const std::uintmax_t bytes = entry.file_size(gone);
+            *held += gone ? 0 : bytes;
         }
     } else {
-        *held += bytes;
+        *held += added;
     }
     if (*held > mostBytes) {
         DropOldest();

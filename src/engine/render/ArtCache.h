@@ -51,7 +51,7 @@ private:
     std::filesystem::path FileOf(const std::string& key) const;
     void Write(const std::string& key, const std::string& bytes);
     /// Adds a new entry's size to what the folder holds, and drops the oldest entries once that is over the bound.
-    void Count(std::uintmax_t bytes);
+    void Count(std::uintmax_t added);
     void DropOldest();
 
     std::filesystem::path folder;
