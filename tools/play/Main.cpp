@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     addOption("locale", "CODE", "The device's language; en-US");
     addOption("size", "WxH", "The screen; 1280x720");
     addOption("set", "KEY=VALUE", "Overrides a setting");
+    addOption("art-cache", "DIR", "Keeps painted art there between runs, as the game does; by default none");
     program.add_flag_callback("--log", [&] { choices.emplace_back("log", ""); }, "Prints the game's log");
     std::string file;
     program.add_option("script", file, "The script, or - for standard input")->required();

@@ -64,6 +64,8 @@ void Options::Set(std::string_view name, const std::string& value) {
         size = parsed(ParseSize(value), "1280x720");
     } else if (name == "set") {
         settings.push_back(value);
+    } else if (name == "art-cache") {
+        artCache = value;
     } else if (name == "log") {
         printsLog = true;
     } else {

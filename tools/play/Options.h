@@ -30,6 +30,9 @@ struct Options {
     std::vector<std::string> settings;
     std::string locale = "en-US";
     bool printsLog = false;
+    /// Where painted art is kept between runs, as the game keeps it in the user's cache; empty for none, so that every
+    /// run paints its art.
+    std::filesystem::path artCache;
     /// When set, each run draws every frame on a device that this makes, with art painted ahead as in the game.
     /// Otherwise only screenshots are drawn, offscreen.
     std::function<std::unique_ptr<Engine::GraphicsDevice>()> device;

@@ -49,9 +49,9 @@ void Session::BeginRun() {
     Random::Seed(RandomStream(options.seed).Bits() + runs++);
     Screen::SetSize(options.size);
     if (options.device) {
-        Rendering::SetBackend(options.device(), svgPainting, Rendering::Preparation::Ahead);
+        Rendering::SetBackend(options.device(), svgPainting, Rendering::Preparation::Ahead, options.artCache);
     } else {
-        DrawOffscreen();
+        DrawOffscreen(options.artCache);
     }
     Typesetter::Install(MakePangoTypesetter());
     for (const std::string& setting : options.settings) {

@@ -12,6 +12,7 @@
 #include "engine/desktop/WindowPlacement.h"
 #include "engine/desktop/XDisplay.h"
 #include "engine/input/Input.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 
@@ -48,13 +49,13 @@ GameWindow::GameWindow(Application& application, const std::string& title)
     Screen::SetSize(window->PixelSize());
     auto madeDevice = std::make_unique<SdlDevice>(window);
     device = madeDevice.get();
-    Rendering::SetBackend(std::move(madeDevice), svgPainting, Rendering::Preparation::Ahead);
+    Rendering::SetBackend(std::move(madeDevice), svgPainting, Rendering::Preparation::Ahead, ArtCache::UserFolder());
     Input::SetClipboard(Clipboard::Read);
     QuitSignals::Catch();
 }
 
 void GameWindow::SetIcon(std::string_view svg) {
-    window->SetIcon(svg);
+    window->SetIcon(svg, ArtCache::UserFolder());
 }
 
 void GameWindow::OpenAhead() {

@@ -139,8 +139,8 @@ void SdlDevice::Draw(const FrameData& frame) {
     }
 }
 
-void DrawOffscreen() {
-    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::OnDemand);
+void DrawOffscreen(const std::filesystem::path& artCache) {
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::OnDemand, artCache);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/GraphicsDevice.h"
 
+#include <filesystem>
 #include <memory>
 
 struct SDL_Renderer;
@@ -40,7 +41,8 @@ private:
     Pixels madeAheadSize{0, 0};
 };
 
-/// Lets this run take screenshots without a display. Nothing starts until the first one is taken.
-void DrawOffscreen();
+/// Lets this run take screenshots without a display. Nothing starts until the first one is taken. With an `artCache`
+/// folder, painted art is kept there between runs, as the game keeps it.
+void DrawOffscreen(const std::filesystem::path& artCache = {});
 
 } // namespace Engine

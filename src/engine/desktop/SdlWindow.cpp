@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/desktop/SvgPainting.h"
 #include "engine/desktop/XDisplay.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/SvgDocument.h"
 
 #include <fmt/core.h>
@@ -33,6 +34,27 @@ Pixels OpeningSize(const WindowPlacement& placement) {
 
 /// The size of the icon that the window gives the desktop, which scales it down for its bars and lists.
 constexpr Pixels iconSize{128, 128};
+
+/// The icon at its size, with its colours still multiplied by alpha. A start that finds it in the cache paints no
+/// SVG at all when it finds the rest of its art there too.
+Bitmap PaintedIcon(std::string_view svg, const std::filesystem::path& artCache) {
+    RasterJob job;
+    job.document = std::make_shared<const SvgDocument>("the window's icon", std::string(svg));
+    job.part = job.document->Whole();
+    job.density = static_cast<float>(iconSize.x) / job.part.box.Size().x;
+    const std::unique_ptr<ArtCache> cache = ArtCache::Open(artCache, SvgPainterVersion());
+    const std::string key = cache ? cache->KeyOf(job, iconSize) : std::string();
+    if (const std::optional<Raster> kept = cache ? cache->Find(key) : std::nullopt;
+        kept && kept->picture.Packed().Size() == iconSize) {
+        return kept->picture.Packed().Unpacked();
+    }
+    Bitmap painted(iconSize);
+    PaintSvg(job.document, job.part, painted);
+    if (cache) {
+        cache->Keep(key, {Picture(PackedBitmap(painted)), {{0, 0}, {1, 1}}});
+    }
+    return painted;
+}
 
 /// With no display SDL falls back on drivers that show nothing.
 bool ShowsAnything(std::string_view driver) {
@@ -88,10 +110,8 @@ void SdlWindow::Place(const WindowPlacement& where) {
     openingSize = OpeningSize(placement);
 }
 
-void SdlWindow::SetIcon(std::string_view svg) {
-    const auto document = std::make_shared<const SvgDocument>("the window's icon", std::string(svg));
-    Bitmap painted(iconSize);
-    PaintSvg(document, document->Whole(), painted);
+void SdlWindow::SetIcon(std::string_view svg, const std::filesystem::path& artCache) {
+    Bitmap painted = PaintedIcon(svg, artCache);
     for (Pixel& pixel : painted.Data()) {
         if (pixel.a != 0 && pixel.a != UINT8_MAX) {
             const auto straight = [&](std::uint8_t channel) {

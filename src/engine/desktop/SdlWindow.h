@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
@@ -35,8 +36,9 @@ public:
     /// Where the window will open, in place of the first start's place; before it is made.
     void Place(const WindowPlacement& placement);
     /// Paints the icon that the desktop shows for the window from its markup, and gives it to the window once it is
-    /// made; before it is. Throws if the markup cannot be painted.
-    void SetIcon(std::string_view svg);
+    /// made; before it is. Throws if the markup cannot be painted. With an `artCache` folder, the icon painted at an
+    /// earlier start is read from there, and a new one is kept there.
+    void SetIcon(std::string_view svg, const std::filesystem::path& artCache = {});
     /// The usable area of each screen, the main one first, in the desktop's points.
     static std::vector<Rect> Screens();
 

@@ -5,6 +5,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace Engine {
@@ -41,6 +43,13 @@ void RestFromSvg() {
     lastHandle.reset();
     lastDocument.reset();
     lastText = nullptr;
+}
+
+std::string SvgPainterVersion() {
+    // The conversion to the engine's pixels is a part of the painting too: its number goes up when that changes.
+    constexpr int conversion = 1;
+    return fmt::format("librsvg {}.{}.{}, cairo {}, conversion {}", rsvg_major_version, rsvg_minor_version,
+                       rsvg_micro_version, cairo_version_string(), conversion);
 }
 
 void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas) {

@@ -10,8 +10,10 @@ namespace Engine {
 void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas);
 /// Lets go of the document that this thread parsed last.
 void RestFromSvg();
+/// The versions of the libraries that paint, as they run.
+std::string SvgPainterVersion();
 
 /// The SvgPainter of the desktop.
-inline constexpr SvgPainter svgPainting{PaintSvg, RestFromSvg};
+inline constexpr SvgPainter svgPainting{PaintSvg, RestFromSvg, SvgPainterVersion};
 
 } // namespace Engine

@@ -3,6 +3,9 @@
 #include "engine/render/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +31,12 @@ public:
     /// Unpacked one pixel larger all round, the new pixels repeating their neighbours.
     Bitmap Extruded() const;
 
+    /// Its runs as bytes, for a file that this same program reads back on this machine.
+    std::string ToBytes() const;
+    /// What `ToBytes` gave; none unless the bytes make a whole and sound packed bitmap, which is checked span by span,
+    /// so that no bytes can make it read or write outside its rows.
+    static std::optional<PackedBitmap> FromBytes(std::string_view bytes);
+
 private:
     /// Where a row starts in `spans` and in `colors`.
     struct RowStart {
@@ -37,6 +46,8 @@ private:
 
     void Pack(const Pixel* row);
     void UnpackRow(int y, Pixel* out) const;
+    /// Whether every row lists exactly its width of pixels, from the colours that it starts at.
+    bool IsSound() const;
 
     Pixels size{0, 0};
     bool opaque = true;

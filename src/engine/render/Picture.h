@@ -35,6 +35,8 @@ public:
     bool IsOnCard() const { return !page.expired(); }
     /// Its pixels are neither here nor on the card: whoever made it has to make it again before it can be drawn.
     bool IsLost() const { return !IsEmpty() && !HasPixels() && page.expired(); }
+    /// Its pixels as runs, or none when it holds them plain or has let them go.
+    const PackedBitmap& Packed() const { return packed; }
     /// Whether it covers all that it is drawn over. Worked out once, while it still has its pixels, so the thread that
     /// made a large picture can spare the one that draws it the look at every pixel.
     bool IsOpaque() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Waiting.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
@@ -140,9 +141,18 @@ void Rasterizer::Run(RasterJob& job) const {
         return;
     }
     try {
-        Bitmap canvas(PixelSize(job));
-        painter.paint(job.document, job.part, canvas);
-        job.raster = Trimmed(canvas);
+        const Pixels size = PixelSize(job);
+        const std::string key = cache != nullptr ? cache->KeyOf(job, size) : std::string();
+        if (std::optional<Raster> kept = cache != nullptr ? cache->Find(key) : std::nullopt) {
+            job.raster = std::move(*kept);
+        } else {
+            Bitmap canvas(size);
+            painter.paint(job.document, job.part, canvas);
+            job.raster = Trimmed(canvas);
+            if (cache != nullptr) {
+                cache->Keep(key, job.raster);
+            }
+        }
     } catch (const std::exception& error) {
         Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());
     }

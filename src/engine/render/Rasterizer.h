@@ -8,10 +8,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace Engine {
+
+class ArtCache;
 
 /// A sprite's pixels at one density, without the empty space around them.
 struct Raster {
@@ -26,6 +29,8 @@ struct SvgPainter {
     void (*paint)(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas);
     /// Lets go of what the calling thread keeps so as to paint more of the same document sooner.
     void (*rest)();
+    /// What tells the pixels of this painter from those of any other version of it.
+    std::string (*version)();
 };
 
 /// One sprite to be painted at one density.
@@ -40,10 +45,11 @@ struct RasterJob {
     Raster raster;
 };
 
-/// Paints sprites on worker threads. A job that nobody holds any more is skipped.
+/// Paints sprites on worker threads. A job that nobody holds any more is skipped. With a cache, art painted at an
+/// earlier start is read from it instead, and what is painted is kept there.
 class Rasterizer {
 public:
-    explicit Rasterizer(SvgPainter painter) : painter(painter) {}
+    explicit Rasterizer(SvgPainter painter, ArtCache* cache = nullptr) : painter(painter), cache(cache) {}
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
@@ -72,6 +78,7 @@ private:
     void Run(RasterJob& job) const;
 
     SvgPainter painter;
+    ArtCache* cache;
     std::vector<std::shared_ptr<RasterJob>> required;
 
     std::mutex mutex;

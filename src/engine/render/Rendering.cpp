@@ -1,6 +1,7 @@
 #include "engine/render/Rendering.h"
 
 #include "engine/core/RunLocal.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
@@ -13,8 +14,10 @@ namespace Engine::Rendering {
 namespace {
 
 struct Backend {
-    Backend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation)
-        : device(std::move(device)), rasterizer(svgPainter), preparation(preparation) {
+    Backend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation,
+            const std::filesystem::path& artCache)
+        : device(std::move(device)), cache(ArtCache::Open(artCache, svgPainter.version())),
+          rasterizer(svgPainter, cache.get()), preparation(preparation) {
         if (preparation == Preparation::Ahead) {
             rasterizer.StartWorkers();
             // The first frame opens the window, and that and its own art go faster with the processor to themselves.
@@ -32,6 +35,8 @@ struct Backend {
     std::unique_ptr<GraphicsDevice> device;
     Atlas atlas{*device};
     Batcher batcher{atlas};
+    /// Outlives the rasteriser's threads, which use it.
+    std::unique_ptr<ArtCache> cache;
     Rasterizer rasterizer;
     Preparation preparation;
     /// Huge art that will be shown soon: it goes on the card once painted, and stays there.
@@ -160,8 +165,9 @@ Bitmap Capture(const Camera* camera, Pixels size) {
 
 } // namespace
 
-void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation) {
-    current->emplace(std::move(device), svgPainter, preparation);
+void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation,
+                const std::filesystem::path& artCache) {
+    current->emplace(std::move(device), svgPainter, preparation, artCache);
 }
 
 void DrawFrame() {

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Rasterizer.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace Engine {
@@ -22,8 +23,10 @@ enum class Preparation {
     OnDemand,
 };
 
-/// For the rest of this run; to be called before any content is loaded.
-void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation);
+/// For the rest of this run; to be called before any content is loaded. With an `artCache` folder, art painted at an
+/// earlier start is read from there rather than painted again, and what is painted is kept there.
+void SetBackend(std::unique_ptr<GraphicsDevice> device, SvgPainter svgPainter, Preparation preparation,
+                const std::filesystem::path& artCache = {});
 
 /// Draws the frame and shows it in the window.
 void DrawFrame();

@@ -80,5 +80,30 @@ TEST(PackedBitmap, TellsWhetherNothingShowsThrough) {
     EXPECT_FALSE(PackedBitmap(Bitmap({5, 5}, clear)).IsOpaque());
 }
 
+TEST(PackedBitmap, ReadsBackItsBytesAndRefusesAnyThatDoNotMakeOne) {
+    for (const Bitmap& bitmap : {Art(), Bitmap({1, 1}, ink), Noise({300, 1}), Bitmap()}) {
+        const PackedBitmap packed(bitmap);
+        const std::optional<PackedBitmap> read = PackedBitmap::FromBytes(packed.ToBytes());
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(Same(read->Unpacked(), bitmap));
+        EXPECT_EQ(read->IsOpaque(), packed.IsOpaque());
+    }
+    const std::string bytes = PackedBitmap(Art()).ToBytes();
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(PackedBitmap::FromBytes(bytes.substr(0, length))) << length;
+    }
+    EXPECT_FALSE(PackedBitmap::FromBytes(bytes + "x"));
+    // A changed colour is still a picture, but no change may make one that reads or writes outside its rows.
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const char flip : {'\x01', '\x80'}) {
+            std::string changed = bytes;
+            changed[at] = static_cast<char>(changed[at] ^ flip);
+            if (const std::optional<PackedBitmap> read = PackedBitmap::FromBytes(changed)) {
+                EXPECT_EQ(read->Unpacked().Size(), read->Size());
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine
