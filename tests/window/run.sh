@@ -130,6 +130,13 @@ eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
 logged 'was made again' || fail 'the game did not say that it made its folder again'
+# Nor when the folder's parent went with it, and the lock beside the folder too.
+data=$scratch/deep/sub/data TZ=EST5 ALSOFT_DRIVERS=none start
+eventually gives_age
+rm -rf "$scratch/deep"
+log=$scratch/second refuses "already running on the save in $scratch/deep/sub/data" --data-dir "$scratch/deep/sub/data"
+data=$scratch/deep/sub/data stop
+data=$scratch/deep/sub/data saved Session:TimeOfExit || fail 'with its parent deleted too, the quitting save was lost'
 
 # A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
 TZ=EST5 start

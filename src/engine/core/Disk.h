@@ -27,6 +27,8 @@ class FileDescriptor {
 public:
     /// Throws std::system_error when open(2) fails.
     FileDescriptor(const std::filesystem::path& path, int flags);
+    /// Takes over a descriptor that is already open.
+    explicit FileDescriptor(int opened) : descriptor(opened) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
