@@ -66,6 +66,24 @@ status=0
 wait "$game" || status=$?
 game=''
 ((status == 1)) && logged '^there is no setting no.such.setting$' || fail "the box's game ended with status $status"
+# Nor does the box outlive a logout, or any other signal that asks the game to end: one shown before the window, or
+# after it, when the game already takes such signals as a quit.
+for refusal in "TERM --set no.such.setting=1" "TERM --overlay tests/content/broken/yaml" \
+    "HUP --overlay tests/content/broken/yaml" "INT --overlay tests/content/broken/yaml"; do
+    read -r signal arguments <<<"$refusal"
+    # shellcheck disable=SC2086 # the arguments are words
+    ZANDORO_MESSAGE_BOX='' "$zandoro" $arguments --data-dir "$scratch/spoilt" 2>"$log" &
+    game=$!
+    eventually box_is_up
+    kill -"$signal" "$game"
+    status=0
+    timeout 5 tail --pid="$game" -f /dev/null || fail "the message box outlived SIG$signal by 5 s"
+    wait "$game" || status=$?
+    game=''
+    ((status == 1)) || fail "the message box's game ended with status $status on SIG$signal"
+    box_is_gone() { ! box_is_up; }
+    eventually box_is_gone
+done
 
 # So is every other refusal: a setting, and a data folder that cannot be made.
 refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"

@@ -3,6 +3,9 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace Engine::QuitSignals {
 namespace {
@@ -14,6 +17,10 @@ static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only
 
 void NoteQuit(int /*signal*/) {
     came = true;
+}
+
+void EndNow(int /*signal*/) {
+    _exit(EXIT_FAILURE);
 }
 
 /// A handler rather than ignoring it, since an ignored signal stays ignored in the programs that the game starts.
@@ -34,6 +41,12 @@ void Catch() {
         Install(signal, NoteQuit);
     }
     Install(SIGPIPE, PassOver);
+}
+
+void EndAtOnce() {
+    for (const int signal : quitting) {
+        Install(signal, EndNow);
+    }
 }
 
 bool Came() {

@@ -7,7 +7,10 @@ namespace Engine::QuitSignals {
 
 /// From now on, on whichever thread they arrive.
 void Catch();
-/// Whether one has come since.
+/// From now on each of them ends the process at once, with a failure: for a game that has nothing left to save, as one
+/// that shows why it refuses to start, which must not outlive a logout.
+void EndAtOnce();
+/// Whether one has come since Catch.
 bool Came();
 
 } // namespace Engine::QuitSignals
