@@ -85,6 +85,19 @@ for refusal in "TERM --set no.such.setting=1" "TERM --overlay tests/content/brok
     eventually box_is_gone
 done
 
+# A refusal made before the window, whose standard error is a pipe that nobody reads any more, still shows its box.
+mkfifo "$scratch/unread"
+exec {unread}<>"$scratch/unread" {writer}>"$scratch/unread" {unread}<&-
+ZANDORO_MESSAGE_BOX='' "$zandoro" --set no.such.setting=1 2>&$writer &
+game=$!
+exec {writer}>&-
+eventually box_is_up
+xdotool key --window "$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Zandoro": ().*/\1/p')" Return 2>/dev/null
+status=0
+wait "$game" || status=$?
+game=''
+((status == 1)) || fail "with standard error a pipe that nobody reads, the refusal ended with status $status"
+
 # So is every other refusal: a setting, and a data folder that cannot be made.
 refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"
 touch "$scratch/file"
@@ -246,6 +259,24 @@ wait "$game" || status=$?
 game=''
 ((status == 0)) || fail "with the log's reader gone, the game ended with status $status on SIGHUP"
 saved Session:TimeOfExit || fail "with the log's reader gone, the game quit without its save"
+unset data
+
+# A limit on the size of the files that the game writes, here below what a new game saves, fails its saves, which it
+# retries, rather than ending it.
+data=$scratch/limited
+# shellcheck disable=SC2094 # the log is written by the reader alone, outside the limit
+(
+    ulimit -f 4
+    TZ=EST5 ALSOFT_DRIVERS=none exec "$zandoro" --log --data-dir "$data"
+) 2> >(cat >"$log") &
+game=$!
+eventually logged 'The first frame is on screen'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+eventually logged 'The preferences were not saved'
+sleep 3
+kill -0 "$game" 2>/dev/null || fail 'the limit on the size of a file ended the game'
+stop
 unset data
 
 TZ=EST5 ALSOFT_DRIVERS=none start

@@ -23,9 +23,6 @@ void EndNow(int /*signal*/) {
     _exit(EXIT_FAILURE);
 }
 
-/// A handler rather than ignoring it, since an ignored signal stays ignored in the programs that the game starts.
-void PassOver(int /*signal*/) {}
-
 void Install(int signal, void (*handler)(int)) {
     struct sigaction action{};
     action.sa_handler = handler;
@@ -40,7 +37,6 @@ void Catch() {
     for (const int signal : quitting) {
         Install(signal, NoteQuit);
     }
-    Install(SIGPIPE, PassOver);
 }
 
 void EndAtOnce() {

@@ -2,7 +2,8 @@
 
 /// The signals by which a desktop, a terminal or a supervisor asks a program to end: SIGINT, SIGTERM, SIGHUP (the
 /// terminal that started the game was closed), SIGUSR1, SIGUSR2 and SIGALRM. Each ends the game as closing its window
-/// does, through the quit and the save, instead of on the spot. A broken pipe never ends it: the write fails instead.
+/// does, through the quit and the save, instead of on the spot. A broken pipe never ends it either
+/// (`PassOverRefusedWrites`).
 namespace Engine::QuitSignals {
 
 /// From now on, on whichever thread they arrive.
