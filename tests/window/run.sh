@@ -499,4 +499,24 @@ stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 window_is $moved || fail "after full screen the window came back at $X, $Y, $WIDTH x $HEIGHT instead of $moved"
 stop
+
+# A screen with no room for the smallest window is filled from the start, at its own size exactly, and the window that
+# the player can leave it for stands whole in the work area, frame and all.
+for framing in none openbox; do
+    restart_display 800x600
+    [[ $framing == none ]] || start_window_manager
+    data=$scratch/small-$framing start
+    eventually window_is 0 0 800 600
+    logged 'the game fills the screen' || fail 'the game did not say why it filled a small screen'
+    xdotool key --window "$window" F11
+    is_small_window() {
+        measure_window
+        ((WIDTH == 656 && HEIGHT == 369 && X >= 0 && Y >= 0 && X + WIDTH <= 800 && Y + HEIGHT <= 600))
+    }
+    eventually is_small_window
+    [[ $framing == none ]] || frame_is_in_work_area || fail 'on a small screen the window does not stand in the work area'
+    xdotool key --window "$window" F11
+    eventually window_is 0 0 800 600
+    stop
+done
 echo 'The window works.'
