@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string_view>
 
 namespace Engine {
@@ -20,6 +22,15 @@ public:
     /// Returns when the file, or the folder's list of names, is on the disk.
     virtual void Sync(const std::filesystem::path& path);
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Whatever lies under the name, a folder with all it holds; nothing when nothing does.
+    virtual void Remove(const std::filesystem::path& path);
+
+private:
+    /// Whether the name has been told in the log to be stuck, so that it is told once.
+    bool ToldStuck(const std::filesystem::path& aside);
+
+    std::mutex telling;
+    std::set<std::filesystem::path> toldStuck;
 };
 
 /// An open file that closes itself.

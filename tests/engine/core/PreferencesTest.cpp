@@ -34,9 +34,17 @@ public:
         Step();
         Disk::Rename(from, to);
     }
+    /// Fails as a removal does for what is not the game's to remove, which root could remove.
+    void Remove(const fs::path& path) override {
+        if (stuck && exists(symlink_status(path))) {
+            throw std::system_error(std::make_error_code(std::errc::permission_denied));
+        }
+        Disk::Remove(path);
+    }
 
     int failAt = 0;
     bool full = false;
+    bool stuck = false;
     /// When each failure came, on the device's clock.
     std::vector<DateTime> failures;
 
@@ -222,17 +230,29 @@ TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
              fs::permissions(stale, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          }},
         {"a link", [&] { fs::create_symlink(elsewhere, stale); }},
+        // As a folder that is not the game's own holding a file: it stays, twice over, and the file is written beside.
+        {"what cannot be removed",
+         [&] {
+             ASSERT_TRUE(Files::Replace(stale / "file", "half"));
+             disk.stuck = true;
+         }},
     };
     int state = 0;
     for (const auto& [name, leave] : leftovers) {
         SCOPED_TRACE(name);
         leave();
         EXPECT_TRUE(Save(++state));
+        EXPECT_TRUE(Save(++state));
         KillAndStartAgain();
         EXPECT_EQ(WholeState(), state);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(stale)));
+        EXPECT_EQ(fs::exists(fs::symlink_status(stale)), disk.stuck);
     }
     EXPECT_EQ(Files::Read(elsewhere), "someone else's");
+    EXPECT_EQ(Files::Read(stale / "file"), "half");
+    EXPECT_THAT(log, testing::HasSubstr("cannot be removed (Permission denied)"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("preferences.json.new-")) << "left " << entry.path();
+    }
 }
 
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
