@@ -300,12 +300,22 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
     const fs::path previous = folder.Path() / "preferences.previous.json";
     Preferences::SetFloat("half", 0.5F);
     ASSERT_TRUE(Save(1));
-    const std::pair<std::string, std::string> refused[] = {
-        {"ints", "99999999999"}, {"ints", "-2147483649"}, {"ints", "1e40"},      {"ints", "2.5"},   {"ints", "\"7\""},
-        {"floats", "\"1e40\""},  {"floats", "\"NaN\""},   {"floats", "\"inf\""}, {"floats", "0.5"}, {"texts", "7"},
+    // With the reason that the log gives.
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {"ints", "99999999999", "which no int holds"},
+        {"ints", "-2147483649", "which no int holds"},
+        {"ints", "1e40", "which no int holds"},
+        {"ints", "2.5", "which no int holds"},
+        {"ints", "\"7\"", "which no int holds"},
+        {"floats", "\"1e40\"", "which is no finite float"},
+        {"floats", "\"NaN\"", "which is no finite float"},
+        {"floats", "\"inf\"", "which is no finite float"},
+        {"floats", "\"0,5\"", "which is no finite float"},
+        {"floats", "0.5", "a number where a float's text is expected"},
+        {"texts", "7", "\"odd\" is 7"},
     };
     for (const bool withPrevious : {true, false}) {
-        for (const auto& [section, value] : refused) {
+        for (const auto& [section, value, reason] : refused) {
             SCOPED_TRACE(section + " " + value + (withPrevious ? " with" : " without") + " a previous file");
             ASSERT_TRUE(Save(2));
             std::string text = Files::Read(file).value_or("");
@@ -323,7 +333,7 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
             EXPECT_FALSE(Preferences::HasKey("odd"));
             EXPECT_EQ(Preferences::GetInt("odd", -1), -1);
             EXPECT_EQ(Files::Read(aside), text);
-            EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+            EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("\"odd\" is "), testing::HasSubstr(reason)));
             EXPECT_EQ(log.find("\"odd\""), log.rfind("\"odd\"")) << log;
             // What is written from here lacks the refused value, and leaves the previous good file as it was.
             const std::optional<std::string> before = Files::Read(previous);
