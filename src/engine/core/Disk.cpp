@@ -41,7 +41,11 @@ Disk& Disk::Real() {
     return disk;
 }
 
-void Disk::Replace(const fs::path& file, std::string_view bytes, const fs::path& previous) {
+void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path& previous) {
+    // A file that is a link, which a player may have made to keep it elsewhere, is replaced where the link points, and
+    // the link stays.
+    const bool linked = is_symlink(named);
+    const fs::path file = linked ? weakly_canonical(absolute(named)) : named;
     const fs::path folder = absolute(file).parent_path();
     fs::path aside = file.string() + ".new";
     create_directories(folder);
@@ -62,7 +66,7 @@ void Disk::Replace(const fs::path& file, std::string_view bytes, const fs::path&
         Write(aside, bytes);
         Sync(aside);
         if (!previous.empty() && exists(file)) {
-            Rename(file, previous);
+            KeepPrevious(file, linked, previous);
         }
         Rename(aside, file);
     } catch (const std::system_error&) {
@@ -74,6 +78,19 @@ void Disk::Replace(const fs::path& file, std::string_view bytes, const fs::path&
         throw;
     }
     Sync(folder);
+}
+
+void Disk::KeepPrevious(const fs::path& file, bool linked, const fs::path& previous) {
+    if (!linked) {
+        Rename(file, previous);
+        return;
+    }
+    // The file stays where the link points: the previous one is a copy of it, made whole before it takes the name.
+    const fs::path copy = previous.string() + ".new";
+    Remove(copy);
+    copy_file(file, copy);
+    Sync(copy);
+    Rename(copy, previous);
 }
 
 bool Disk::ToldStuck(const fs::path& aside) {

@@ -15,7 +15,8 @@ public:
 
     virtual ~Disk() = default;
 
-    /// Writes beside `file`, syncs and renames. With a `previous`, the replaced file is kept under that name.
+    /// Writes beside `file`, syncs and renames. With a `previous`, the replaced file is kept under that name. A `file`
+    /// that is a link stays one: what it points to is replaced.
     void Replace(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& previous = {});
 
     virtual void Write(const std::filesystem::path& file, std::string_view bytes);
@@ -26,6 +27,7 @@ public:
     virtual void Remove(const std::filesystem::path& path);
 
 private:
+    void KeepPrevious(const std::filesystem::path& file, bool linked, const std::filesystem::path& previous);
     /// Whether the name has been told in the log to be stuck, so that it is told once.
     bool ToldStuck(const std::filesystem::path& aside);
 

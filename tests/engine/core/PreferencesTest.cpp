@@ -255,6 +255,25 @@ TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
     }
 }
 
+TEST_F(PreferencesTest, AFileThatIsALinkIsSavedWhereItPointsAndStaysALink) {
+    const fs::path file = folder.Path() / "preferences.json";
+    const fs::path previous = folder.Path() / "preferences.previous.json";
+    const fs::path target = folder.Path() / "kept" / "mine.json";
+    ASSERT_TRUE(Save(1));
+    fs::create_directory(target.parent_path());
+    fs::rename(file, target);
+    fs::create_symlink("kept/mine.json", file);
+    const std::optional<std::string> first = Files::Read(target);
+    ASSERT_TRUE(Save(2));
+    KillAndStartAgain();
+    EXPECT_EQ(WholeState(), 2);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_NE(Files::Read(target).value_or("").find(Padding(2)), std::string::npos) << "the target was not saved";
+    // The previous good file is a copy of what the link pointed to, and the link's own folder holds it.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(previous)));
+    EXPECT_TRUE(Files::Read(previous) == first) << "the previous file is not what the link pointed to";
+}
+
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
     std::minstd_rand random(1);
     int latest = 0;
