@@ -264,6 +264,7 @@ unset data
 # A limit on the size of the files that the game writes, here below what a new game saves, fails its saves, which it
 # retries, rather than ending it.
 data=$scratch/limited
+: >"$log"
 # shellcheck disable=SC2094 # the log is written by the reader alone, outside the limit
 (
     ulimit -f 4
