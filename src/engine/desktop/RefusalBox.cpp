@@ -48,13 +48,15 @@ std::string Fitted(std::string_view text) {
     return Text::Join(lines, "\n");
 }
 
+/// The game that shows the box.
+pid_t game = 0;
+
 /// The box may be drawn by a process of its own, forked for it: that one must go with the game, or the box would stay
 /// on the screen after a signal has ended the game.
 void EndWithParent() {
-    const pid_t parent = getppid();
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // The game may have ended before the line above.
-    if (getppid() != parent) {
+    if (getppid() != game) {
         _exit(EXIT_FAILURE);
     }
 }
@@ -83,6 +85,7 @@ void Show(std::string_view title, std::string_view text) {
     if (QuitSignals::Came()) {
         return;
     }
+    game = getpid();
     pthread_atfork(nullptr, nullptr, EndWithParent);
     // A desktop without a display, or without a way to show the box, leaves standard error to say it.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), fitted.c_str(), nullptr);
