@@ -55,7 +55,7 @@ restart_display() {
 start_window_manager() {
     openbox --sm-disable >"$scratch/manager" 2>&1 &
     manager=$!
-    manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+    manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' >/dev/null; }
     eventually manages
 }
 

@@ -59,7 +59,9 @@ start_display
 : >"$log"
 ZANDORO_MESSAGE_BOX='' "$zandoro" --set no.such.setting=1 2>"$log" &
 game=$!
-box_is_up() { xwininfo -root -tree | grep -q '"Zandoro": ()'; }
+# Conditions read all of what they are given (grep without -q): under pipefail, a writer cut off early by a grep that
+# has found its line fails the whole condition.
+box_is_up() { xwininfo -root -tree | grep '"Zandoro": ()' >/dev/null; }
 eventually box_is_up
 xdotool key --window "$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Zandoro": ().*/\1/p')" Return 2>/dev/null
 status=0
@@ -192,7 +194,7 @@ reads_last_handed() {
         fail "the save on the disk is not the last one handed over, $last"
 }
 # The game hands over a save after the log had this many lines: it quit through its save.
-saved_after() { tail -n +$(($1 + 1)) "$log" | grep -q '^info: The save went to the preferences: '; }
+saved_after() { tail -n +$(($1 + 1)) "$log" | grep '^info: The save went to the preferences: ' >/dev/null; }
 last=$(handed | tail -1)
 for signal in INT HUP USR1 USR2 ALRM PIPE; do
     TZ=EST5 ALSOFT_DRIVERS=none start
@@ -342,7 +344,7 @@ window_is() {
 data=$scratch/lamps start --overlay tests/content/window
 window_is 112 63 1056 594 || fail "on a screen of 1280 x 720 the window opened at $X, $Y, $WIDTH x $HEIGHT"
 # It shows the game's icon, which the desktop puts in its bars and lists.
-xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) =[[:space:]]*Icon (128 x 128):' ||
+xprop -id "$window" _NET_WM_ICON | grep '^_NET_WM_ICON(CARDINAL) =[[:space:]]*Icon (128 x 128):' >/dev/null ||
     fail 'the window has no icon'
 stop
 for screen in '1366x768 115 64 1136 639' '2560x1440 216 121 2128 1197'; do
@@ -513,7 +515,7 @@ kill -CONT "$checker"
 wait "$game" || fail "the game ended with status $? on a Ctrl+C to its group"
 ! pgrep -g "$game" >/dev/null || fail "a Ctrl+C to the game's group left $(pgrep -g "$game" | xargs) behind"
 game=''
-tail -n +$((lines + 1)) "$log" | grep -q '^info: The preferences reached the disk' ||
+tail -n +$((lines + 1)) "$log" | grep '^info: The preferences reached the disk' >/dev/null ||
     fail 'the game quit on a Ctrl+C to its group without its save'
 ! logged 'without a verdict' || fail 'a Ctrl+C to the group ended the check'
 
