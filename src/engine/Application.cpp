@@ -109,7 +109,8 @@ void Application::FallBehind() {
 void Application::Shutdown() {
     World::Current().TellQuit();
     // A quit while the start still holds the save back for the check of the content waits for its verdict, which is
-    // seconds away at most: what was held is saved once the content has passed, and never once it is refused.
+    // seconds away at most, and gives it up a few seconds later: what was held is saved once the content has passed,
+    // and never once it is refused or its check lost.
     try {
         ContentVerdict::Await();
         Preferences::Release();

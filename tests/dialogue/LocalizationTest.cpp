@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
+#include "engine/text/JapaneseScript.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "flowchart/text/TextAnimator.h"
@@ -157,6 +159,31 @@ TEST_F(Texts, TellWhichOfTheirCharactersAFontLacksEachOnceInOrder) {
     const Ref<Font> latin = Assets::Load<Font>("Fonts/Body");
     EXPECT_EQ(CheckRichTextFont::FindMissingChars("fish さかな, さけ", *latin), "さかなけ");
     EXPECT_EQ(CheckRichTextFont::FindMissingChars("pez", *latin), "");
+}
+
+/// The Japanese characters of a text that the rounded kana face cannot draw itself, each once: they would come from
+/// a stand-in face, and the line would read as two fonts.
+std::string DrawnByAnotherFace(std::string_view text) {
+    const Typeface face;
+    const RichText kana = RichText::Parse("あ", 20);
+    const std::uint32_t kanaFont = Typesetter::Current().Shape(kana.letters, face).glyphs.at(0).id.font;
+    const RichText parsed = RichText::Parse(text, 20);
+    std::u32string strangers;
+    for (const ShapedText::Glyph& glyph : Typesetter::Current().Shape(parsed.letters, face).glyphs) {
+        const char32_t code = parsed.letters[glyph.letter].code;
+        if (JapaneseScript::IsJapanese(code) && (glyph.id.font != kanaFont || glyph.id.index == 0) &&
+            strangers.find(code) == std::u32string::npos) {
+            strangers += code;
+        }
+    }
+    return Utf8::Encode(strangers);
+}
+
+TEST_F(Texts, InJapaneseAreAllDrawnByTheKanaFace) {
+    Typesetter::Install(MakePangoTypesetter());
+    EXPECT_EQ(DrawnByAnotherFace("港の店、丂。"), "丂") << "a kanji that the face lacks is found";
+    Localization::Instance()->SelectLanguage("ja");
+    EXPECT_EQ(DrawnByAnotherFace(Localization::GetAllText()), "");
 }
 
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {

@@ -11,7 +11,7 @@ TEST(TheLocalStore, NamesItsProductsInTheDeviceLanguage) {
         const char* title;
     } cases[] = {
         {"en-US", "Treasure of Coins"}, {"es-MX", "Tesoro de monedas"}, {"es", "Tesoro de monedas"},
-        {"ja_JP", "コインのたから箱"},  {"fr-FR", "Treasure of Coins"}, {"", "Treasure of Coins"},
+        {"ja_JP", "コインの宝箱"},      {"fr-FR", "Treasure of Coins"}, {"", "Treasure of Coins"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(LocalStore::TitleOf("com.zandoro.pack3", each.locale), each.title) << each.locale;

@@ -104,6 +104,38 @@ TEST_F(HubTest, RestartingABoughtWaveKeepsTheSessionsCounts) {
     EXPECT_FALSE(Hud().AdButton()->ComesFromAd());
 }
 
+TEST_F(HubTest, ADeadlineFurtherOffThanAnyWaitIsDueNow) {
+    OpenRestaurant();
+    SessionManager& session = *Game::SessionManager();
+    const DateTime now = NTimeManager::CurrentTime();
+    const TimeSpan longest = session.LongestWait();
+    ASSERT_GT(longest, TimeSpan());
+    // As a spoilt save holds it, a clock set back finds it, and as the game itself sets it.
+    const struct {
+        DateTime saved;
+        bool due;
+    } cases[] = {
+        {*DateTime::Parse("9999-12-31 23:59:59.9999999"), true},
+        {now + longest + TimeSpan::FromSeconds(1), true},
+        {now + longest, false},
+        {now + longest - TimeSpan::FromSeconds(1), false},
+        {now - TimeSpan::FromMinutes(1), true},
+    };
+    for (const auto& [saved, due] : cases) {
+        session.SetWaveResetTime(saved);
+        EXPECT_EQ(session.RefillCooldownHasPassed(), due) << saved.ToString();
+        const bool far = saved > now + longest;
+        EXPECT_EQ(session.WaveResetTime(), far ? now : saved) << saved.ToString();
+        EXPECT_EQ(Logged("saved as due at " + saved.ToString()), far) << saved.ToString();
+    }
+
+    // The wave that such a deadline held off comes at once.
+    session.SetWaveResetTime(DateTime::Max());
+    session.SetSessionWavesBehaviour();
+    Wait(1.1);
+    EXPECT_TRUE(Customers().IsWave());
+}
+
 TEST_F(HubTest, TheHandPointsAtAnIdleBarUntilItIsTapped) {
     OpenRestaurant();
     Hud().Promote()->Reminder()->canShow = true;

@@ -407,6 +407,59 @@ data=$scratch/held TZ=EST5 ALSOFT_DRIVERS=none start
 eventually window_is 0 0 1920 1080
 stop
 
+# But a check that has stopped, or hangs, holds the game's end only a few seconds: quit by SIGTERM while the splash
+# waits for it, the game ends well, on the save that it started with.
+mkdir "$scratch/stopped"
+cp "$scratch/held/preferences.json" "$scratch/stopped/"
+launch stopped
+kill -STOP "$checker"
+eventually is_shown
+kill -TERM "$game"
+timeout 30 tail --pid="$game" -f /dev/null || {
+    kill -KILL "$game" "$checker"
+    fail 'the game outlived SIGTERM by 30 s while its check was stopped'
+}
+wait "$game" || fail "the game ended with status $? on SIGTERM while its check was stopped"
+game=''
+cmp -s "$scratch/held/preferences.json" "$scratch/stopped/preferences.json" ||
+    fail 'the game that quit while its check was stopped changed the save'
+logged 'had not ended 10 s after the game was asked to quit, so what the game changed' ||
+    fail 'the check given up at the quit was not told'
+! kill -0 "$checker" 2>/dev/null || fail 'the stopped check outlived its game'
+# And one that is still not over long after it began is lost, as one that dies is: the game checks its content itself,
+# and plays.
+export ZANDORO_CHECK_SECONDS=2
+launch overdue
+kill -STOP "$checker"
+eventually started_again
+unset ZANDORO_CHECK_SECONDS
+logged 'took longer than 2 s; the game checks its content itself' || fail 'the overdue check was not told'
+! kill -0 "$checker" 2>/dev/null || fail 'the overdue check was left behind'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+stop
+
+# A Ctrl+C in the terminal reaches the whole group, the check too, which hears none of it: the game quits through its
+# save once the check's verdict is in, and leaves no process behind. Held up, the check surely hears the signal first;
+# and the game is started as from a terminal, not as a script starts a program in the background, which ignores SIGINT.
+: >"$log"
+XDG_CACHE_HOME=$scratch/grouped TZ=EST5 ALSOFT_DRIVERS=none setsid env --default-signal=INT "$zandoro" --log \
+    --data-dir "$scratch/grouped" 2>"$log" &
+game=$!
+eventually has_checker
+kill -STOP "$checker"
+eventually logged 'The first frame is on screen'
+lines=$(wc -l <"$log")
+kill -INT -- -"$game"
+sleep 0.5
+kill -CONT "$checker"
+wait "$game" || fail "the game ended with status $? on a Ctrl+C to its group"
+! pgrep -g "$game" >/dev/null || fail "a Ctrl+C to the game's group left $(pgrep -g "$game" | xargs) behind"
+game=''
+tail -n +$((lines + 1)) "$log" | grep -q '^info: The preferences reached the disk' ||
+    fail 'the game quit on a Ctrl+C to its group without its save'
+! logged 'without a verdict' || fail 'a Ctrl+C to the group ended the check'
+
 # Under a window manager, which frames the window: on a laptop's screen the first window stands whole in the work
 # area, title bar and all. It opens again where it was moved, each time, though what the display tells of its place
 # is not where its frame goes; and full screen is toggled and remembered there too, the window coming back to the same

@@ -6,8 +6,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/desktop/QuitSignals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,10 +18,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -28,7 +33,35 @@ namespace {
 /// The exit status of a check that refuses the content; anything else than this and 0 is a check that broke down.
 constexpr int refused = 1;
 
+using SteadyClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 ContentVerdict* current = nullptr;
+
+/// A check takes well under a second in a release build and some seconds under the sanitizers; one that goes on for a
+/// minute has stopped, or is stuck.
+constexpr std::chrono::seconds usualLongestCheck{60};
+/// How much longer a game that is asked to quit waits for the verdict: what the player did while the splash was up is
+/// saved once it is in, but whoever asked may not wait long.
+constexpr milliseconds quitWait{10'000};
+/// How often a wait for the verdict looks whether it should go on.
+constexpr milliseconds waitSlice{100};
+
+/// The signals that ask the game to end, of which the check is to hear none: a terminal sends them to the whole group.
+constexpr std::array quitting{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
+
+sigset_t QuitSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : quitting) {
+        sigaddset(&set, signal);
+    }
+    return set;
+}
+
+bool Quitting() {
+    return Application::IsQuitRequested() || QuitSignals::Came();
+}
 
 /// The file's size, times of change and file number, after links.
 std::string Describe(const std::filesystem::path& file) {
@@ -60,19 +93,6 @@ void WriteAll(int descriptor, std::string_view bytes) {
     }
 }
 
-std::string ReadAll(int descriptor) {
-    std::string bytes;
-    std::array<char, BUFSIZ> buffer{};
-    for (;;) {
-        const ssize_t count = read(descriptor, buffer.data(), buffer.size());
-        if (count > 0) {
-            bytes.append(buffer.data(), static_cast<std::size_t>(count));
-        } else if (count == 0 || errno != EINTR) {
-            return bytes;
-        }
-    }
-}
-
 /// Loads all of the content into a run of its own and applies every rule; the log of that run is not the game's.
 Problems RunCheck(const std::vector<std::filesystem::path>& folders, void (*registerTypes)()) {
     const Log::Sink gameLog = Log::SetSink([](Log::Level, std::string_view) {});
@@ -91,9 +111,20 @@ Problems RunCheck(const std::vector<std::filesystem::path>& folders, void (*regi
 }
 
 [[noreturn]] void CheckInChild(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(), int start,
-                               int report, int progress) {
-    // The check must not outlive the game that waits for it.
+                               int report, int progress, pid_t parent, const sigset_t& unblocked) {
+    // The game decides when its check ends: a Ctrl+C in the terminal reaches the whole group, and would otherwise
+    // take the check from a game that quits through its save. The signals were held back since before the fork, and
+    // what came meanwhile is dropped as they are let through.
+    for (const int signal : quitting) {
+        std::signal(signal, SIG_IGN);
+    }
+    sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+    // The check must not outlive the game that waits for it, even a game that went before this was said.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        // No one is left to hear the verdict.
+        _exit(0);
+    }
     Log::SetSink([](Log::Level, std::string_view) {});
     std::array<char, 1> nothing{};
     while (read(start, nothing.data(), nothing.size()) < 0 && errno == EINTR) {
@@ -147,13 +178,18 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
         closeAll();
     } else {
         std::fflush(nullptr);
+        const sigset_t quitSet = QuitSet();
+        sigset_t unblocked;
+        sigprocmask(SIG_BLOCK, &quitSet, &unblocked);
+        const pid_t parent = getpid();
         child = fork();
         if (child == 0) {
             close(starts[1]);
             close(reports[0]);
             close(progresses[0]);
-            CheckInChild(folders, registerTypes, starts[0], reports[1], progresses[1]);
+            CheckInChild(folders, registerTypes, starts[0], reports[1], progresses[1], parent, unblocked);
         }
+        sigprocmask(SIG_SETMASK, &unblocked, nullptr);
         if (child < 0) {
             cannotBegin(errno);
             child = 0;
@@ -200,6 +236,7 @@ ContentVerdict::~ContentVerdict() {
 void ContentVerdict::Begin() {
     if (current && current->start >= 0) {
         close(std::exchange(current->start, -1));
+        current->begun = SteadyClock::now();
     }
 }
 
@@ -238,6 +275,11 @@ bool ContentVerdict::Ready() {
     // Asked for it, the check must be under way.
     Begin();
     current->Listen();
+    if (!current->worked && SteadyClock::now() - current->begun >= LongestCheck()) {
+        // Given up for lost, which Await then tells.
+        current->Decide();
+        return true;
+    }
     return current->worked;
 }
 
@@ -267,6 +309,17 @@ void ContentVerdict::Listen() {
     }
 }
 
+std::chrono::milliseconds ContentVerdict::LongestCheck() {
+    const char* given = std::getenv("ZANDORO_CHECK_SECONDS");
+    const std::string_view text = given ? given : "";
+    int seconds = 0;
+    if (const auto [end, error] = std::from_chars(text.begin(), text.end(), seconds);
+        text.empty() || error != std::errc() || end != text.end() || seconds <= 0) {
+        return usualLongestCheck;
+    }
+    return std::chrono::seconds(seconds);
+}
+
 std::string ContentVerdict::Fingerprint(std::vector<std::filesystem::path> folders) {
     folders.push_back(BuildPaths::Sounds());
     std::string described = Describe("/proc/self/exe");
@@ -288,11 +341,13 @@ const Problems& ContentVerdict::Decide() {
     if (std::exchange(decided, true)) {
         return problems;
     }
-    const std::string lines = ReadAll(report);
+    const std::string lines = Hear();
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == refused && !lines.empty()) {
+    if (!lost.empty()) {
+        // Given up, and ended.
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == refused && !lines.empty()) {
         for (const std::string& line : Text::Split(lines, '\n')) {
             problems.Add({}, line);
         }
@@ -305,6 +360,43 @@ const Problems& ContentVerdict::Decide() {
                            WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
     }
     return problems;
+}
+
+std::string ContentVerdict::Hear() {
+    std::string lines;
+    std::array<char, BUFSIZ> buffer{};
+    std::optional<SteadyClock::time_point> quitSeen;
+    for (;;) {
+        const auto now = SteadyClock::now();
+        auto giveUp = begun + LongestCheck();
+        std::string why = fmt::format("The check of the content took longer than {} s",
+                                      std::chrono::duration_cast<std::chrono::seconds>(LongestCheck()).count());
+        if (Quitting()) {
+            quitSeen = quitSeen.value_or(now);
+            if (*quitSeen + quitWait < giveUp) {
+                giveUp = *quitSeen + quitWait;
+                why = fmt::format("The check of the content had not ended {} s after the game was asked to quit",
+                                  std::chrono::duration_cast<std::chrono::seconds>(quitWait).count());
+            }
+        }
+        if (now >= giveUp) {
+            lost = why;
+            kill(child, SIGKILL);
+            return lines;
+        }
+        pollfd listening{.fd = report, .events = POLLIN, .revents = 0};
+        const auto wait = std::min(std::chrono::ceil<milliseconds>(giveUp - now), waitSlice);
+        if (poll(&listening, 1, static_cast<int>(wait.count())) <= 0) {
+            // Nothing yet, or a signal came: either way, look again whether to go on.
+            continue;
+        }
+        const ssize_t count = read(report, buffer.data(), buffer.size());
+        if (count > 0) {
+            lines.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return lines;
+        }
+    }
 }
 
 void ContentVerdict::RememberPass() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Problems.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,9 +15,12 @@ namespace Engine {
 /// the check refuses. A start loads only what its first screens need, and passes over most wrong names in silence, so
 /// the check runs in full beside it, in a child process that the start does not wait for: from the first frame on,
 /// so that it takes nothing from what the first frame needs. Nothing of the save is written until the verdict is in.
-/// A check that could not run, as when the child cannot be made or dies without a word, refuses nothing: it is made
-/// again in the game's own process, with no run of the game beside it. A content that passed is remembered in the
-/// user's cache, with the program that passed it, and is not checked again until a file of either changes.
+/// A check that could not run, as when the child cannot be made, dies without a word or takes longer than any check
+/// should (`LongestCheck`), refuses nothing: it is made again in the game's own process, with no run of the game beside
+/// it. Once the game is asked to quit, it waits for the verdict a few seconds more at most. The child is deaf to the
+/// signals that ask the game to end, which a terminal sends to the whole group, and ends with the game or when told. A
+/// content that passed is remembered in the user's cache, with the program that passed it, and is not checked again
+/// until a file of either changes.
 class ContentVerdict {
 public:
     /// The child ended without a verdict; what the game has run since rests on content that nothing has passed.
@@ -49,12 +53,17 @@ public:
 
     /// What a pass of the content in these folders is remembered by: every file that it is made of, links followed.
     static std::string Fingerprint(std::vector<std::filesystem::path> folders);
+    /// How long after it began a check is given up for lost: a generous minute, or the whole seconds in
+    /// ZANDORO_CHECK_SECONDS.
+    static std::chrono::milliseconds LongestCheck();
 
 private:
     const Problems& Decide();
     void RememberPass() const;
     /// Takes in what the check has said of its progress so far.
     void Listen();
+    /// Reads the child's report until it ends, or until the check is given up for lost, which ends the child.
+    std::string Hear();
 
     std::vector<std::filesystem::path> folders;
     void (*registerTypes)();
@@ -67,6 +76,8 @@ private:
     /// One byte for each percent of the check done, and closed when its work is over.
     int progress = -1;
     int percentsDone = 0;
+    /// When the check was let begin.
+    std::chrono::steady_clock::time_point begun;
     bool worked = false;
     bool decided = false;
     /// Why the child gave no verdict, while it is to be made again.

@@ -29,15 +29,15 @@ struct Offer {
 };
 
 constexpr std::array offers{
-    Offer{"pack1", {"Handful of Coins", "Puñado de monedas", "コインひとにぎり"}, 0.99},
-    Offer{"pack2", {"Purse of Coins", "Bolsa de monedas", "コインのさいふ"}, 4.99},
-    Offer{"pack3", {"Treasure of Coins", "Tesoro de monedas", "コインのたから箱"}, 9.99},
-    Offer{"pack4", {"Bundle of Cash", "Fajo de billetes", "お札ひとたば"}, 2.99},
-    Offer{"pack5", {"Stack of Cash", "Montón de billetes", "お札のやま"}, 19.99},
+    Offer{"pack1", {"Handful of Coins", "Puñado de monedas", "コインひと握り"}, 0.99},
+    Offer{"pack2", {"Purse of Coins", "Bolsa de monedas", "コインのお財布"}, 4.99},
+    Offer{"pack3", {"Treasure of Coins", "Tesoro de monedas", "コインの宝箱"}, 9.99},
+    Offer{"pack4", {"Bundle of Cash", "Fajo de billetes", "お札ひと束"}, 2.99},
+    Offer{"pack5", {"Stack of Cash", "Montón de billetes", "お札の山"}, 19.99},
     Offer{"pack6", {"Vault of Cash", "Cámara de billetes", "お札の金庫"}, 49.99},
-    Offer{"specialdeal1", {"Harbour Deal", "Oferta del puerto", "港のおとく"}, 3.99},
-    Offer{"specialdeal2", {"Market Deal", "Oferta del mercado", "市場のおとく"}, 7.99},
-    Offer{"specialdeal3", {"Captain's Deal", "Oferta del capitán", "船長のおとく"}, 14.99},
+    Offer{"specialdeal1", {"Harbour Deal", "Oferta del puerto", "港のお得"}, 3.99},
+    Offer{"specialdeal2", {"Market Deal", "Oferta del mercado", "市場のお得"}, 7.99},
+    Offer{"specialdeal3", {"Captain's Deal", "Oferta del capitán", "船長のお得"}, 14.99},
 };
 
 std::string_view TitleIn(const Titles& titles, std::string_view locale) {

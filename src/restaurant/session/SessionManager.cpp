@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Checks.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "framework/NTimeManager.h"
@@ -69,8 +70,24 @@ int SessionManager::CheckMinutesSinceExit() const {
     return MinutesSince(TimeOfExit());
 }
 
-bool SessionManager::RefillCooldownHasPassed() const {
+bool SessionManager::RefillCooldownHasPassed() {
+    DropFarDeadline();
     return WaveResetTime() <= NTimeManager::CurrentTime();
+}
+
+TimeSpan SessionManager::LongestWait() const {
+    // The content's own figure, not the save's, which may be as spoilt as the deadline.
+    const auto* declared = minutesForWave.Body();
+    return TimeSpan::FromMinutes(declared ? declared->GetDefaultValue<int>() : MinutesForWave());
+}
+
+void SessionManager::DropFarDeadline() {
+    const DateTime now = NTimeManager::CurrentTime();
+    if (const DateTime deadline = WaveResetTime(); deadline > now + LongestWait()) {
+        Log::Warning("The next wave was saved as due at {}, further off than a wave is ever set; it is due now",
+                     deadline.ToString());
+        SetWaveResetTime(now);
+    }
 }
 
 void SessionManager::SetRestaurantRefillTime() {

@@ -11,7 +11,9 @@ class Label;
 namespace Zandoro {
 
 /// Decides when a wave of customers comes. Once the promote bar has called all it may, a deadline is set and counted
-/// down; when it passes, the next wave starts a new session. A wave that was left unfinished is started again.
+/// down; when it passes, the next wave starts a new session. A wave that was left unfinished is started again. A saved
+/// deadline further off than the content's wait for a wave cannot have been set by the game (the clock was set back,
+/// or the save was edited or spoilt), and is taken as due, so that waves never stop coming.
 class SessionManager final : public Engine::Component {
 public:
     static void Describe(Engine::Type<SessionManager>& type);
@@ -27,7 +29,10 @@ public:
     int CheckMinutesSinceStart() const;
     int CheckMinutesSinceExit() const;
 
-    bool RefillCooldownHasPassed() const;
+    /// Whether the deadline has passed; one further off than `LongestWait` is made due now, with a warning.
+    bool RefillCooldownHasPassed();
+    /// The wait for a wave that the content declares: the most that a deadline the game set can be ahead.
+    Engine::TimeSpan LongestWait() const;
     /// Puts the deadline `MinutesForWave` ahead.
     void SetRestaurantRefillTime();
     const Engine::Ref<Engine::Object>& PromoteTimer() const { return promoteTimer; }
@@ -47,6 +52,7 @@ private:
     void OnQuit() override { NoteExit(); }
 
     void NoteExit();
+    void DropFarDeadline();
     void ScheduleWave();
     void StopCountdown();
     Engine::Routine SetSessionTimer();
