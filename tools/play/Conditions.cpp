@@ -104,11 +104,14 @@ Condition ReadCondition(Words& words, const Session& session) {
     if (word == "shown") {
         return Shown(Target(words.Next("a target")));
     }
-    if (word == "apart" || word == "over" || word == "within" || word == "nearer") {
+    if (word == "apart" || word == "over" || word == "within" || word == "nearer" || word == "centred") {
         const Target one(words.Next("a target"));
         const Target other(words.Next("a second target"));
         if (word == "within") {
             return Within(one, other);
+        }
+        if (word == "centred") {
+            return Centred(one, other);
         }
         if (word == "nearer") {
             return Nearer(one, other);

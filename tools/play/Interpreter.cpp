@@ -92,6 +92,7 @@ void Interpreter::RunLine(std::string_view line) {
     static const std::map<std::string_view, Command> actions{
         {"wait", &Interpreter::Wait},
         {"until", &Interpreter::Until},
+        {"during", &Interpreter::During},
         {"expect", &Interpreter::Expect},
         {"tap", &Interpreter::Tap},
         {"tap-at", &Interpreter::TapAt},
@@ -206,6 +207,24 @@ void Interpreter::Wait(Words& words) {
 
 void Interpreter::Until(Words& words) {
     Await(words.Number("seconds"), words);
+}
+
+void Interpreter::During(Words& words) {
+    const double seconds = words.Number("seconds");
+    const std::string written(words.Remaining());
+    const Condition condition = ReadCondition(words, *session);
+    words.ExpectEnd();
+    const auto frames = std::llround(seconds * Session::framesPerSecond);
+    for (long long frame = 0;; ++frame) {
+        if (const Finding finding = condition(); !finding.holds) {
+            throw ScriptError(fmt::format("expected {} throughout, but after {:.2f} s found {}", written,
+                                          static_cast<double>(frame) / Session::framesPerSecond, finding.found));
+        }
+        if (frame == frames) {
+            return;
+        }
+        session->Frame();
+    }
 }
 
 void Interpreter::Expect(Words& words) {

@@ -42,6 +42,8 @@ private:
     void Service(Words& words);
     void Wait(Words& words);
     void Until(Words& words);
+    /// The condition holds now and at every frame of so many seconds.
+    void During(Words& words);
     void Expect(Words& words);
     void Tap(Words& words);
     void TapAt(Words& words);

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Play {
 
 using namespace Engine;
@@ -104,6 +107,33 @@ Condition Within(const Target& inner, const Target& outer) {
             }
         }
         return {true, "all within"};
+    };
+}
+
+Condition Centred(const Target& inner, const Target& outer) {
+    return [=]() -> Finding {
+        const std::vector<Drawn> holders = DrawnMatches(outer);
+        if (holders.empty()) {
+            return {false, "nothing of " + outer.Text() + " drawn"};
+        }
+        const Drawn holder{holders.front().object,
+                           Probe::DrawnArea(*holders.front().object, true).value_or(holders.front().area)};
+        const std::vector<Drawn> drawn = DrawnOrFail(inner);
+        if (drawn.empty()) {
+            return {false, "nothing of " + inner.Text() + " drawn"};
+        }
+        float left = drawn.front().area.min.x;
+        float right = drawn.front().area.max.x;
+        for (const Drawn& each : drawn) {
+            left = std::min(left, each.area.min.x);
+            right = std::max(right, each.area.max.x);
+        }
+        const float off = (left + right) / 2 - holder.area.Center().x;
+        if (std::abs(off) > 1) {
+            return {false, fmt::format("them from {:.0f} to {:.0f}, {:.0f} px off the middle of {}", left, right, off,
+                                       Describe(holder))};
+        }
+        return {true, "them in the middle"};
     };
 }
 

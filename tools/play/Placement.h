@@ -23,6 +23,11 @@ Condition Nearer(const Target& one, const Target& other);
 /// speech bubble's tail under its speaker.
 Condition Within(const Target& inner, const Target& outer);
 
+/// The shown matches of `inner`, taken together, stand in the middle, from side to side, of what the first shown match
+/// of `outer` draws itself (or, when it draws nothing itself, of all that it draws), to a pixel: a short row of cards
+/// in its grid, a title over its panel.
+Condition Centred(const Target& inner, const Target& outer);
+
 /// Every shown match of the target lies wholly on the screen.
 Condition Inside(const Target& target);
 

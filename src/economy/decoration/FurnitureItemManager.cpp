@@ -46,6 +46,7 @@ void FurnitureItemManager::Describe(Type<FurnitureItemManager>& type) {
         .Field("coin", &Row::coin)
         .Field("patternGO", &Row::patternGO)
         .Field("lockGO", &Row::lockGO)
+        .Field("giftGO", &Row::giftGO)
         .Field("textMP", &Row::textMP)
         .Field("nameText", &Row::nameText)
         .Field("pointsText", &Row::pointsText)
@@ -114,6 +115,7 @@ void FurnitureItemManager::ClearData() {
     enablePurchase = false;
     ShowName();
     ShowPoints(false);
+    ShowGift(false);
 }
 
 void FurnitureItemManager::StartItemManager() {
@@ -132,7 +134,10 @@ void FurnitureItemManager::StartItemManager() {
     ShowName();
     isAvailable = product->GetInventoryItem()->IsUnlocked();
     if (!isAvailable) {
+        // Once won it is for sale like any other, so the player sees now what it will be worth.
         patternGO->SetActive(true);
+        ShowPoints(true);
+        ShowGift(true);
         return;
     }
     itemEnabled = true;
@@ -174,13 +179,19 @@ void FurnitureItemManager::ShowName() const {
     }
 }
 
-void FurnitureItemManager::ShowPoints(bool forSale) const {
+void FurnitureItemManager::ShowPoints(bool earns) const {
     if (!pointsText) {
         return;
     }
-    const bool earns = forSale && product && !ZDGameManager::Rating()->HasTopRating();
-    pointsText->Owner().Parent()->SetActive(earns);
-    pointsText->SetText(earns ? fmt::format("+{}", RatingManager::GetPointsToAdd(Cost())) : std::string());
+    const bool shown = earns && product && !ZDGameManager::Rating()->HasTopRating();
+    pointsText->Owner().Parent()->SetActive(shown);
+    pointsText->SetText(shown ? fmt::format("+{}", RatingManager::GetPointsToAdd(Cost())) : std::string());
+}
+
+void FurnitureItemManager::ShowGift(bool locked) const {
+    if (giftGO) {
+        giftGO->SetActive(locked);
+    }
 }
 
 void FurnitureItemManager::OnClickItem() {

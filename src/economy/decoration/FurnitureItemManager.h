@@ -23,7 +23,8 @@ class RestaurantDecorationController;
 enum class EdgeColor { None, normal, selected };
 
 /// One option in the furniture chooser: locked, for sale, owned, or the one the slot shows. The first tap on an option
-/// for sale arms it, the second buys it. Each names its look, and one for sale says the star points it earns.
+/// for sale arms it, the second buys it. Each names its look, and one for sale says the star points it earns; so does a
+/// locked one, which also says that it is won as a gift, since only a reward unlocks it.
 class FurnitureItemManager final : public Engine::Component {
 public:
     static void Describe(Engine::Type<FurnitureItemManager>& type);
@@ -65,7 +66,8 @@ private:
     void ShowAsBought() const;
     void ShowName() const;
     /// The points towards the next star that buying it earns; hidden once it is bought, or with every star won.
-    void ShowPoints(bool forSale) const;
+    void ShowPoints(bool earns) const;
+    void ShowGift(bool locked) const;
 
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Object> selected;
@@ -74,6 +76,8 @@ private:
     Engine::Ref<Engine::Object> coin;
     Engine::Ref<Engine::Object> patternGO;
     Engine::Ref<Engine::Object> lockGO;
+    /// Under a locked look's padlock: how it is won.
+    Engine::Ref<Engine::Object> giftGO;
     Engine::Ref<Engine::Label> textMP;
     Engine::Ref<Engine::Label> nameText;
     Engine::Ref<Engine::Label> pointsText;

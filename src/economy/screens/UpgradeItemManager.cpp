@@ -26,6 +26,9 @@ namespace {
 /// The restaurant's stars, which no level may pass.
 const Guid restaurantRating("98a10638-0a45-4b72-ac86-59d67b45c5d2");
 
+/// Long enough to read the refusal, short enough that the values soon come back.
+constexpr float refusalSeconds = 2.5F;
+
 } // namespace
 
 void UpgradeItemManager::Describe(Type<UpgradeItemManager>& type) {
@@ -40,11 +43,13 @@ void UpgradeItemManager::Describe(Type<UpgradeItemManager>& type) {
         .Field("greenButton", &Row::greenButton)
         .Field("upgrade", &Row::upgrade)
         .Field("maxedOut", &Row::maxedOut)
+        .Field("refusalText", &Row::refusalText)
         .Field("stars", &Row::stars)
         .State("rating", &Row::rating)
         .State("level", &Row::level)
         .State("cost", &Row::cost)
-        .Method("OnClickPurchaseProduct", &Row::OnClickPurchaseProduct);
+        .Method("OnClickPurchaseProduct", &Row::OnClickPurchaseProduct)
+        .Method("OnClickLocked", &Row::OnClickLocked);
 }
 
 void UpgradeItemManager::InitManager(const ProductData& option, const Ref<NStoreObject>& itemStore,
@@ -82,6 +87,10 @@ void UpgradeItemManager::ShowAffordable() const {
 
 void UpgradeItemManager::ClearData() {
     cost = 0;
+    StopAllRoutines();
+    if (refusalText) {
+        refusalText->Owner().SetActive(false);
+    }
     ClearValues();
     for (const Ref<Object>& star : stars) {
         star->SetActive(false);
@@ -187,6 +196,38 @@ void UpgradeItemManager::OnClickPurchaseProduct() {
     ReportUpgrade();
     ClearData();
     SetData();
+}
+
+void UpgradeItemManager::OnClickLocked() {
+    if (!starLock->IsActive() || level < rating) {
+        return;
+    }
+    ToolAudioManager::PlayEffect("SFX_PromoteBad");
+    // The stars that the restaurant must have, as the lock's row of stars shows them.
+    const int needed = level + 1;
+    if (refusalText) {
+        refusalText->SetText(needed == 1 ? Localization::Get("Upgrade_NeedsOneStar")
+                                         : Localization::GetFormat("Upgrade_NeedsStars", needed));
+    }
+    ShowRefusal(true);
+    StopAllRoutines();
+    StartRoutine(HideRefusal(refusalSeconds));
+}
+
+void UpgradeItemManager::ShowRefusal(bool shown) const {
+    if (!refusalText) {
+        return;
+    }
+    refusalText->Owner().SetActive(shown);
+    // The values come back only where the tables know the next level, as the locked price does.
+    if (values) {
+        values->SetActive(!shown && lockedCostText && lockedCostText->Owner().Parent()->IsActive());
+    }
+}
+
+Routine UpgradeItemManager::HideRefusal(float seconds) {
+    co_await Seconds(seconds);
+    ShowRefusal(false);
 }
 
 void UpgradeItemManager::Destroy() {

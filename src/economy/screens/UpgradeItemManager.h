@@ -22,7 +22,8 @@ struct ProductData;
 
 /// One row of an upgrade screen: an ingredient or a recipe, its level, and what the next level brings for how many
 /// coins. A level never passes the restaurant's stars; at the top of the rating table the row is maxed out. A row that
-/// waits for a star still says what the next level brings and costs, so that the player knows what the star is for.
+/// waits for a star still says what the next level brings and costs, so that the player knows what the star is for; a
+/// tap on its lock is refused aloud, and says for a moment, in place of the values, how many stars the level needs.
 class UpgradeItemManager : public Engine::Component {
 public:
     static void Describe(Engine::Type<UpgradeItemManager>& type);
@@ -32,6 +33,8 @@ public:
     void ClearData();
     void SetData();
     void OnClickPurchaseProduct();
+    /// A tap on the lock of a level that waits for a star.
+    void OnClickLocked();
     void Destroy();
 
     int Level() const { return level; }
@@ -65,6 +68,8 @@ private:
     void ShowLevel() const;
     /// The price and the values of the next level, for a row that waits for a star.
     void ShowLockedUpgrade();
+    void ShowRefusal(bool shown) const;
+    Engine::Routine HideRefusal(float seconds);
 
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Label> nameText;
@@ -76,6 +81,8 @@ private:
     Engine::Ref<Engine::Object> greenButton;
     Engine::Ref<Engine::Object> upgrade;
     Engine::Ref<Engine::Object> maxedOut;
+    /// Over the values while a tap on the lock is refused.
+    Engine::Ref<Engine::Label> refusalText;
     Engine::List<Engine::Ref<Engine::Object>> stars;
 
     Engine::Ref<Kestrune::Inventory::NStoreObject> store;

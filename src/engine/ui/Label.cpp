@@ -35,6 +35,7 @@ void Label::Describe(Type<Label>& type) {
         .Field("alignment", &Label::alignment)
         .Field("wrap", &Label::wrap)
         .State("visibleLetters", &Label::VisibleLetters)
+        .State("fittedSize", &Label::FittedSize)
         .Method("SetText", &Label::SetText);
 }
 
@@ -114,6 +115,10 @@ const TextLayout& Label::LayOut(CachedLayout& cache, Vec2 room) const {
 
 const TextLayout& Label::Layout() const {
     return LayOut(inRectangle, Owner().Size());
+}
+
+float Label::FittedSize() const {
+    return Layout().FontSize();
 }
 
 float Label::PreferredWidth() const {

@@ -62,6 +62,8 @@ public:
     int CaretNear(Vec2 point) const;
     /// As it lies in the rectangle now.
     const TextLayout& Layout() const;
+    /// The size that it is drawn at, once shrunk to fit its rectangle.
+    float FittedSize() const;
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
