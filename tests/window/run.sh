@@ -244,6 +244,37 @@ TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
 stop
 
+# Nor does a display that goes just after the game was asked to quit, as at the end of a session: whether it goes
+# before the quit's save, during it or while the window is taken down, the game ends within moments, on that save.
+last=$(handed | tail -1)
+for delay in 0 0.05 0.1 0.2; do
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    reads_last_handed
+    eventually gives_age
+    lines=$(wc -l <"$log")
+    kill -TERM "$game"
+    sleep "$delay"
+    kill "$server"
+    timeout 10 tail --pid="$game" -f /dev/null || {
+        kill -KILL "$game"
+        fail "the game outlived SIGTERM by 10 s when its display went $delay s after it"
+    }
+    status=0
+    wait "$game" || status=$?
+    game=''
+    wait "$server" || true
+    server=''
+    # Lost before the save was made, the loss is told, with what was saved.
+    ((status == 0)) || { ((status == 1)) && logged 'The game was saved before it ended'; } ||
+        fail "the game ended with status $status when its display went $delay s after SIGTERM"
+    saved_after "$lines" || fail "the game ended without its save when its display went $delay s after SIGTERM"
+    last=$(handed | tail -1)
+    start_display
+done
+TZ=EST5 ALSOFT_DRIVERS=none start
+reads_last_handed
+stop
+
 # On a disk that is full, the loss of the display keeps what could be saved and does not claim the rest: the player is
 # told that the last progress may be lost. Only where a small disk can be mounted.
 if mkdir "$scratch/disk" && mount -t tmpfs -o size=4m tmpfs "$scratch/disk" 2>/dev/null; then

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -102,6 +103,9 @@ void GameWindow::Run() {
     if (XDisplay::IsLost()) {
         throw std::runtime_error("The connection to the display was lost. " + WhatWasSaved());
     }
+    // The quit's save is on the disk: a display lost while the window is taken down, as at the end of a session,
+    // leaves nothing to tell.
+    XDisplay::EndOnLoss(EXIT_SUCCESS);
 }
 
 void GameWindow::ReadEvents() {
