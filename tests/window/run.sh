@@ -246,7 +246,6 @@ stop
 
 # Nor does a display that goes just after the game was asked to quit, as at the end of a session: whether it goes
 # before the quit's save, during it or while the window is taken down, the game ends within moments, on that save.
-last=$(handed | tail -1)
 for delay in 0 0.05 0.1 0.2; do
     TZ=EST5 ALSOFT_DRIVERS=none start
     reads_last_handed

@@ -184,8 +184,10 @@ void GameWindow::RememberState() {
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
     window->Note(event);
-    // What the window manager changes comes as these; the player may have filled the screen or left it through it.
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+    // What the window manager changes comes as these, the player may have filled the screen or left it through it,
+    // and it may tell the new size before the new state: the drawing that it asks for after comes later.
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MOVED ||
+        event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
         event.event == SDL_WINDOWEVENT_RESTORED) {
         RememberState();
     }
