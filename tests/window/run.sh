@@ -303,6 +303,36 @@ TZ=EST5 ALSOFT_DRIVERS=none start
 reads_last_handed
 stop
 
+# Nor does a display that goes just after the game was asked to quit, as at the end of a session: whether it goes
+# before the quit's save, during it or while the window is taken down, the game ends within moments, on that save.
+for delay in 0 0.05 0.1 0.2; do
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    reads_last_handed
+    eventually gives_age
+    lines=$(wc -l <"$log")
+    kill -TERM "$game"
+    sleep "$delay"
+    kill "$server"
+    timeout 10 tail --pid="$game" -f /dev/null || {
+        kill -KILL "$game"
+        fail "the game outlived SIGTERM by 10 s when its display went $delay s after it"
+    }
+    status=0
+    wait "$game" || status=$?
+    game=''
+    wait "$server" || true
+    server=''
+    # Lost before the save was made, the loss is told, with what was saved.
+    ((status == 0)) || { ((status == 1)) && logged 'The game was saved before it ended'; } ||
+        fail "the game ended with status $status when its display went $delay s after SIGTERM"
+    saved_after "$lines" || fail "the game ended without its save when its display went $delay s after SIGTERM"
+    last=$(handed | tail -1)
+    start_display
+done
+TZ=EST5 ALSOFT_DRIVERS=none start
+reads_last_handed
+stop
+
 # On a disk that is full, the loss of the display keeps what could be saved and does not claim the rest: the player is
 # told that the last progress may be lost. Only where a small disk can be mounted.
 if mkdir "$scratch/disk" && mount -t tmpfs -o size=4m tmpfs "$scratch/disk" 2>/dev/null; then
@@ -554,6 +584,60 @@ eventually window_is $moved
 stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 window_is $moved || fail "after full screen the window came back at $X, $Y, $WIDTH x $HEIGHT instead of $moved"
+stop
+
+# Full screen switched through the window manager, from its window menu or a shortcut of the desktop, is followed as
+# F11's is: remembered, never taken for the window's own size, and left or filled again by one F11.
+full="0 0 1366 768"
+remembered_width() { sed -n 's/.*"Window.Width": *\([0-9]*\).*/\1/p' "$data/preferences.json"; }
+for row in "add $full $moved" "remove $moved $full"; do
+    read -r change X0 Y0 W0 H0 X1 Y1 W1 H1 <<<"$row"
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    eventually window_is $moved
+    eventually gives_age
+    if [[ $change == remove ]]; then
+        xdotool key --window "$window" F11
+        eventually window_is $full
+    fi
+    wmctrl -i -r "$window" -b "$change,fullscreen"
+    eventually window_is $X0 $Y0 $W0 $H0
+    stop
+    (($(remembered_width) != 1366)) || fail "after the manager's $change, the screen's width was kept as the window's"
+    TZ=EST5 ALSOFT_DRIVERS=none start
+    eventually window_is $X0 $Y0 $W0 $H0
+    eventually gives_age
+    xdotool key --window "$window" F11
+    eventually window_is $X1 $Y1 $W1 $H1
+    if [[ $change == remove ]]; then
+        xdotool key --window "$window" F11
+        eventually window_is $moved
+    fi
+    stop
+done
+
+# A maximised window is maximised again after full screen, and at the next start; given back, it is where it was.
+maximized() { xprop -id "$window" _NET_WM_STATE | grep _NET_WM_STATE_MAXIMIZED_VERT >/dev/null; }
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually gives_age
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+eventually maximized
+sleep 0.5
+measure_window
+largest="$X $Y $WIDTH $HEIGHT"
+xdotool key --window "$window" F11
+eventually window_is $full
+xdotool key --window "$window" F11
+eventually window_is $largest
+maximized || fail 'the window was not maximised again after full screen'
+stop
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is $largest
+eventually maximized
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+eventually window_is $moved
+stop
+TZ=EST5 ALSOFT_DRIVERS=none start
+window_is $moved || fail "once no longer maximised, the window came back at $X, $Y, $WIDTH x $HEIGHT instead of $moved"
 stop
 
 # A screen with no room for the smallest window is filled from the start, at its own size exactly, and the window that

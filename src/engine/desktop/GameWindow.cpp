@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -65,7 +66,7 @@ void GameWindow::OpenAhead() {
 
 void GameWindow::Place() {
     if (!std::exchange(placed, true)) {
-        window->Place(WindowPlacement::Remembered(SdlWindow::Screens()));
+        window->Place(WindowPlacement::Remembered(SdlWindow::Screens(), XDisplay::HasWindowManager()));
         Screen::SetSize(window->PixelSize());
     }
 }
@@ -103,6 +104,9 @@ void GameWindow::Run() {
     if (XDisplay::IsLost()) {
         throw std::runtime_error("The connection to the display was lost. " + WhatWasSaved());
     }
+    // The quit's save is on the disk: a display lost while the window is taken down, as at the end of a session,
+    // leaves nothing to tell.
+    XDisplay::EndOnLoss(EXIT_SUCCESS);
 }
 
 void GameWindow::ReadEvents() {
@@ -159,16 +163,35 @@ bool GameWindow::HandleFullScreenKey(const SDL_KeyboardEvent& event) {
     }
     swallowedKey = key;
     if (event.repeat == 0) {
-        window->SetFullScreen(!window->IsFullScreen());
-        const bool on = window->IsFullScreen();
+        // The window manager may take a moment to say that it did as asked.
+        const bool on = !window->IsFullScreen();
+        window->SetFullScreen(on);
+        if (!on && WindowPlacement::WasMaximized()) {
+            window->Maximize();
+        }
         Log::Info("{}", on ? "The window fills the screen" : "The window is a window again");
         WindowPlacement::RememberFullScreen(on);
     }
     return true;
 }
 
+void GameWindow::RememberState() {
+    const bool fullScreen = window->IsFullScreen();
+    WindowPlacement::RememberFullScreen(fullScreen);
+    if (!fullScreen) {
+        WindowPlacement::RememberMaximized(window->IsMaximized());
+    }
+}
+
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
     window->Note(event);
+    // What the window manager changes comes as these, the player may have filled the screen or left it through it,
+    // and it may tell the new size before the new state: the drawing that it asks for after comes later.
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MOVED ||
+        event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+        event.event == SDL_WINDOWEVENT_RESTORED) {
+        RememberState();
+    }
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (!window->RefuseTooSmall({event.data1, event.data2}) && window->IsWindowed()) {

@@ -46,6 +46,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     /// F11 and Alt+Enter toggle full screen; the game sees neither their press nor their release.
     bool HandleFullScreenKey(const SDL_KeyboardEvent& event);
+    /// Remembers whether the window fills the screen, and whether it is maximised when it does not, however it came to.
+    void RememberState();
 
     Application& application;
     std::shared_ptr<SdlWindow> window;

@@ -190,8 +190,22 @@ void SdlWindow::Fill(bool on) {
     SDL_SetWindowMinimumSize(window.get(), least.x, least.y);
     if (!XDisplay::HasWindowManager(window.get())) {
         CoverScreen(on);
+    } else if (((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0) == on) {
+        // The player filled the screen or left it through the window manager, which SDL does not hear of: it would
+        // take the request as done already.
+        XDisplay::AskFullScreen(window.get(), on);
     } else if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
+    }
+}
+
+void SdlWindow::Maximize() {
+    Handle();
+    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0) {
+        // SDL may still take it for maximised from before it filled the screen, and would do nothing.
+        XDisplay::AskMaximized(window.get());
+    } else {
+        SDL_MaximizeWindow(window.get());
     }
 }
 
@@ -215,7 +229,16 @@ void SdlWindow::CoverScreen(bool on) {
 }
 
 bool SdlWindow::IsFullScreen() const {
-    return IsOpen() && (covered || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0);
+    if (!IsOpen()) {
+        return false;
+    }
+    // Where the desktop is X, its window manager knows; SDL's own note misses what the player does through it.
+    return covered || XDisplay::IsHeldFullScreen(window.get())
+                          .value_or((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+bool SdlWindow::IsMaximized() const {
+    return IsOpen() && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 void SdlWindow::Note(const SDL_WindowEvent& event) {
@@ -231,7 +254,18 @@ void SdlWindow::Note(const SDL_WindowEvent& event) {
 }
 
 bool SdlWindow::IsWindowed() const {
-    return IsOpen() && !IsFullScreen() && !restoring && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) == 0;
+    return IsOpen() && !IsFullScreen() && !restoring && !IsMaximized() && !CoversScreenUnderFrame();
+}
+
+bool SdlWindow::CoversScreenUnderFrame() const {
+    // The window manager may tell the window its new size before it says that it holds it over the screen; a window
+    // that it frames is never as large as the whole screen otherwise, as its frame would stand off it.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    SDL_Rect screen{};
+    return SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &screen) == 0 &&
+           width == screen.w && height == screen.h && XDisplay::HasWindowManager(window.get());
 }
 
 bool SdlWindow::RefuseTooSmall(Pixels points) {
@@ -246,6 +280,9 @@ bool SdlWindow::RefuseTooSmall(Pixels points) {
 void SdlWindow::Make(Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Pixels corner = placement.position.value_or(Pixels(SDL_WINDOWPOS_CENTERED));
+    if (placement.maximized && !placement.fullScreen) {
+        flags |= SDL_WINDOW_MAXIMIZED;
+    }
     window.reset(SDL_CreateWindow(title.c_str(), corner.x, corner.y, placement.size.x, placement.size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
     if (!window) {

@@ -54,7 +54,11 @@ public:
     void Show();
     /// Fills the screen, at its own resolution, or goes back to the window that it was. A failure is logged.
     void SetFullScreen(bool on);
+    /// However it came to fill the screen: also through the window manager.
     bool IsFullScreen() const;
+    /// Has the window manager make the window as large as the free area of its screen allows.
+    void Maximize();
+    bool IsMaximized() const;
     /// Neither filling the screen nor maximised: a size or place that the player chose.
     bool IsWindowed() const;
     /// Sets a window that something made smaller than it may be back to the least size, unless the desktop insists
@@ -86,6 +90,8 @@ private:
     void Fill(bool on);
     /// Fills the screen where no window manager would: sets the window over it, and back where it was.
     void CoverScreen(bool on);
+    /// As large as the whole screen while a window manager frames it.
+    bool CoversScreenUnderFrame() const;
     /// Whether the window can be asked about on the thread that draws.
     bool IsOpen() const { return !opening.valid() && window; }
 

@@ -17,10 +17,14 @@ Pixels LargestIn(Vec2 room) {
     return shapeStep * static_cast<int>(std::min(steps.x, steps.y));
 }
 
-/// A remembered size that the screen under it cannot hold whole is not shrunk to the screen, which would leave no room
-/// for the window's frame and change its shape: the window opens as it first did on that screen. Only a screen that
-/// cannot hold the smallest window is filled instead, with a window that it holds comfortably to go back to.
-void Fit(WindowPlacement& placement, Vec2 room) {
+/// The least that a window manager's frame takes around the window: a border on each side and a title bar. A window
+/// that leaves less than this of the free area has its frame off the screen.
+constexpr Vec2 leastFrame{2 * 2, 24};
+
+/// A remembered size that the screen under it cannot hold whole, frame and all, is not shrunk to the screen, which
+/// would change its shape: the window opens as it first did on that screen. Only a screen that cannot hold the
+/// smallest window is filled instead, with a window that it holds comfortably to go back to.
+void Fit(WindowPlacement& placement, Vec2 room, bool framed) {
     if (!glm::all(glm::lessThanEqual(Vec2(WindowPlacement::smallest), room))) {
         placement.least = LargestIn(room * comfortableShare);
         placement.size = placement.least;
@@ -28,7 +32,8 @@ void Fit(WindowPlacement& placement, Vec2 room) {
         return;
     }
     const Pixels size = glm::max(placement.size, WindowPlacement::smallest);
-    placement.size = glm::all(glm::lessThanEqual(Vec2(size), room)) ? size : WindowPlacement::FirstSize(Pixels(room));
+    const Vec2 needed = Vec2(size) + (framed ? leastFrame : Vec2());
+    placement.size = glm::all(glm::lessThanEqual(needed, room)) ? size : WindowPlacement::FirstSize(Pixels(room));
 }
 
 } // namespace
@@ -37,10 +42,11 @@ Pixels WindowPlacement::FirstSize(Pixels room) {
     return glm::max(LargestIn(Vec2(room) * comfortableShare), smallest);
 }
 
-WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens) {
+WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens, bool framed) {
     const Rect main = screens.empty() ? Rect{{}, {designWidth, designHeight}} : screens.front();
     WindowPlacement placement{.size = FirstSize(Pixels(main.Size())),
-                              .fullScreen = Preferences::GetInt(fullScreenKey) != 0};
+                              .fullScreen = Preferences::GetInt(fullScreenKey) != 0,
+                              .maximized = Preferences::GetInt(maximizedKey) != 0};
     const Pixels size{Preferences::GetInt(widthKey), Preferences::GetInt(heightKey)};
     if (size.x > 0 && size.y > 0) {
         placement.size = size;
@@ -50,13 +56,13 @@ WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens) {
         const Vec2 middle = corner + Vec2(placement.size) / 2.0F;
         for (const Rect& screen : screens) {
             if (screen.Contains(middle)) {
-                Fit(placement, screen.Size());
+                Fit(placement, screen.Size(), framed);
                 placement.position = Pixels(glm::clamp(corner, screen.min, screen.max - Vec2(placement.size)));
                 return placement;
             }
         }
     }
-    Fit(placement, main.Size());
+    Fit(placement, main.Size(), framed);
     return placement;
 }
 
@@ -72,6 +78,14 @@ void WindowPlacement::RememberPosition(Pixels points) {
 
 void WindowPlacement::RememberFullScreen(bool on) {
     Preferences::SetInt(fullScreenKey, on ? 1 : 0);
+}
+
+bool WindowPlacement::WasMaximized() {
+    return Preferences::GetInt(maximizedKey) != 0;
+}
+
+void WindowPlacement::RememberMaximized(bool on) {
+    Preferences::SetInt(maximizedKey, on ? 1 : 0);
 }
 
 } // namespace Engine

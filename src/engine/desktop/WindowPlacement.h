@@ -26,21 +26,27 @@ struct WindowPlacement {
     static constexpr std::string_view leftKey = "Window.X";
     static constexpr std::string_view topKey = "Window.Y";
     static constexpr std::string_view fullScreenKey = "Window.FullScreen";
+    static constexpr std::string_view maximizedKey = "Window.Maximized";
 
     /// The size when nothing is remembered, on a screen of which this much is free for windows: the largest of the
     /// design's shape that fits comfortably, at most five sixths of each side, though never below the smallest.
     static Pixels FirstSize(Pixels room);
     /// What the preferences hold, checked against the screens there are now, whose usable areas these are, the first
     /// being the main one: a window that would stand off every screen is centred on the main one, and one that does not
-    /// fit whole on the screen it stands on opens at that screen's first size. On a screen whose usable area cannot
-    /// hold the smallest window, the game fills the screen, and its window, when the player leaves that, is the size
-    /// that the first window would be there if there were no smallest.
-    static WindowPlacement Remembered(std::span<const Rect> screens);
+    /// fit whole on the screen it stands on, with room for its frame where a window manager gives it one, opens at that
+    /// screen's first size. On a screen whose usable area cannot hold the smallest window, the game fills the screen,
+    /// and its window, when the player leaves that, is the size that the first window would be there if there were no
+    /// smallest.
+    static WindowPlacement Remembered(std::span<const Rect> screens, bool framed);
+    /// Whether it was maximised when it last did not fill the screen.
+    static bool WasMaximized();
 
     /// Of the window as it stands when it does not fill the screen.
     static void RememberSize(Pixels points);
     static void RememberPosition(Pixels points);
     static void RememberFullScreen(bool on);
+    /// Kept while it fills the screen, so that it is maximised again after.
+    static void RememberMaximized(bool on);
 
     Pixels size;
     /// The least size that the window may be given: the smallest, unless the screen cannot hold that.
@@ -48,6 +54,8 @@ struct WindowPlacement {
     /// Centred on the main screen when there is none.
     std::optional<Pixels> position;
     bool fullScreen = false;
+    /// As large as the free area of its screen, when it does not fill it.
+    bool maximized = false;
 };
 
 } // namespace Engine

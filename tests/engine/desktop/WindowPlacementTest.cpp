@@ -38,6 +38,8 @@ TEST(WindowPlacement, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt) {
         Pixels corner;
         Pixels expectedSize;
         std::optional<Pixels> expectedCorner;
+        /// By a window manager, as most are.
+        bool framed = true;
     } cases[] = {
         {{1280, 720}, {100, 60}, {1280, 720}, Pixels{100, 60}},
         {{1000, 600}, {2000, 250}, {1000, 600}, Pixels{2000, 250}}, // on the side screen
@@ -46,15 +48,18 @@ TEST(WindowPlacement, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt) {
         {{1280, 720}, {-5000, 300}, {1280, 720}, std::nullopt},    // off every screen: centred on the main one
         {{2000, 1000}, {-5000, 300}, {1600, 900}, std::nullopt},   // and too large for it
         {{5000, 5000}, {-2000, -2000}, {1600, 900}, Pixels{0, 0}}, // larger than the screen under its middle
-        {{1920, 1080}, {0, 0}, {1920, 1080}, Pixels{0, 0}},        // as large as the screen: kept as the player made it
-        {{1921, 1080}, {0, 0}, {1600, 900}, Pixels{0, 0}},         // a pixel wider
+        // As large as the screen: its frame would stand off it. Where nothing frames it, kept as the player made it.
+        {{1920, 1080}, {0, 0}, {1600, 900}, Pixels{0, 0}},
+        {{1920, 1080}, {0, 0}, {1920, 1080}, Pixels{0, 0}, false},
+        {{1921, 1080}, {0, 0}, {1600, 900}, Pixels{0, 0}, false}, // a pixel wider
+        {{1900, 1040}, {0, 0}, {1900, 1040}, Pixels{0, 0}},       // leaving room for a frame
         {{300, 200}, {10, 10}, WindowPlacement::smallest, Pixels{10, 10}},
     };
-    for (const auto& [size, corner, expectedSize, expectedCorner] : cases) {
+    for (const auto& [size, corner, expectedSize, expectedCorner, framed] : cases) {
         RunLocalBase::EndAll();
         WindowPlacement::RememberSize(size);
         WindowPlacement::RememberPosition(corner);
-        const WindowPlacement placement = WindowPlacement::Remembered(screens);
+        const WindowPlacement placement = WindowPlacement::Remembered(screens, framed);
         EXPECT_EQ(placement.size, expectedSize) << corner.x << ", " << corner.y;
         EXPECT_EQ(placement.position, expectedCorner) << corner.x << ", " << corner.y;
     }
@@ -64,13 +69,17 @@ TEST(WindowPlacement, ARememberedPlaceIsKeptOnlyOnAScreenThatHoldsIt) {
 TEST(WindowPlacement, NothingRememberedOpensAtTheFirstSizeCentredAndWindowed) {
     RunLocalBase::EndAll();
     const Rect screens[] = {{{0, 0}, {1920, 1080}}};
-    WindowPlacement placement = WindowPlacement::Remembered(screens);
+    WindowPlacement placement = WindowPlacement::Remembered(screens, true);
     EXPECT_EQ(placement.size, Pixels(1600, 900));
     EXPECT_FALSE(placement.position);
     EXPECT_FALSE(placement.fullScreen);
+    EXPECT_FALSE(placement.maximized);
 
     WindowPlacement::RememberFullScreen(true);
-    EXPECT_TRUE(WindowPlacement::Remembered(screens).fullScreen);
+    WindowPlacement::RememberMaximized(true);
+    placement = WindowPlacement::Remembered(screens, true);
+    EXPECT_TRUE(placement.fullScreen);
+    EXPECT_TRUE(placement.maximized);
     RunLocalBase::EndAll();
 }
 
