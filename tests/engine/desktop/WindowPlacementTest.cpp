@@ -98,16 +98,21 @@ TEST(WindowPlacement, AScreenTooSmallForTheSmallestWindowIsFilled) {
         {Pixels{1000, 100}, {736, 414}, {736, 414}, true},                  // on the short side screen
         {Pixels{2000, 100}, {1280, 720}, WindowPlacement::smallest, false}, // on the large one, as it was left
     };
-    for (const auto& [corner, size, least, fullScreen] : cases) {
-        RunLocalBase::EndAll();
-        WindowPlacement::RememberSize({1280, 720});
-        if (corner) {
-            WindowPlacement::RememberPosition(*corner);
+    // With a window manager's frame or without, the same: a window of 1280 x 720 leaves room for one on the large
+    // screen.
+    for (const bool framed : {false, true}) {
+        for (const auto& [corner, size, least, fullScreen] : cases) {
+            RunLocalBase::EndAll();
+            WindowPlacement::RememberSize({1280, 720});
+            if (corner) {
+                WindowPlacement::RememberPosition(*corner);
+            }
+            const WindowPlacement placement = WindowPlacement::Remembered(screens, framed);
+            const int row = corner ? corner->x : -1;
+            EXPECT_EQ(placement.size, size) << row << (framed ? " framed" : "");
+            EXPECT_EQ(placement.least, least) << row << (framed ? " framed" : "");
+            EXPECT_EQ(placement.fullScreen, fullScreen) << row << (framed ? " framed" : "");
         }
-        const WindowPlacement placement = WindowPlacement::Remembered(screens);
-        EXPECT_EQ(placement.size, size) << (corner ? corner->x : -1);
-        EXPECT_EQ(placement.least, least) << (corner ? corner->x : -1);
-        EXPECT_EQ(placement.fullScreen, fullScreen) << (corner ? corner->x : -1);
     }
     RunLocalBase::EndAll();
 }
