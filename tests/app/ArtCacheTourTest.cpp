@@ -15,8 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Engine;
 
-/// Painting varies by a step of colour in a few hundred pixels from one run to the next; more than this is a change.
-constexpr int mostStep = 1;
+/// Painting varies by a step of colour in a few hundred pixels from one run to the next, and a picture read from the
+/// cache once in a while by two in a pixel or so of an outline (the combo's star); more than this is a change.
+constexpr int mostStep = 2;
 constexpr int mostChangedPixels = 2000;
 
 /// The tour's scripts, copied so that their pictures go into `pictures` rather than where the tour keeps its own.
