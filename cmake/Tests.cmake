@@ -91,7 +91,7 @@ if(TARGET zandoro-play)
     zandoro_test(soak/full_disk tests/soak/full_disk.sh ${play} 3)
     zandoro_test(soak/clock tests/soak/clock.sh ${play})
     zandoro_test(soak/same_save tests/soak/same_save.sh ${play} 4 5)
-    # The first hour of a new player's pacing: the first star and the first story of an employee.
+    # The first hour of a new player's pacing, at both paces: the first star and the first story of an employee.
     zandoro_test(soak/pacing tests/soak/pacing.sh ${play} 1 1 2)
     set(soak_tests soak/monkey soak/garbage soak/spoilt_text soak/full_disk soak/clock soak/same_save soak/pacing)
     if(TARGET zandoro AND window_test)

@@ -148,6 +148,7 @@ int Refuse(const std::string& words) {
 
 int main(int argc, char** argv) {
     OpenMissingStandardStreams();
+    PassOverRefusedWrites();
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;

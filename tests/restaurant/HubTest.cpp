@@ -84,7 +84,7 @@ TEST_F(HubTest, TheCountdownBringsTheNextWaveByItself) {
     OpenRestaurant();
     Set("Session:CustomersCalled", Hud().Promote()->MaxClientsToBring());
     Hud().OnClickPromoteButton();
-    Wait(119);
+    Wait(60.0 * Game::SessionManager()->MinutesForWave() - 1);
     EXPECT_FALSE(Customers().IsWave());
     Wait(2.5);
     EXPECT_TRUE(Customers().IsWave());
@@ -262,9 +262,11 @@ TEST_F(HubTest, APurchaseLeavesANewCustomerWhoIsAlreadyInside) {
     Customers().StartWave();
     Until([] { return Customers().customersSetToAppear.empty(); });
     const Customer newcomer = Customers().totalCustomersInScene.back();
+    // The point unlocks the tier's next customer, who waits for a later wave; the one inside is not sent round again.
     Game::Rating()->AddPurchase(100);
     EXPECT_TRUE(newcomer->Owner().IsActive());
-    EXPECT_TRUE(Customers().customersSetToAppear.empty());
+    ASSERT_EQ(Customers().customersSetToAppear.Count(), 1);
+    EXPECT_NE(Customers().customersSetToAppear.front(), newcomer);
 }
 
 TEST_F(HubTest, TheDialFillsOnceUntilItIsToldToRestart) {

@@ -66,6 +66,37 @@ status=0
 wait "$game" || status=$?
 game=''
 ((status == 1)) && logged '^there is no setting no.such.setting$' || fail "the box's game ended with status $status"
+# Nor does the box outlive a logout, or any other signal that asks the game to end: one shown before the window, or
+# after it, when the game already takes such signals as a quit.
+for refusal in "TERM --set no.such.setting=1" "TERM --overlay tests/content/broken/yaml" \
+    "HUP --overlay tests/content/broken/yaml" "INT --overlay tests/content/broken/yaml"; do
+    read -r signal arguments <<<"$refusal"
+    # shellcheck disable=SC2086 # the arguments are words
+    ZANDORO_MESSAGE_BOX='' "$zandoro" $arguments --data-dir "$scratch/spoilt" 2>"$log" &
+    game=$!
+    eventually box_is_up
+    kill -"$signal" "$game"
+    status=0
+    timeout 5 tail --pid="$game" -f /dev/null || fail "the message box outlived SIG$signal by 5 s"
+    wait "$game" || status=$?
+    game=''
+    ((status == 1)) || fail "the message box's game ended with status $status on SIG$signal"
+    box_is_gone() { ! box_is_up; }
+    eventually box_is_gone
+done
+
+# A refusal made before the window, whose standard error is a pipe that nobody reads any more, still shows its box.
+mkfifo "$scratch/unread"
+exec {unread}<>"$scratch/unread" {writer}>"$scratch/unread" {unread}<&-
+ZANDORO_MESSAGE_BOX='' "$zandoro" --set no.such.setting=1 2>&$writer &
+game=$!
+exec {writer}>&-
+eventually box_is_up
+xdotool key --window "$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Zandoro": ().*/\1/p')" Return 2>/dev/null
+status=0
+wait "$game" || status=$?
+game=''
+((status == 1)) || fail "with standard error a pipe that nobody reads, the refusal ended with status $status"
 
 # So is every other refusal: a setting, and a data folder that cannot be made.
 refuses '^there is no setting no.such.setting$' --set no.such.setting=1 --data-dir "$scratch/spoilt"
@@ -130,6 +161,13 @@ eventually gives_age
 stop
 saved Session:TimeOfExit || fail 'what the game wrote as it quit on SIGTERM was not saved'
 logged 'was made again' || fail 'the game did not say that it made its folder again'
+# Nor when the folder's parent went with it, and the lock beside the folder too.
+data=$scratch/deep/sub/data TZ=EST5 ALSOFT_DRIVERS=none start
+eventually gives_age
+rm -rf "$scratch/deep"
+log=$scratch/second refuses "already running on the save in $scratch/deep/sub/data" --data-dir "$scratch/deep/sub/data"
+data=$scratch/deep/sub/data stop
+data=$scratch/deep/sub/data saved Session:TimeOfExit || fail 'with its parent deleted too, the quitting save was lost'
 
 # A new player is led by Gramps: his welcome, then the chef, and the first ingredient of the cooking lesson.
 TZ=EST5 start
@@ -221,6 +259,25 @@ wait "$game" || status=$?
 game=''
 ((status == 0)) || fail "with the log's reader gone, the game ended with status $status on SIGHUP"
 saved Session:TimeOfExit || fail "with the log's reader gone, the game quit without its save"
+unset data
+
+# A limit on the size of the files that the game writes, here below what a new game saves, fails its saves, which it
+# retries, rather than ending it.
+data=$scratch/limited
+: >"$log"
+# shellcheck disable=SC2094 # the log is written by the reader alone, outside the limit
+(
+    ulimit -f 4
+    TZ=EST5 ALSOFT_DRIVERS=none exec "$zandoro" --log --data-dir "$data"
+) 2> >(cat >"$log") &
+game=$!
+eventually logged 'The first frame is on screen'
+window=$(xdotool search --name '^Zandoro$')
+eventually gives_age
+eventually logged 'The preferences were not saved'
+sleep 3
+kill -0 "$game" 2>/dev/null || fail 'the limit on the size of a file ended the game'
+stop
 unset data
 
 TZ=EST5 ALSOFT_DRIVERS=none start
@@ -496,4 +553,24 @@ stop
 TZ=EST5 ALSOFT_DRIVERS=none start
 window_is $moved || fail "after full screen the window came back at $X, $Y, $WIDTH x $HEIGHT instead of $moved"
 stop
+
+# A screen with no room for the smallest window is filled from the start, at its own size exactly, and the window that
+# the player can leave it for stands whole in the work area, frame and all.
+for framing in none openbox; do
+    restart_display 800x600
+    [[ $framing == none ]] || start_window_manager
+    data=$scratch/small-$framing start
+    eventually window_is 0 0 800 600
+    logged 'the game fills the screen' || fail 'the game did not say why it filled a small screen'
+    xdotool key --window "$window" F11
+    is_small_window() {
+        measure_window
+        ((WIDTH == 656 && HEIGHT == 369 && X >= 0 && Y >= 0 && X + WIDTH <= 800 && Y + HEIGHT <= 600))
+    }
+    eventually is_small_window
+    [[ $framing == none ]] || frame_is_in_work_area || fail 'on a small screen the window does not stand in the work area'
+    xdotool key --window "$window" F11
+    eventually window_is 0 0 800 600
+    stop
+done
 echo 'The window works.'

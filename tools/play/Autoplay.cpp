@@ -4,6 +4,10 @@
 #include "play/Session.h"
 #include "play/Words.h"
 #include "play/habits/Habits.h"
+#include "play/habits/Wishes.h"
+#include "restaurant/ZDGameManager.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/CustomerManager.h"
 
 namespace Play {
 
@@ -11,7 +15,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr double secondsBetweenTurns = 0.3;
 constexpr double secondsOfPatience = 30;
 constexpr double secondsUntilStuck = 60;
 /// Longer than any dialogue, or any visit to the kitchen.
@@ -73,18 +76,59 @@ void Autoplay::Play(double seconds, std::ostream& out) {
     const double start = session.SecondsPlayed();
     double lastBusy = start;
     double secondsAway = 0;
+    Count();
     while (session.SecondsPlayed() < start + seconds) {
         if (TakeTurn()) {
             lastBusy = session.SecondsPlayed();
-        } else if (MayLeave(session.SecondsPlayed() - lastBusy)) {
+        } else if (MayLeave(session.SecondsPlayed() - lastBusy) && pace.leavesWhenIdle) {
             secondsAway += GoAway();
             lastBusy = session.SecondsPlayed();
         }
-        session.Wait(secondsBetweenTurns);
+        session.Wait(pace.secondsBetweenTurns);
+        if (Count()) {
+            session.Wait(pace.secondsAfterWave);
+        }
         WatchProgress();
     }
     PutDown();
-    out << fmt::format("autoplay: {:.0f} s in the game, {:.0f} s away\n", session.SecondsPlayed() - start, secondsAway);
+    Count();
+    out << fmt::format("autoplay: {:.0f} s in the game, {:.0f} s away; {} waves, {} guests, {} coins earned, {} "
+                       "purchases\n",
+                       session.SecondsPlayed() - start, secondsAway, tally.waves, tally.guests, tally.coins,
+                       tally.purchases);
+}
+
+bool Autoplay::Count() {
+    using Zandoro::CurrencyType;
+    // Purchases only take money, and everything else only brings it: a wave's takings, a gift, a claimed list.
+    const auto follow = [this](std::optional<int>& last, int now, bool earns) {
+        if (last && now > *last && earns) {
+            tally.coins += now - *last;
+        } else if (last && now < *last) {
+            ++tally.purchases;
+        }
+        last = now;
+    };
+    follow(lastCoins, Wishes::Balance(CurrencyType::Coins), true);
+    follow(lastCash, Wishes::Balance(CurrencyType::Cash), false);
+
+    const Engine::Ref<Zandoro::CustomerManager> customers = Zandoro::ZDGameManager::CustomerManager();
+    if (!customers) {
+        return false;
+    }
+    std::set<const Zandoro::CustomerController*> nowSeated;
+    for (const Engine::Ref<Zandoro::CustomerController>& customer : customers->totalCustomersInScene) {
+        if (customer->State() == Zandoro::CustomerState::Sitting) {
+            nowSeated.insert(customer.Get());
+            tally.guests += !seated.contains(customer.Get());
+        }
+    }
+    seated = std::move(nowSeated);
+    const bool wave = customers->IsWave();
+    const bool ended = lastWave == true && !wave;
+    tally.waves += lastWave == false && wave;
+    lastWave = wave;
+    return ended;
 }
 
 void Autoplay::WatchProgress() {
@@ -97,17 +141,17 @@ void Autoplay::WatchProgress() {
 }
 
 bool Autoplay::TakeTurn() {
-    Finger finger(session);
+    Finger finger(session, pace);
     return std::ranges::any_of(habits, [&](Habit habit) { return (shops || habit != Habits::Shop) && habit(finger); });
 }
 
 void Autoplay::PutDown() {
     for (int turn = 0; turn < mostTidyTurns; ++turn) {
-        Finger finger(session);
+        Finger finger(session, pace);
         if (std::ranges::none_of(tidyHabits, [&finger](Habit habit) { return habit(finger); })) {
             return;
         }
-        session.Wait(secondsBetweenTurns);
+        session.Wait(pace.secondsBetweenTurns);
     }
     throw ScriptError(
         fmt::format("after {} turns of tidying up, something is still open over the floor", mostTidyTurns));

@@ -281,7 +281,8 @@ void Interpreter::Kill(Words& words) {
 
 void Interpreter::RunAutoplay(Words& words) {
     const double seconds = words.Number("seconds");
-    Autoplay(*session, !words.Take("serving")).Play(seconds, out);
+    const bool shops = !words.Take("serving");
+    Autoplay(*session, words.Take("person") ? Pace::person : Pace::quick, shops).Play(seconds, out);
 }
 
 void Interpreter::RunMonkey(Words& words) {

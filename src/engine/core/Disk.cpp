@@ -1,9 +1,12 @@
 #include "engine/core/Disk.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -17,6 +20,20 @@ constexpr mode_t readAndWriteForAll = 0666;
     throw std::system_error(error, std::string("cannot ") + action + " " + path.string());
 }
 
+/// A name beside `taken` that no file has: one made for it, which the write then opens again.
+fs::path FreshName(const fs::path& taken) {
+    std::string name = taken.string() + "-XXXXXX";
+    const int made = mkstemp(name.data());
+    if (made < 0) {
+        ThrowLastError("make a file beside", taken);
+    }
+    close(made);
+    // The write makes it again, with the permissions of any new file rather than mkstemp's, which are the owner's
+    // alone.
+    fs::remove(name);
+    return name;
+}
+
 } // namespace
 
 Disk& Disk::Real() {
@@ -24,22 +41,65 @@ Disk& Disk::Real() {
     return disk;
 }
 
-void Disk::Replace(const fs::path& file, std::string_view bytes, const fs::path& previous) {
+void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path& previous) {
+    // A file that is a link, which a player may have made to keep it elsewhere, is replaced where the link points, and
+    // the link stays.
+    const bool linked = is_symlink(named);
+    const fs::path file = linked ? weakly_canonical(absolute(named)) : named;
     const fs::path folder = absolute(file).parent_path();
-    const fs::path aside = file.string() + ".new";
+    fs::path aside = file.string() + ".new";
     create_directories(folder);
     // What a crash left under that name may be anything, even a file that cannot be opened for writing or a folder
     // with files in it: it is no use, and must not stand in the way of every later save. A link goes, not what it
-    // points to.
-    std::error_code missing;
-    fs::remove_all(aside, missing);
-    Write(aside, bytes);
-    Sync(aside);
-    if (!previous.empty() && exists(file)) {
-        Rename(file, previous);
+    // points to. What cannot be removed, as a folder that is not ours to empty, is left as it is, and the file is
+    // written under a name that nothing holds.
+    try {
+        Remove(aside);
+    } catch (const std::system_error& stuck) {
+        if (!ToldStuck(aside)) {
+            Log::Warning("{} is in the way and cannot be removed ({}); the file is written beside it instead",
+                         aside.string(), stuck.code().message());
+        }
+        aside = FreshName(aside);
     }
-    Rename(aside, file);
+    try {
+        Write(aside, bytes);
+        Sync(aside);
+        if (!previous.empty() && exists(file)) {
+            KeepPrevious(file, linked, previous);
+        }
+        Rename(aside, file);
+    } catch (const std::system_error&) {
+        // A name of this run's own is not left behind for every failure.
+        if (aside.string() != file.string() + ".new") {
+            std::error_code leftBehind;
+            fs::remove(aside, leftBehind);
+        }
+        throw;
+    }
     Sync(folder);
+}
+
+void Disk::KeepPrevious(const fs::path& file, bool linked, const fs::path& previous) {
+    if (!linked) {
+        Rename(file, previous);
+        return;
+    }
+    // The file stays where the link points: the previous one is a copy of it, made whole before it takes the name.
+    const fs::path copy = previous.string() + ".new";
+    Remove(copy);
+    copy_file(file, copy);
+    Sync(copy);
+    Rename(copy, previous);
+}
+
+bool Disk::ToldStuck(const fs::path& aside) {
+    const std::scoped_lock lock(telling);
+    return !toldStuck.insert(aside).second;
+}
+
+void Disk::Remove(const fs::path& path) {
+    fs::remove_all(path);
 }
 
 void Disk::Write(const fs::path& file, std::string_view bytes) {

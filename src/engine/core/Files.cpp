@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace Engine::Files {
@@ -160,15 +161,17 @@ void SetDataFolder(const fs::path& folder) {
     }
     // A folder that takes no new file would let the game be played with every save failing: the lock file that it
     // finds there may well open, and tells nothing.
-    const fs::path probe = folder / fmt::format(".write-test-{}", getpid());
-    try {
-        {
-            const FileDescriptor made(probe, O_WRONLY | O_CREAT | O_EXCL);
-        }
-        fs::remove(probe);
-    } catch (const std::system_error& failure) {
+    // The probe's name is one that nothing holds, never one that a run before, of the same number in another namespace
+    // of processes, may have left.
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    const int made = mkstemp(probe.data());
+    if (made < 0) {
         throw std::runtime_error(fmt::format("The save cannot be kept in {}: it cannot be written ({}).",
-                                             folder.string(), failure.code().message()));
+                                             folder.string(), std::strerror(errno)));
+    }
+    close(made);
+    if (std::error_code stays; !fs::remove(probe, stays) && stays) {
+        Log::Warning("The probe {} could not be removed: {}", probe, stays.message());
     }
     runFolder->chosen = absolute(folder);
 }

@@ -1,12 +1,17 @@
 #include "engine/core/InstanceLock.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -34,21 +39,58 @@ std::runtime_error Taken(const fs::path& folder) {
     return std::runtime_error(fmt::format("The game is already running on the save in {}.", folder.string()));
 }
 
-/// The file beside the folder that stands for it: in its parent, under its own name, hidden.
-fs::path BesideLockOf(const fs::path& folder) {
-    // Every name by which the folder is reached, through a link or with a trailing slash, is the same folder.
+/// Every name by which the folder is reached, through a link or with a trailing slash, is the same folder.
+fs::path RealOf(const fs::path& folder) {
     fs::path real = weakly_canonical(folder);
     if (real.filename().empty()) {
         real = real.parent_path();
     }
+    return real;
+}
+
+/// The file beside the folder that stands for it: in its parent, under its own name, hidden.
+fs::path BesideLockOf(const fs::path& folder) {
+    const fs::path real = RealOf(folder);
     return real.parent_path() / fmt::format(".{}.lock", real.filename().string());
+}
+
+/// A socket bound to a name in the kernel's own namespace, which stands for the folder: no file stands for it, so no
+/// deletion can release it, and it goes with the process. Throws when another game holds the name; gives null where
+/// there are no such names, which leaves the files' locks to keep other games out.
+std::unique_ptr<FileDescriptor> TakeName(const fs::path& folder) {
+    const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (bound < 0) {
+        Log::Warning("Other games are kept out of {} by its lock files alone: {}", folder.string(),
+                     std::strerror(errno));
+        return nullptr;
+    }
+    auto held = std::make_unique<FileDescriptor>(bound);
+    // The path's digest keeps the name short, whatever the path's length.
+    const std::string name = "zandoro-" + Text::Md5(RealOf(folder).string());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // The first byte of the path is left zero: that puts the name outside every file system.
+    std::memcpy(&address.sun_path[1], name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (bind(bound, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        return held;
+    }
+    const int error = errno;
+    if (error == EADDRINUSE) {
+        throw Taken(folder);
+    }
+    Log::Warning("Other games are kept out of {} by its lock files alone: {}", folder.string(), std::strerror(error));
+    return nullptr;
 }
 
 } // namespace
 
 InstanceLock::InstanceLock(const fs::path& chosen) : folder(absolute(chosen)), inFolder(folder / "instance.lock") {
+    // First the name, which outlasts the folder and its parent both: a game whose folder was deleted with its parent
+    // keeps every other out of the folder that is made again in its place.
+    nameLock = TakeName(folder);
     create_directories(folder);
-    // The lock beside is taken first, so that two games never each hold one of the two locks. Its file goes when the
+    // The lock beside is taken next, so that two games never each hold one of the two locks. Its file goes when the
     // game does; one that has been removed under the lock, by a game that was leaving, is taken again.
     beside = BesideLockOf(folder);
     for (bool locked = false; !locked;) {

@@ -8,11 +8,12 @@
 namespace Engine {
 
 /// Keeps every other run of the game out of a data folder for as long as it lives, in this process or another. It
-/// holds two locks, both the kernel's own, which go with the process however it ends, so that a crash never leaves one
-/// behind: one on a file in the folder, and one on a file beside it, named after it. The second outlasts the folder
-/// itself, so that a game whose folder was deleted while it ran still keeps a second one from making the folder again
-/// and writing beside it. Both follow the folder alone, never the session or the environment that a game was started
-/// in.
+/// holds three locks, all the kernel's own, which go with the process however it ends, so that a crash never leaves
+/// one behind: a name in the kernel's namespace of sockets, made from the folder's path, one on a file in the folder,
+/// and one on a file beside it, named after it. The name outlasts the folder and every folder above it, so that a game
+/// whose folder was deleted while it ran, however far up, still keeps a second one from making the folder again and
+/// writing beside it; the files keep games out that do not share the kernel's names, as in another container. All
+/// follow the folder alone, never the session or the environment that a game was started in.
 class InstanceLock {
 public:
     /// Throws std::runtime_error, with a message for the player, when another run holds the folder.
@@ -27,6 +28,8 @@ public:
 
 private:
     std::filesystem::path folder;
+    /// The socket that holds the folder's name; null where the system has no such names.
+    std::unique_ptr<FileDescriptor> nameLock;
     std::filesystem::path inFolder;
     std::unique_ptr<FileDescriptor> folderLock;
     /// The lock beside the folder; empty when the folder's parent cannot hold it.

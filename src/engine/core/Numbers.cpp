@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
+#include <vector>
 
 namespace Engine::Numbers {
 namespace {
@@ -38,15 +39,29 @@ std::optional<T> ParseWhole(std::string_view text) {
     return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
+/// Whether the commas of a whole part, its sign left out, group it in thousands: one to three digits, then groups of
+/// three. Anything else, as a decimal comma ("0,5"), is no grouping.
+bool GroupsThousands(std::string_view whole) {
+    const std::vector<std::string> groups = Text::Split(whole, ',');
+    return std::ranges::all_of(groups, [&](const std::string& group) {
+        const bool first = &group == &groups.front();
+        return Text::IsDigits(group) && (first ? !group.empty() && group.size() <= 3 : group.size() == 3);
+    });
+}
+
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
-    const std::size_t firstGroup = text.find(',');
-    if (firstGroup == std::string_view::npos) {
+    text = Text::TrimView(text);
+    if (text.find(',') == std::string_view::npos) {
         return ParseWhole<T>(text);
     }
-    const bool followsDigit = firstGroup > 0 && Text::IsDigits(text.substr(firstGroup - 1, 1));
-    const bool inWholePart = text.rfind(',') < text.find_first_of(".eE");
-    return followsDigit && inWholePart ? ParseWhole<T>(Text::Replace(text, ",", "")) : std::nullopt;
+    const std::size_t wholeEnd = std::min(text.find_first_of(".eE"), text.size());
+    std::string_view whole = text.substr(0, wholeEnd);
+    if (whole.starts_with('+') || whole.starts_with('-')) {
+        whole.remove_prefix(1);
+    }
+    const bool grouped = text.find(',', wholeEnd) == std::string_view::npos && GroupsThousands(whole);
+    return grouped ? ParseWhole<T>(Text::Replace(text, ",", "")) : std::nullopt;
 }
 
 bool Spells(std::string_view text, std::string_view lowerCaseWord) {

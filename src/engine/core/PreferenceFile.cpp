@@ -63,7 +63,12 @@ int WholeOf(const std::string& key, const json& value) {
 }
 
 float RealOf(const std::string& key, const json& value) {
-    const std::optional<float> real = value.is_string() ? Numbers::ParseFloat(value.get<std::string>()) : std::nullopt;
+    // Floats are kept as their texts, in the form that every part of the game reads them in.
+    if (!value.is_string()) {
+        throw Refused(fmt::format("the float \"{}\" is {}, {} where a float's text is expected", key, value.dump(),
+                                  value.is_number() ? "a number" : "no text"));
+    }
+    const std::optional<float> real = Numbers::ParseFloat(value.get<std::string>());
     if (!real || !std::isfinite(*real)) {
         throw Refused(fmt::format("the float \"{}\" is {}, which is no finite float", key, value.dump()));
     }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <initializer_list>
 
 namespace Engine {
 
@@ -17,6 +19,23 @@ void OpenMissingStandardStreams() {
                 close(opened);
             }
         }
+    }
+}
+
+namespace {
+
+/// A handler rather than ignoring it, since an ignored signal stays ignored in the programs that the game starts.
+void PassOver(int /*signal*/) {}
+
+} // namespace
+
+void PassOverRefusedWrites() {
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        struct sigaction action{};
+        action.sa_handler = PassOver;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
     }
 }
 

@@ -8,4 +8,10 @@ namespace Engine {
 /// opens a file.
 void OpenMissingStandardStreams();
 
+/// From now on a write that the other end or the system's limits refuse fails with an error, which the writer handles
+/// (EPIPE for a pipe whose reader has gone, EFBIG beyond the limit on the size of a file), instead of ending the game
+/// on the spot with what it had not saved yet. Call it first: the refusals at the start already write to standard
+/// error.
+void PassOverRefusedWrites();
+
 } // namespace Engine

@@ -3,6 +3,9 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace Engine::QuitSignals {
 namespace {
@@ -16,8 +19,9 @@ void NoteQuit(int /*signal*/) {
     came = true;
 }
 
-/// A handler rather than ignoring it, since an ignored signal stays ignored in the programs that the game starts.
-void PassOver(int /*signal*/) {}
+void EndNow(int /*signal*/) {
+    _exit(EXIT_FAILURE);
+}
 
 void Install(int signal, void (*handler)(int)) {
     struct sigaction action{};
@@ -33,7 +37,12 @@ void Catch() {
     for (const int signal : quitting) {
         Install(signal, NoteQuit);
     }
-    Install(SIGPIPE, PassOver);
+}
+
+void EndAtOnce() {
+    for (const int signal : quitting) {
+        Install(signal, EndNow);
+    }
 }
 
 bool Came() {

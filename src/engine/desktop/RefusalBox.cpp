@@ -3,11 +3,17 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/desktop/QuitSignals.h"
 #include "engine/desktop/XDisplay.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +48,19 @@ std::string Fitted(std::string_view text) {
     return Text::Join(lines, "\n");
 }
 
+/// The game that shows the box.
+pid_t game = 0;
+
+/// The box may be drawn by a process of its own, forked for it: that one must go with the game, or the box would stay
+/// on the screen after a signal has ended the game.
+void EndWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the line above.
+    if (getppid() != game) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
 } // namespace
 
 void Show(std::string_view title, std::string_view text) {
@@ -60,6 +79,14 @@ void Show(std::string_view title, std::string_view text) {
         }
         return;
     }
+    // The box holds the game until it is closed, and the game has nothing left to save: a signal that asks it to end,
+    // as at a logout, ends it there, and one that came before leaves no box to wait for.
+    QuitSignals::EndAtOnce();
+    if (QuitSignals::Came()) {
+        return;
+    }
+    game = getpid();
+    pthread_atfork(nullptr, nullptr, EndWithParent);
     // A desktop without a display, or without a way to show the box, leaves standard error to say it.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), fitted.c_str(), nullptr);
 }

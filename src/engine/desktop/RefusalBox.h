@@ -10,7 +10,8 @@ namespace Engine::RefusalBox {
 /// waiting for the player: for tests, which cannot close one.
 constexpr const char* printSwitch = "ZANDORO_MESSAGE_BOX";
 
-/// Shows `text` and returns once the player has closed the box; at once if there is no desktop to show it on.
+/// Shows `text` and returns once the player has closed the box; at once if there is no desktop to show it on, or if a
+/// signal has asked the game to end. One that comes while the box is up ends the process there, with a failure.
 void Show(std::string_view title, std::string_view text);
 
 } // namespace Engine::RefusalBox

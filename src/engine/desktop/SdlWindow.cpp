@@ -185,6 +185,9 @@ void SdlWindow::SetFullScreen(bool on) {
 }
 
 void SdlWindow::Fill(bool on) {
+    // Full screen is the screen's size exactly, which on a small screen is below the least window.
+    const Pixels least = on ? Pixels(1, 1) : placement.least;
+    SDL_SetWindowMinimumSize(window.get(), least.x, least.y);
     if (!XDisplay::HasWindowManager(window.get())) {
         CoverScreen(on);
     } else if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -232,7 +235,7 @@ bool SdlWindow::IsWindowed() const {
 }
 
 bool SdlWindow::RefuseTooSmall(Pixels points) {
-    const Pixels allowed = glm::max(points, WindowPlacement::smallest);
+    const Pixels allowed = glm::max(points, placement.least);
     if (allowed == points || !IsWindowed() || std::exchange(refusedSize, points) == points) {
         return false;
     }
@@ -248,7 +251,12 @@ void SdlWindow::Make(Uint32 flags) {
     if (!window) {
         ThrowSdlError("Cannot open a window with OpenGL");
     }
-    SDL_SetWindowMinimumSize(window.get(), WindowPlacement::smallest.x, WindowPlacement::smallest.y);
+    SDL_SetWindowMinimumSize(window.get(), placement.least.x, placement.least.y);
+    if (placement.least != WindowPlacement::smallest) {
+        Log::Warning("The screen has no room for a window of {} x {}, below which the small print is hard to read: the "
+                     "game fills the screen, and its window is at least {} x {}",
+                     WindowPlacement::smallest.x, WindowPlacement::smallest.y, placement.least.x, placement.least.y);
+    }
     if (!icon.IsEmpty()) {
         const Owned<SDL_Surface, SDL_FreeSurface> surface(
             SDL_CreateRGBSurfaceWithFormatFrom(icon.Data().data(), icon.Width(), icon.Height(), 32,

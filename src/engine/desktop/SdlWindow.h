@@ -57,7 +57,7 @@ public:
     bool IsFullScreen() const;
     /// Neither filling the screen nor maximised: a size or place that the player chose.
     bool IsWindowed() const;
-    /// Sets a window that something made smaller than it may be back to the smallest size, unless the desktop insists
+    /// Sets a window that something made smaller than it may be back to the least size, unless the desktop insists
     /// on that size. Gives whether it did.
     bool RefuseTooSmall(Pixels points);
     /// Told of each window event: what the display says of the window before it is back where it was sent, on leaving

@@ -11,18 +11,30 @@ constexpr Pixels shapeStep{16, 9};
 /// desktop does not count as taken, and the window can be moved and resized by its edges.
 constexpr float comfortableShare = 5.0F / 6;
 
+/// The largest of the design's shape that the room holds whole.
+Pixels LargestIn(Vec2 room) {
+    const Vec2 steps = room / Vec2(shapeStep);
+    return shapeStep * static_cast<int>(std::min(steps.x, steps.y));
+}
+
 /// A remembered size that the screen under it cannot hold whole is not shrunk to the screen, which would leave no room
-/// for the window's frame and change its shape: the window opens as it first did on that screen.
-Pixels Fitted(Pixels size, Vec2 room) {
-    size = glm::max(size, WindowPlacement::smallest);
-    return glm::all(glm::lessThanEqual(Vec2(size), room)) ? size : WindowPlacement::FirstSize(Pixels(room));
+/// for the window's frame and change its shape: the window opens as it first did on that screen. Only a screen that
+/// cannot hold the smallest window is filled instead, with a window that it holds comfortably to go back to.
+void Fit(WindowPlacement& placement, Vec2 room) {
+    if (!glm::all(glm::lessThanEqual(Vec2(WindowPlacement::smallest), room))) {
+        placement.least = LargestIn(room * comfortableShare);
+        placement.size = placement.least;
+        placement.fullScreen = true;
+        return;
+    }
+    const Pixels size = glm::max(placement.size, WindowPlacement::smallest);
+    placement.size = glm::all(glm::lessThanEqual(Vec2(size), room)) ? size : WindowPlacement::FirstSize(Pixels(room));
 }
 
 } // namespace
 
 Pixels WindowPlacement::FirstSize(Pixels room) {
-    const Vec2 steps = Vec2(room) * comfortableShare / Vec2(shapeStep);
-    return glm::max(shapeStep * static_cast<int>(std::min(steps.x, steps.y)), smallest);
+    return glm::max(LargestIn(Vec2(room) * comfortableShare), smallest);
 }
 
 WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens) {
@@ -38,13 +50,13 @@ WindowPlacement WindowPlacement::Remembered(std::span<const Rect> screens) {
         const Vec2 middle = corner + Vec2(placement.size) / 2.0F;
         for (const Rect& screen : screens) {
             if (screen.Contains(middle)) {
-                placement.size = Fitted(placement.size, screen.Size());
+                Fit(placement, screen.Size());
                 placement.position = Pixels(glm::clamp(corner, screen.min, screen.max - Vec2(placement.size)));
                 return placement;
             }
         }
     }
-    placement.size = Fitted(placement.size, main.Size());
+    Fit(placement, main.Size());
     return placement;
 }
 

@@ -32,7 +32,9 @@ struct WindowPlacement {
     static Pixels FirstSize(Pixels room);
     /// What the preferences hold, checked against the screens there are now, whose usable areas these are, the first
     /// being the main one: a window that would stand off every screen is centred on the main one, and one that does not
-    /// fit whole on the screen it stands on opens at that screen's first size.
+    /// fit whole on the screen it stands on opens at that screen's first size. On a screen whose usable area cannot
+    /// hold the smallest window, the game fills the screen, and its window, when the player leaves that, is the size
+    /// that the first window would be there if there were no smallest.
     static WindowPlacement Remembered(std::span<const Rect> screens);
 
     /// Of the window as it stands when it does not fill the screen.
@@ -41,6 +43,8 @@ struct WindowPlacement {
     static void RememberFullScreen(bool on);
 
     Pixels size;
+    /// The least size that the window may be given: the smallest, unless the screen cannot hold that.
+    Pixels least = smallest;
     /// Centred on the main screen when there is none.
     std::optional<Pixels> position;
     bool fullScreen = false;

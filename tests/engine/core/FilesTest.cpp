@@ -1,5 +1,8 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/RunLocal.h"
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -54,6 +57,18 @@ TEST(UserFolders, AnEmptyOrRelativeFolderIsPassedOverAsTheBaseDirectoryRulesSay)
         EXPECT_EQ(Files::UserDataFolder(), data);
         EXPECT_EQ(Files::UserConfigFolder(), config);
     }
+}
+
+TEST(DataFolder, AProbeLeftBehindByAnotherRunNeverBlocksTheStart) {
+    // Under a namespace of processes of its own, every run of the game has the same number.
+    const Files::TemporaryFolder folder;
+    const fs::path left = folder.Path() / fmt::format(".write-test-{}", getpid());
+    ASSERT_TRUE(Files::Replace(left, ""));
+    EXPECT_NO_THROW(Files::SetDataFolder(folder.Path()));
+    EXPECT_EQ(Files::DataFolder(), folder.Path());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+        << "the probe was left behind";
+    RunLocalBase::EndAll();
 }
 
 } // namespace

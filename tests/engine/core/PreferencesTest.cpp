@@ -34,9 +34,17 @@ public:
         Step();
         Disk::Rename(from, to);
     }
+    /// Fails as a removal does for what is not the game's to remove, which root could remove.
+    void Remove(const fs::path& path) override {
+        if (stuck && exists(symlink_status(path))) {
+            throw std::system_error(std::make_error_code(std::errc::permission_denied));
+        }
+        Disk::Remove(path);
+    }
 
     int failAt = 0;
     bool full = false;
+    bool stuck = false;
     /// When each failure came, on the device's clock.
     std::vector<DateTime> failures;
 
@@ -222,17 +230,48 @@ TEST_F(PreferencesTest, ATemporaryFileLeftByACrashNeverBlocksASave) {
              fs::permissions(stale, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          }},
         {"a link", [&] { fs::create_symlink(elsewhere, stale); }},
+        // As a folder that is not the game's own holding a file: it stays, twice over, and the file is written beside.
+        {"what cannot be removed",
+         [&] {
+             ASSERT_TRUE(Files::Replace(stale / "file", "half"));
+             disk.stuck = true;
+         }},
     };
     int state = 0;
     for (const auto& [name, leave] : leftovers) {
         SCOPED_TRACE(name);
         leave();
         EXPECT_TRUE(Save(++state));
+        EXPECT_TRUE(Save(++state));
         KillAndStartAgain();
         EXPECT_EQ(WholeState(), state);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(stale)));
+        EXPECT_EQ(fs::exists(fs::symlink_status(stale)), disk.stuck);
     }
     EXPECT_EQ(Files::Read(elsewhere), "someone else's");
+    EXPECT_EQ(Files::Read(stale / "file"), "half");
+    EXPECT_THAT(log, testing::HasSubstr("cannot be removed (Permission denied)"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("preferences.json.new-")) << "left " << entry.path();
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatIsALinkIsSavedWhereItPointsAndStaysALink) {
+    const fs::path file = folder.Path() / "preferences.json";
+    const fs::path previous = folder.Path() / "preferences.previous.json";
+    const fs::path target = folder.Path() / "kept" / "mine.json";
+    ASSERT_TRUE(Save(1));
+    fs::create_directory(target.parent_path());
+    fs::rename(file, target);
+    fs::create_symlink("kept/mine.json", file);
+    const std::optional<std::string> first = Files::Read(target);
+    ASSERT_TRUE(Save(2));
+    KillAndStartAgain();
+    EXPECT_EQ(WholeState(), 2);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_NE(Files::Read(target).value_or("").find(Padding(2)), std::string::npos) << "the target was not saved";
+    // The previous good file is a copy of what the link pointed to, and the link's own folder holds it.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(previous)));
+    EXPECT_TRUE(Files::Read(previous) == first) << "the previous file is not what the link pointed to";
 }
 
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
@@ -280,12 +319,22 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
     const fs::path previous = folder.Path() / "preferences.previous.json";
     Preferences::SetFloat("half", 0.5F);
     ASSERT_TRUE(Save(1));
-    const std::pair<std::string, std::string> refused[] = {
-        {"ints", "99999999999"}, {"ints", "-2147483649"}, {"ints", "1e40"},      {"ints", "2.5"},   {"ints", "\"7\""},
-        {"floats", "\"1e40\""},  {"floats", "\"NaN\""},   {"floats", "\"inf\""}, {"floats", "0.5"}, {"texts", "7"},
+    // With the reason that the log gives.
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {"ints", "99999999999", "which no int holds"},
+        {"ints", "-2147483649", "which no int holds"},
+        {"ints", "1e40", "which no int holds"},
+        {"ints", "2.5", "which no int holds"},
+        {"ints", "\"7\"", "which no int holds"},
+        {"floats", "\"1e40\"", "which is no finite float"},
+        {"floats", "\"NaN\"", "which is no finite float"},
+        {"floats", "\"inf\"", "which is no finite float"},
+        {"floats", "\"0,5\"", "which is no finite float"},
+        {"floats", "0.5", "a number where a float's text is expected"},
+        {"texts", "7", "\"odd\" is 7"},
     };
     for (const bool withPrevious : {true, false}) {
-        for (const auto& [section, value] : refused) {
+        for (const auto& [section, value, reason] : refused) {
             SCOPED_TRACE(section + " " + value + (withPrevious ? " with" : " without") + " a previous file");
             ASSERT_TRUE(Save(2));
             std::string text = Files::Read(file).value_or("");
@@ -303,7 +352,7 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
             EXPECT_FALSE(Preferences::HasKey("odd"));
             EXPECT_EQ(Preferences::GetInt("odd", -1), -1);
             EXPECT_EQ(Files::Read(aside), text);
-            EXPECT_THAT(log, testing::HasSubstr("\"odd\" is "));
+            EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("\"odd\" is "), testing::HasSubstr(reason)));
             EXPECT_EQ(log.find("\"odd\""), log.rfind("\"odd\"")) << log;
             // What is written from here lacks the refused value, and leaves the previous good file as it was.
             const std::optional<std::string> before = Files::Read(previous);

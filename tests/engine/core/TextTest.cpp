@@ -41,6 +41,19 @@ TEST(Numbers, ReadsWholeValuesOnly) {
     EXPECT_FALSE(Numbers::Truncate(3e9));
 }
 
+TEST(Numbers, TakesCommasAsGroupsOfThousandsOnly) {
+    // A decimal comma is never read as a grouping, which would make "0,5" five.
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"0,5", std::nullopt},      {"1,5", std::nullopt},        {"1,23", std::nullopt},     {"1,2345", std::nullopt},
+        {"1000,000", std::nullopt}, {"1,,000", std::nullopt},     {"1,000,00", std::nullopt}, {"12,345", 12'345},
+        {"1,000.5", 1000.5},        {" -1,234,567 ", -1'234'567}, {"+999,000e-3", 999},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(Numbers::ParseDouble(text), value) << text;
+        EXPECT_EQ(Numbers::ParseFloat(text), value ? std::optional(static_cast<float>(*value)) : std::nullopt) << text;
+    }
+}
+
 TEST(Text, FormatsWhateverATranslationHolds) {
     EXPECT_EQ(Text::Format("{1} {0}/{0} {2}", 1.5F, "{0}", true), "{0} 1.5/1.5 True");
     EXPECT_EQ(Text::Format("{{0}} {1} {name} {0} {", 7), "{0} {1} {name} 7 {");

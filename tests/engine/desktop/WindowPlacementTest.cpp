@@ -74,5 +74,34 @@ TEST(WindowPlacement, NothingRememberedOpensAtTheFirstSizeCentredAndWindowed) {
     RunLocalBase::EndAll();
 }
 
+TEST(WindowPlacement, AScreenTooSmallForTheSmallestWindowIsFilled) {
+    const Rect small{{0, 0}, {800, 600}};
+    const Rect side{{800, 0}, {1800, 500}}; // too short: below 540
+    const Rect large{{1800, 0}, {3720, 1080}};
+    const Rect screens[] = {small, side, large};
+    const struct {
+        std::optional<Pixels> corner;
+        Pixels size;
+        Pixels least;
+        bool fullScreen;
+    } cases[] = {
+        {std::nullopt, {656, 369}, {656, 369}, true},                       // nothing remembered: the main screen
+        {Pixels{1000, 100}, {736, 414}, {736, 414}, true},                  // on the short side screen
+        {Pixels{2000, 100}, {1280, 720}, WindowPlacement::smallest, false}, // on the large one, as it was left
+    };
+    for (const auto& [corner, size, least, fullScreen] : cases) {
+        RunLocalBase::EndAll();
+        WindowPlacement::RememberSize({1280, 720});
+        if (corner) {
+            WindowPlacement::RememberPosition(*corner);
+        }
+        const WindowPlacement placement = WindowPlacement::Remembered(screens);
+        EXPECT_EQ(placement.size, size) << (corner ? corner->x : -1);
+        EXPECT_EQ(placement.least, least) << (corner ? corner->x : -1);
+        EXPECT_EQ(placement.fullScreen, fullScreen) << (corner ? corner->x : -1);
+    }
+    RunLocalBase::EndAll();
+}
+
 } // namespace
 } // namespace Engine

@@ -22,7 +22,6 @@ namespace {
 
 /// Fewer are quicker served at their tables.
 constexpr int customersWorthCooking = 2;
-constexpr double secondsBetweenChops = 0.1;
 constexpr std::string_view chefWhoCanCook = "@ChefController[canCook=true]";
 
 using Balloons = List<Ref<VerifyOrder>>;
@@ -35,7 +34,7 @@ Balloons OpenOrders() {
 
 bool Chop(Finger& finger, const Ref<TapsToFinish>& spot) {
     while (spot && !spot->OrderDone() && finger.Tap(spot->Owner()) && spot && spot->IsFinishing()) {
-        finger.session.Wait(secondsBetweenChops);
+        finger.session.Wait(finger.pace.secondsBetweenChops);
     }
     return true;
 }

@@ -11,7 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Orvik.h"
-#include "framework/save/SaveManager.h"
 #include "play/habits/Habits.h"
 #include "play/habits/Wishes.h"
 #include "restaurant/RestaurantManager.h"
@@ -31,11 +30,6 @@ namespace {
 
 /// How far one stroke scrolls a list, in pixels.
 constexpr float scrollStroke = 220;
-
-int Balance(CurrencyType currency) {
-    return SaveManager::GetPersistentVariable<int>("Currency", currency == CurrencyType::Coins ? "Currency_0_coins"
-                                                                                               : "Currency_1_cash");
-}
 
 bool IsAnyPopupOpen() {
     return Orvik::PopUp()->IsAnyPopupOpen();
@@ -167,7 +161,7 @@ bool Shop(Finger& finger) {
     // The two purses are saved up separately; a wish in cash goes first, as cash comes more slowly.
     for (const CurrencyType currency : {CurrencyType::Cash, CurrencyType::Coins}) {
         const std::optional<Wish> wish = Wishes::Next(currency);
-        if (wish && wish->cost <= Balance(currency)) {
+        if (wish && wish->cost <= Wishes::Balance(currency)) {
             return Buy(finger, *wish);
         }
     }

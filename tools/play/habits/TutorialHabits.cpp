@@ -2,6 +2,8 @@
 #include "engine/input/Probe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "flowchart/dialogs/Writer.h"
 #include "play/Session.h"
 #include "play/Target.h"
 #include "play/habits/Habits.h"
@@ -30,11 +32,34 @@ bool IsTalking() {
 
 bool ReadDialogue(Finger& finger) {
     const List<Ref<Object>> lines = Target("@OrvikSayDialog").Matches();
-    return std::ranges::any_of(lines, [](const auto& match) { return WantsReading(*match); }) &&
-           finger.Tap("@OrvikSayDialog");
+    const auto line = std::ranges::find_if(lines, [](const auto& match) { return WantsReading(*match); });
+    if (line == lines.end()) {
+        return false;
+    }
+    if (finger.pace.reads) {
+        // A reader lets the letters come, reads them, and only then taps on.
+        const Flow::Writer& writer = (*line)->Get<Kestrune::Storyflow::OrvikSayDialog>()->GetWriter();
+        if (!writer.IsWaitingForInput()) {
+            return true;
+        }
+        finger.session.Wait(finger.pace.SecondsToRead(writer.TextLabel().PlainText()));
+    }
+    return finger.Tap("@OrvikSayDialog");
 }
 
 bool AnswerMenu(Finger& finger) {
+    List<Ref<Object>> options = Target("@MenuDialogButton").Matches();
+    std::erase_if(options, [](const Ref<Object>& option) { return !Probe::AimAt(*option).point; });
+    if (finger.pace.reads && !options.empty()) {
+        // A reader weighs every answer before taking one.
+        std::string all;
+        for (const Ref<Object>& option : options) {
+            if (const Ref<Label> label = option->FindInChildren<Label>()) {
+                all += label->PlainText();
+            }
+        }
+        finger.session.Wait(finger.pace.SecondsToRead(all));
+    }
     return finger.Tap("@MenuDialogButton");
 }
 

@@ -167,4 +167,9 @@ std::optional<Wish> Next(CurrencyType currency) {
     return search.best;
 }
 
+int Balance(CurrencyType currency) {
+    return SaveManager::GetPersistentVariable<int>("Currency", currency == CurrencyType::Coins ? "Currency_0_coins"
+                                                                                               : "Currency_1_cash");
+}
+
 } // namespace Play::Wishes

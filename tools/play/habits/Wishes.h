@@ -36,6 +36,8 @@ namespace Wishes {
 /// screens, where a side room or a repair counts for a share of its price: it saves up for that. Empty when there is
 /// nothing left to want.
 std::optional<Wish> Next(Zandoro::CurrencyType currency);
+/// What the purse of that currency holds.
+int Balance(Zandoro::CurrencyType currency);
 
 } // namespace Wishes
 } // namespace Play
