@@ -22,15 +22,15 @@ public:
     /// would otherwise make: the software driver clears a new texture page by page, at about a millisecond for each
     /// megabyte, and a page is 8 MB. The first frame waits for that thread, so it does nothing else there.
     void OpenAhead();
-    /// Draws a little of every kind that frames draw, into the back buffer, which the next frame clears: the driver
-    /// compiles its code for each kind when it is first drawn, and a later frame need not wait for that.
-    static void WarmUpDrawing(SDL_Renderer* renderer);
     std::unique_ptr<Texture> CreateTexture(Pixels size) override;
     void Present(const FrameData& frame) override;
     Bitmap Capture(const FrameData& frame) override;
 
 private:
     SDL_Renderer* Renderer();
+    /// Draws a little of every kind that frames draw, into the back buffer, which the next frame clears: the driver
+    /// compiles its code for each kind when it is first drawn, and a later frame need not wait for that.
+    static void WarmUpDrawing(SDL_Renderer* renderer);
     void Draw(const FrameData& frame);
 
     std::shared_ptr<SdlWindow> window;
