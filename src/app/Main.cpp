@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace {
@@ -81,12 +82,20 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
     if (options.log) {
         Log::SetSink(Log::PrintToStandardError);
     }
-    Zandoro::RegisterAllTypes();
-    Application application(contentFolders);
-    ApplySettings(options);
-    GameWindow window(application, "Zandoro");
+    // The window's thread is started as soon as it can be, since the first frame waits for it to load the OpenGL driver
+    // and make the context: it needs the display, the icon and the preferences, which keep the window's place, and the
+    // back ends' threads must be started before it. The types and the content wait until it has begun; the
+    // application, made then, outlives the window, which plays it.
+    std::optional<Application> application;
+    GameWindow window("Zandoro");
     window.SetIcon(Zandoro::WindowIconSvg());
     InstallBackEnds();
+    Files::SetDataFolder(options.dataFolder.empty() ? Files::UserDataFolder() : options.dataFolder);
+    // Only once no other game holds the save.
+    Preferences::Open(Files::DataFolder());
+    // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
+    Preferences::Hold();
+    window.OpenAhead();
     // Reminders that fall due while the game is minimised reach the desktop then.
     window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });
     window.SetAfterFirstFrame([] {
@@ -94,17 +103,13 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
         GiveBackFreeMemory();
         ContentVerdict::Begin();
     });
-    Files::SetDataFolder(options.dataFolder.empty() ? Files::UserDataFolder() : options.dataFolder);
-    Preferences::Open(Files::DataFolder());
-    // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
-    Preferences::Hold();
-    // Only once no other game holds the save, and after the threads of the back ends: one started while the window's
-    // thread loads the driver waits for that.
-    window.OpenAhead();
     try {
+        Zandoro::RegisterAllTypes();
+        application.emplace(contentFolders);
+        ApplySettings(options);
         Zandoro::SaveManager::Initialize();
-        application.Start();
-        window.Run();
+        application->Start();
+        window.Run(*application);
     } catch (const std::exception& error) {
         // What a half-loaded game or wrong content has changed must not reach the save; a game that has played keeps
         // what it played, and the end of the run still tries to write it.

@@ -45,8 +45,8 @@ std::string WhatWasSaved() {
 
 } // namespace
 
-GameWindow::GameWindow(Application& application, const std::string& title)
-    : application(application), window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
+GameWindow::GameWindow(const std::string& title)
+    : window(std::make_shared<SdlWindow>(SdlWindow::Kind::Visible, title)) {
     Screen::SetSize(window->PixelSize());
     auto madeDevice = std::make_unique<SdlDevice>(window);
     device = madeDevice.get();
@@ -71,7 +71,8 @@ void GameWindow::Place() {
     }
 }
 
-void GameWindow::Run() {
+void GameWindow::Run(Application& played) {
+    application = &played;
     Place();
     auto lastFrame = SteadyClock::now() - framePeriod;
     auto nextFrame = SteadyClock::now();
@@ -84,7 +85,7 @@ void GameWindow::Run() {
         Screen::SetSize(pixels);
         const auto now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
-        application.Frame(elapsed.count(), Rendering::DrawFrame);
+        application->Frame(elapsed.count(), Rendering::DrawFrame);
         if (!std::exchange(shown, true)) {
             Log::Info("The first frame is on screen, drawn at {} x {} pixels", pixels.x, pixels.y);
             if (afterFirstFrame) {
@@ -100,7 +101,7 @@ void GameWindow::Run() {
         nextFrame = std::max(nextFrame + framePeriod, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
-    application.Shutdown();
+    application->Shutdown();
     if (XDisplay::IsLost()) {
         throw std::runtime_error("The connection to the display was lost. " + WhatWasSaved());
     }
@@ -118,7 +119,7 @@ void GameWindow::ReadEvents() {
 }
 
 void GameWindow::SleepWhileMinimized() {
-    while (application.IsMinimized() && !Application::IsQuitRequested()) {
+    while (application->IsMinimized() && !Application::IsQuitRequested()) {
         if (SDL_Event event; SDL_WaitEventTimeout(&event, longestNapMilliseconds) != 0) {
             Handle(event);
         }
@@ -204,15 +205,15 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
         }
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        application.Minimize();
+        application->Minimize();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        application.Restore();
+        application->Restore();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        application.FallBehind();
+        application->FallBehind();
         break;
     default:
         break;

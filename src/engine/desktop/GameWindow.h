@@ -19,15 +19,16 @@ class SdlDevice;
 class GameWindow {
 public:
     /// Makes this the place where the run draws; do so before any content is loaded. The window appears with the first
-    /// frame. Throws, with a message for the player, if there is no display.
-    GameWindow(Application& application, const std::string& title);
+    /// frame. Throws, with a message for the player, if there is no display. It needs no application until it runs
+    /// one, so that the window can be opened ahead before the game has registered its types and found its content.
+    explicit GameWindow(const std::string& title);
 
     /// Begins to open the window on another thread, while the run loads what its first frame shows; otherwise that
     /// frame opens it. Start the run's own threads first, and open the preferences, which keep the window's place.
     void OpenAhead();
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
     /// Throws, with a message for the player, when the display was lost, once the game has quit and saved.
-    void Run();
+    void Run(Application& played);
     /// Done about once a second while the window is minimised, and the game sleeps.
     void SetWhileMinimized(std::function<void()> task) { whileMinimized = std::move(task); }
     /// The icon that the desktop shows for the window, from its markup; before the window opens.
@@ -49,7 +50,8 @@ private:
     /// Remembers whether the window fills the screen, and whether it is maximised when it does not, however it came to.
     void RememberState();
 
-    Application& application;
+    /// The one that `Run` plays, while it does.
+    Application* application = nullptr;
     std::shared_ptr<SdlWindow> window;
     /// The drawing's back end, which opens the window ahead; the drawing owns it, for as long as the game runs.
     SdlDevice* device = nullptr;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -59,7 +60,6 @@ SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(windo
 void SdlDevice::OpenAhead() {
     madeAheadSize = Pixels(Atlas::sharedPageWidth, Atlas::sharedPageRows);
     window->OpenAhead([page = madeAhead, size = madeAheadSize](SDL_Renderer* renderer) {
-        WarmUpDrawing(renderer);
         *page = std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC);
     });
 }
@@ -93,9 +93,14 @@ void SdlDevice::WarmUpDrawing(SDL_Renderer* renderer) {
 }
 
 void SdlDevice::Present(const FrameData& frame) {
+    // In the second frame, as the first is on screen as soon as it can be.
+    if (shown && !std::exchange(warmedUp, true)) {
+        WarmUpDrawing(Renderer());
+    }
     Draw(frame);
     window->Show();
     SDL_RenderPresent(Renderer());
+    shown = true;
 }
 
 Bitmap SdlDevice::Capture(const FrameData& frame) {
