@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -37,8 +40,11 @@ public:
 
     const Node& Get(const ContentFile& file);
     /// Has these files parsed and worked out on a thread of their own, in this order, so that getting one later costs
-    /// this thread no parsing. One that is under way when it is wanted is waited for.
+    /// this thread no parsing; of a list, such as a scene, the templates that its objects use come too. One that is
+    /// under way when it is wanted is waited for.
     void PrepareAhead(const std::vector<const ContentFile*>& files);
+    /// Waits until every file asked for ahead is prepared.
+    void AwaitAhead();
     /// A written object laid over the template that it uses, and so all its children.
     Node ExpandObject(const Node& object);
     /// A written asset laid over the asset that it uses.
@@ -51,6 +57,11 @@ public:
 
 private:
     class Ahead;
+    /// A file prepared on the worker, with the templates that were prepared there for it.
+    struct Prepared {
+        Node document;
+        std::vector<std::pair<std::string, Node>> templates;
+    };
 
     Node Prepare(const ContentFile& file);
     void SpliceIncludes(Node& node);
