@@ -177,7 +177,9 @@ Described* Library::Build(const ContentFile& file, std::string_view path, std::s
         return nullptr;
     }
     if (shape == Shape::Asset) {
-        return BuildAsset(document, path);
+        Asset* asset = BuildAsset(document, path);
+        documents.Release(file);
+        return asset;
     }
     ObjectBuilder builder(templates);
     Described* top = Enter(path, builder.Build(document));
