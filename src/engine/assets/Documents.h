@@ -48,6 +48,8 @@ public:
     /// Once what a file holds has been built, a template or a single asset, its expanded document need not stay,
     /// unless other files use it: it is prepared again if one does later.
     void Release(const ContentFile& file);
+    /// Lets go of every expanded document.
+    void ReleaseAll();
     /// Whether the file's expanded document is kept.
     bool IsHeld(std::string_view path) const { return prepared.contains(path); }
 

@@ -146,6 +146,19 @@ TEST_F(Loader, AnAssetLetsGoOfItsDocumentOnceBuiltAndAFileThatUsesItLaterReadsIt
     EXPECT_FALSE(documents.IsHeld("Dinner"));
 }
 
+TEST_F(Loader, ASceneLetsGoOfTheTemplatesThatItUsedAndATemplateBuiltLaterReadsThemAgain) {
+    Write("Frame.yaml", "components: {Witness: {number: 1, mood: Wild}}\nchildren: [{name: Panel}]");
+    Write("Popup.yaml", "use: Frame\ncomponents: {Witness: {number: 2}}\nchildren: [{name: Panel/Close}]");
+    Open("- {name: Top, children: [{name: Shop, use: Frame}]}");
+    EXPECT_EQ(WitnessAt("Top/Shop")->mood, Mood::Wild);
+    EXPECT_FALSE(Library::Current().documents.IsHeld("Frame"));
+
+    const Ref<Witness> popup = Assets::Load<Witness>("Popup");
+    EXPECT_EQ(popup->number, 2);
+    EXPECT_EQ(popup->mood, Mood::Wild);
+    EXPECT_TRUE(popup->Owner().FindChild("Panel/Close"));
+}
+
 TEST_F(Loader, WhatWasPreparedAheadLoadsAsItWouldHaveMistakesIncluded) {
     Write("Frame.yaml", "components: {Witness: {number: 1}}\nchildren: [{name: Panel}]");
     Write("Popups/Shop.yaml", "use: Frame\ncomponents: {Witness: {number: 2}}\nchildren: [{name: Panel/Close}]");
