@@ -72,8 +72,8 @@ void RestaurantManager::OnStarted() {
     NSceneObject::OnStarted();
     SetScrapPoints();
     restaurantFlowcharts = Scenes::FindAll<Kestrune::Storyflow::OrvikFlowchart>();
-    // Loaded now, while the splash is up or the room is new, so that the kitchen's art is painted long before the
-    // chef's tap: its backdrop too, which is too large to be painted ahead by itself.
+    // Loaded now, while the splash is up or the room is new, so that the chef's tap builds nothing; and its art is
+    // painted long before the tap: its backdrop too, which is too large to be painted ahead by itself.
     if (const Ref<Object> kitchenTemplate = Assets::Load<Object>(kitchenPath)) {
         StartRoutine(PaintKitchenAhead(kitchenTemplate));
     }
