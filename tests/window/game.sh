@@ -22,7 +22,7 @@ fail() {
 eventually() {
     local deadline=$((SECONDS + 60))
     until "$@"; do
-        ((SECONDS < deadline)) || fail "it never came true that: $*"
+        ((SECONDS < deadline)) || fail "it never came true that: $* (line ${BASH_LINENO[0]}${X:+; the window was last at $X, $Y, $WIDTH x $HEIGHT})"
         [[ -z $game ]] || kill -0 "$game" 2>/dev/null || fail 'the game has ended'
         sleep 0.05
     done

@@ -615,6 +615,23 @@ for row in "add $full $moved" "remove $moved $full"; do
     stop
 done
 
+# The manager may tell the window its new size before it sets the window's states: the state is remembered as the
+# manager last set it, even when no news of the size follows.
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is $moved
+eventually gives_age
+xdotool key --window "$window" F11
+eventually window_is $full
+sleep 0.5
+xprop -id "$window" -remove _NET_WM_STATE
+sleep 0.5
+stop
+remembered_full() { sed -n 's/.*"Window.FullScreen": *\([0-9]*\).*/\1/p' "$data/preferences.json"; }
+(($(remembered_full) == 0)) || fail 'the state that the manager set last was not the one remembered'
+TZ=EST5 ALSOFT_DRIVERS=none start
+eventually window_is $moved
+stop
+
 # A maximised window is maximised again after full screen, and at the next start; given back, it is where it was.
 maximized() { xprop -id "$window" _NET_WM_STATE | grep _NET_WM_STATE_MAXIMIZED_VERT >/dev/null; }
 TZ=EST5 ALSOFT_DRIVERS=none start

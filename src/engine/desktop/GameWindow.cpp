@@ -74,6 +74,8 @@ void GameWindow::Place() {
 void GameWindow::Run(Application& played) {
     application = &played;
     Place();
+    // What the window manager sets of the window comes only as the display's own events.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     auto lastFrame = SteadyClock::now() - framePeriod;
     auto nextFrame = SteadyClock::now();
     bool shown = false;
@@ -144,6 +146,10 @@ void GameWindow::Handle(const SDL_Event& event) {
         Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(event.window);
+    } else if (event.type == SDL_SYSWMEVENT) {
+        if (XDisplay::IsStateChange(event)) {
+            RememberState();
+        }
     } else if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || !HandleFullScreenKey(event.key)) {
         ForwardInput(event, *window);
     }

@@ -1,5 +1,6 @@
 #include "engine/desktop/XDisplay.h"
 
+#include <SDL_events.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
@@ -21,8 +22,13 @@ std::atomic<bool> lost = false;
 /// The status that a loss ends the process with, once nothing but the window is left to take down; none before.
 std::atomic<std::optional<int>> endingStatus;
 
-/// The X library's own handler ends the process; with this one, it goes on to the handler below.
+/// The X library's own handler ends the process; with this one, it goes on to the handler below. It is called for
+/// every connection, SDL's second one too (which wakes its event wait), and that one's loss ends the process with
+/// status 1 after it: once the save is on the disk, the status is the quit's instead.
 int PassOn(Display* /*display*/) {
+    if (const std::optional<int> status = endingStatus.load()) {
+        _exit(*status);
+    }
     return 0;
 }
 
@@ -164,6 +170,45 @@ std::optional<bool> IsHeldFullScreen(SDL_Window* window) {
     }
     const std::vector<Atom> states = AtomsOf(display, x11->info.x11.window, state);
     return std::ranges::find(states, fullScreen) != states.end();
+}
+
+bool IsStateChange(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    const XEvent& told = event.syswm.msg->msg.x11.event;
+    return told.type == PropertyNotify &&
+           told.xproperty.atom == XInternAtom(told.xproperty.display, "_NET_WM_STATE", True);
+}
+
+std::optional<Pixels> FrameCorner(SDL_Window* window) {
+    const auto x11 = X11Of(window);
+    if (!x11 || lost) {
+        return std::nullopt;
+    }
+    Display* display = x11->info.x11.display;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+    if (extents == None) {
+        return std::nullopt;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::optional<Pixels> corner;
+    constexpr unsigned long sides = 4;
+    if (XGetWindowProperty(display, x11->info.x11.window, extents, 0, sides, False, XA_CARDINAL, &type, &format, &count,
+                           &left, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == sides) {
+        // Left, right, top, bottom; the X library hands 32-bit items over as longs.
+        const std::span<const long> widths(reinterpret_cast<const long*>(data), count);
+        corner = Pixels(static_cast<int>(widths[0]), static_cast<int>(widths[2]));
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return corner;
 }
 
 void AskFullScreen(SDL_Window* window, bool on) {

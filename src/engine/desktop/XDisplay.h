@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
+
 #include <optional>
 
 struct SDL_Window;
+union SDL_Event;
 
 /// What the game needs of an X display beyond what SDL gives. When the connection to it is lost (the server ended, or
 /// the session with it), the X library would end the game on the spot; instead the game is told, stops drawing, and
@@ -27,6 +30,12 @@ bool HasWindowManager();
 /// Whether the window manager holds this window over the whole screen, however it came to (the game asked, or the
 /// player did through the manager); false where nothing manages the window, and none where the desktop is not X.
 std::optional<bool> IsHeldFullScreen(SDL_Window* window);
+/// Whether the event, one of the display's own (SDL_SYSWMEVENT), tells that the window manager changed the window's
+/// states: it may tell the window its new size before it sets them, so the game looks again then.
+bool IsStateChange(const SDL_Event& event);
+/// How far the window manager's frame stands out left of and above the window, read from the display now; none where
+/// the desktop is not X or the manager does not say.
+std::optional<Pixels> FrameCorner(SDL_Window* window);
 /// Asks the window manager to hold the window over the whole screen, or to give it back.
 void AskFullScreen(SDL_Window* window, bool on);
 /// Asks the window manager to maximise the window.
