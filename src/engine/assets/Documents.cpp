@@ -199,6 +199,12 @@ void Documents::Release(const ContentFile& file) {
     }
 }
 
+void Documents::ReleaseAll() {
+    prepared.clear();
+    // The trees lie in pieces all over the heap.
+    GiveBackFreeMemory();
+}
+
 Documents::Shape Documents::ShapeOf(const Node& document) {
     if (!document.IsMap()) {
         return Shape::List;

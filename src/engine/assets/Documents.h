@@ -51,9 +51,13 @@ public:
     Node ExpandAsset(const Node& asset);
 
     bool WasIncluded(const ContentFile& file) const { return included.contains(file.path); }
-    /// Once what a file holds has been built, its expanded document need not stay, unless other files use it: it is
-    /// prepared again if one does later.
+    /// Once what a file holds has been built, a template or a single asset, its expanded document need not stay,
+    /// unless other files use it: it is prepared again if one does later.
     void Release(const ContentFile& file);
+    /// Lets go of every expanded document.
+    void ReleaseAll();
+    /// Whether the file's expanded document is kept.
+    bool IsHeld(std::string_view path) const { return prepared.contains(path); }
 
 private:
     class Ahead;
