@@ -53,6 +53,7 @@ void PopupRepairManager::Describe(Type<PopupRepairManager>& type) {
         .Field("purchaseButton", &Popup::purchaseButton)
         .Field("costText", &Popup::costText)
         .Field("popupName", &Popup::popupName)
+        .Field("needsText", &Popup::needsText)
         .Field("currencyIcon", &Popup::currencyIcon)
         .Field("buttonImages", &Popup::buttonImages)
         .Field("spriteCoins", &Popup::spriteCoins)
@@ -89,6 +90,8 @@ void PopupRepairManager::OnActivated() {
     popupName->SetText(Localization::Get(sideRoomSettings.nameKey));
     SetStars();
     const bool ready = RestaurantRating() >= sideRoomSettings.requiredRating;
+    // Worded for a player who already has the stars, too, so that the row of stars does not read as a padlock.
+    needsText->SetText(Localization::Get(ready ? "SideRoom_Ready" : "SideRoom_Needs"));
     purchaseButton->SetInteractable(ready);
     for (const Ref<Image>& image : buttonImages) {
         SetAlpha(*image, ready ? 1 : faded);

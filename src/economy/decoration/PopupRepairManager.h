@@ -40,6 +40,8 @@ private:
     Engine::Ref<Engine::Button> purchaseButton;
     Engine::Ref<Engine::Label> costText;
     Engine::Ref<Engine::Label> popupName;
+    /// Says what the stars below mean for the player now: the room can be opened, or stars are still missing.
+    Engine::Ref<Engine::Label> needsText;
     Engine::Ref<Engine::Image> currencyIcon;
     Engine::List<Engine::Ref<Engine::Image>> buttonImages;
     Engine::Ref<Engine::Sprite> spriteCoins;
