@@ -163,8 +163,7 @@ TEST_F(Texts, TellWhichOfTheirCharactersAFontLacksEachOnceInOrder) {
 
 /// The Japanese characters of a text that the rounded kana face cannot draw itself, each once: they would come from
 /// a stand-in face, and the line would read as two fonts.
-std::string DrawnByAnotherFace(std::string_view text) {
-    const Typeface face;
+std::string DrawnByAnotherFace(std::string_view text, const Typeface& face) {
     const RichText kana = RichText::Parse("あ", 20);
     const std::uint32_t kanaFont = Typesetter::Current().Shape(kana.letters, face).glyphs.at(0).id.font;
     const RichText parsed = RichText::Parse(text, 20);
@@ -181,9 +180,17 @@ std::string DrawnByAnotherFace(std::string_view text) {
 
 TEST_F(Texts, InJapaneseAreAllDrawnByTheKanaFace) {
     Typesetter::Install(MakePangoTypesetter());
-    EXPECT_EQ(DrawnByAnotherFace("港の店、丂。"), "丂") << "a kanji that the face lacks is found";
+    EXPECT_EQ(DrawnByAnotherFace("港の店、丂。", Typeface{}), "丂") << "a kanji that the face lacks is found";
     Localization::Instance()->SelectLanguage("ja");
-    EXPECT_EQ(DrawnByAnotherFace(Localization::GetAllText()), "");
+    const std::string all = Localization::GetAllText();
+    // Headings, buttons and numbers as well as the body: each style asks for a face of its own, and none of them may
+    // draw Japanese in another hand than the rest.
+    for (const char* style : {"Fonts/Title", "Fonts/Body", "Fonts/Light"}) {
+        const Ref<Font> font = Assets::Load<Font>(style);
+        ASSERT_TRUE(font) << style;
+        EXPECT_EQ(DrawnByAnotherFace("見出し、ボタン", *font), "") << style;
+        EXPECT_EQ(DrawnByAnotherFace(all, *font), "") << style;
+    }
 }
 
 TEST_F(Texts, AreWrappedInTheirEffectsOnlyOnce) {
