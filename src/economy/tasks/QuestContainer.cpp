@@ -41,6 +41,10 @@ void QuestContainer::OnClickRow() const {
     }
 }
 
+std::string QuestContainer::Progress() const {
+    return questCounter->Text();
+}
+
 bool QuestContainer::IsQuestCompleted() const {
     return activeQuest.isRedeemed || QuestManager::TrackedQuests().IsQuestComplete(activeQuest.questId);
 }

@@ -24,6 +24,8 @@ public:
     const std::string& Description() const { return description; }
     /// How the task is done, in the player's language; empty when the task says it all.
     const std::string& Hint() const { return hint; }
+    /// How far the task has gone, as its row shows it ("2/5").
+    std::string Progress() const;
     void OnClickRow() const;
     /// Whether claimed or not.
     bool IsQuestCompleted() const;

@@ -41,6 +41,7 @@ void QuestsPopup::Describe(Type<QuestsPopup>& type) {
         .Field("questsParent", &QuestsPopup::questsParent)
         .Field("displayCounter", &QuestsPopup::displayCounter)
         .Field("title", &QuestsPopup::title)
+        .Field("titleProgress", &QuestsPopup::titleProgress)
         .Field("popup", &QuestsPopup::popup)
         .Field("claim", &QuestsPopup::claim)
         .Field("moreTasksTimer", &QuestsPopup::moreTasksTimer)
@@ -131,8 +132,10 @@ void QuestsPopup::UpdateProgress() {
     } else if (hintText) {
         hintText->Owner().Parent()->SetActive(false);
     }
+    titleProgress->Owner().SetActive(next != questContainers.end());
     if (next != questContainers.end()) {
         title->SetText((*next)->Description());
+        titleProgress->SetText((*next)->Progress());
     } else if (std::ranges::all_of(questContainers, [](const auto& row) { return row->ActiveQuest().isRedeemed; })) {
         ShowDelivered(false);
     } else {
@@ -174,6 +177,9 @@ Routine QuestsPopup::CountUp(std::vector<int> newlyDone, std::string finalTitle)
     const std::string finalCount = fmt::format("{}/{}", std::ranges::count(shownDone, true), questContainers.Count());
     auto counted = std::ranges::count(shownDone, true) - std::ssize(newlyDone);
     displayCounter->SetText(fmt::format("{}/{}", counted, questContainers.Count()));
+    // A task named as done has no progress of its own to show; that of the next one comes back with its name.
+    const bool progressShown = titleProgress->Owner().IsActive();
+    titleProgress->Owner().SetActive(false);
     co_await RealSeconds(secondsBeforeCounting);
     for (const int row : newlyDone) {
         ++counted;
@@ -184,6 +190,7 @@ Routine QuestsPopup::CountUp(std::vector<int> newlyDone, std::string finalTitle)
     }
     displayCounter->SetText(finalCount);
     title->SetText(finalTitle);
+    titleProgress->Owner().SetActive(progressShown);
 }
 
 void QuestsPopup::ShowHint(const QuestContainer& row) const {

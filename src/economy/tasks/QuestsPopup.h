@@ -63,6 +63,9 @@ private:
     Engine::Ref<Engine::Object> questsParent;
     Engine::Ref<Engine::Label> displayCounter;
     Engine::Ref<Engine::Label> title;
+    /// Beside the title, how far the task that it names has gone: the counter on the face counts whole tasks, and a
+    /// player reads a count beside a task's name as that task's own.
+    Engine::Ref<Engine::Label> titleProgress;
     Engine::Ref<Engine::Object> popup;
     Engine::Ref<Engine::Button> claim;
     Engine::Ref<Engine::Label> moreTasksTimer;
