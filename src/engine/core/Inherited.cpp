@@ -1,0 +1,12 @@
+#include "engine/core/Inherited.h"
+
+#include <csignal>
+
+namespace Engine::Inherited {
+void TakeBackSignals() {
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+} // namespace Engine::Inherited
