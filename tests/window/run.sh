@@ -240,6 +240,15 @@ wait "$game" || status=$?
 game=''
 ((status == 1)) || fail "started with its quit signals blocked, the message box's game ended with status $status on SIGTERM"
 eventually box_is_gone
+# With SIGCHLD ignored the kernel reaps the check of the content before the game can learn its verdict: the game checks
+# the content itself, refuses what the check refuses, and remembers no pass of it.
+status=0
+XDG_CACHE_HOME=$scratch/reaped timeout 60 perl -e '$SIG{CHLD} = "IGNORE"; exec @ARGV or die' "$zandoro" \
+    --overlay tests/content/broken/game --data-dir "$scratch/reaped" 2>"$log" || status=$?
+((status == 1)) && logged "^$mistake" || fail "with SIGCHLD ignored, broken content ended with status $status"
+[[ ! -e $scratch/reaped/zandoro/passed ]] || [[ -z $(ls -A "$scratch/reaped/zandoro/passed") ]] ||
+    fail 'with SIGCHLD ignored, content that its check refuses was remembered as passed'
+[[ ! -e $scratch/reaped/preferences.json ]] || fail 'with SIGCHLD ignored, a game with bad content wrote its save'
 
 # Started with standard error closed, as from some desktops, the game keeps that number on nothing: otherwise the
 # display's connection takes it, and whatever is written to standard error spoils the connection and hangs the game,
