@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     PassOverRefusedWrites();
     // Before any thread, which would inherit a blocked quit signal, and before the check of the content forks.
     Inherited::TakeBackSignals();
+    // Before any library reads the environment.
+    Inherited::DropRelativeBaseFolders();
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;

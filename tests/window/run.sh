@@ -249,6 +249,19 @@ XDG_CACHE_HOME=$scratch/reaped timeout 60 perl -e '$SIG{CHLD} = "IGNORE"; exec @
 [[ ! -e $scratch/reaped/zandoro/passed ]] || [[ -z $(ls -A "$scratch/reaped/zandoro/passed") ]] ||
     fail 'with SIGCHLD ignored, content that its check refuses was remembered as passed'
 [[ ! -e $scratch/reaped/preferences.json ]] || fail 'with SIGCHLD ignored, a game with bad content wrote its save'
+# Relative base folders are ignored, as the rules for them say, by every library the game loads too: the graphics
+# driver's cache among them. Nothing is written in the folder that the game was started from.
+mkdir "$scratch/started-here"
+(
+    zandoro=$(realpath "$zandoro")
+    cd "$scratch/started-here"
+    XDG_CACHE_HOME=rel XDG_DATA_HOME=rel XDG_CONFIG_HOME=rel XDG_STATE_HOME=rel XDG_DATA_DIRS=rel:/usr/share \
+        TZ=EST5 ALSOFT_DRIVERS=none data=$scratch/relative start
+    eventually gives_age
+    stop
+)
+[[ -z $(ls -A "$scratch/started-here") ]] ||
+    fail "with relative base folders, the game wrote $(find "$scratch/started-here" | head -3 | xargs) where it was started"
 
 # Started with standard error closed, as from some desktops, the game keeps that number on nothing: otherwise the
 # display's connection takes it, and whatever is written to standard error spoils the connection and hangs the game,
