@@ -127,7 +127,9 @@ PreferenceFile::PreferenceFile(const fs::path& folder, Disk& disk)
       instanceLock(folder) {}
 
 PreferenceFile::Values PreferenceFile::Load() {
+    readInUse = false;
     if (std::optional<Values> values = LoadOrSetAside(current)) {
+        readInUse = true;
         return std::move(*values);
     }
     return LoadOrSetAside(previous).value_or(Values());
