@@ -34,6 +34,19 @@ fs::path FreshName(const fs::path& taken) {
     return name;
 }
 
+/// Where a link leads, followed link by link as far as it goes, even to a file that is not there (yet): a link whose
+/// file is missing is still the player's link, and the file is made where it points.
+fs::path LinkedFile(const fs::path& link) {
+    // As many links in a row as the kernel follows.
+    constexpr int mostLinks = 40;
+    fs::path file = absolute(link);
+    for (int links = 0; links < mostLinks && is_symlink(file); ++links) {
+        const fs::path target = read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return weakly_canonical(file);
+}
+
 } // namespace
 
 Disk& Disk::Real() {
@@ -45,7 +58,7 @@ void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path
     // A file that is a link, which a player may have made to keep it elsewhere, is replaced where the link points, and
     // the link stays.
     const bool linked = is_symlink(named);
-    const fs::path file = linked ? weakly_canonical(absolute(named)) : named;
+    const fs::path file = linked ? LinkedFile(named) : named;
     const fs::path folder = absolute(file).parent_path();
     fs::path aside = file.string() + ".new";
     create_directories(folder);
@@ -85,12 +98,29 @@ void Disk::KeepPrevious(const fs::path& file, bool linked, const fs::path& previ
         Rename(file, previous);
         return;
     }
-    // The file stays where the link points: the previous one is a copy of it, made whole before it takes the name.
-    const fs::path copy = previous.string() + ".new";
-    Remove(copy);
-    copy_file(file, copy);
-    Sync(copy);
-    Rename(copy, previous);
+    // The file stays where the link points: the previous one is a copy of it, made whole before it takes the name. What
+    // a crash left under the copy's name is removed, or, if it cannot be, passed by for a name that nothing holds.
+    fs::path copy = previous.string() + ".new";
+    try {
+        Remove(copy);
+    } catch (const std::system_error& stuck) {
+        if (!ToldStuck(copy)) {
+            Log::Warning("{} is in the way and cannot be removed ({}); the copy is made beside it instead",
+                         copy.string(), stuck.code().message());
+        }
+        copy = FreshName(copy);
+    }
+    try {
+        copy_file(file, copy);
+        Sync(copy);
+        Rename(copy, previous);
+    } catch (const std::system_error&) {
+        if (copy.string() != previous.string() + ".new") {
+            std::error_code leftBehind;
+            fs::remove(copy, leftBehind);
+        }
+        throw;
+    }
 }
 
 bool Disk::ToldStuck(const fs::path& aside) {
