@@ -79,7 +79,7 @@ void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path
         Write(aside, bytes);
         Sync(aside);
         if (!previous.empty() && exists(file)) {
-            KeepPrevious(file, linked, previous);
+            TryToKeepPrevious(file, linked, previous);
         }
         Rename(aside, file);
     } catch (const std::system_error&) {
@@ -91,6 +91,32 @@ void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path
         throw;
     }
     Sync(folder);
+}
+
+void Disk::TryToKeepPrevious(const fs::path& file, bool linked, const fs::path& previous) {
+    // A folder under the previous file's name would refuse it for ever: an empty one goes, but one that holds anything
+    // is not the game's to empty.
+    if (std::error_code unreachable; is_directory(symlink_status(previous, unreachable))) {
+        fs::remove(previous, unreachable);
+    }
+    try {
+        KeepPrevious(file, linked, previous);
+    } catch (const std::system_error& refused) {
+        // The name is taken by what cannot be replaced. The file before is then not kept, but the save must still be
+        // written: without it every save would fail for as long as the name stays taken. Any other fault, such as a
+        // full disk, fails the save, which is retried.
+        const std::errc why{refused.code().value()};
+        if (refused.code().category() != std::generic_category() ||
+            (why != std::errc::is_a_directory && why != std::errc::directory_not_empty &&
+             why != std::errc::file_exists && why != std::errc::not_a_directory)) {
+            throw;
+        }
+        if (!ToldStuck(previous)) {
+            Log::Warning(
+                "{} is in the way and cannot be replaced ({}); the file is saved without keeping the one before",
+                previous.string(), refused.code().message());
+        }
+    }
 }
 
 void Disk::KeepPrevious(const fs::path& file, bool linked, const fs::path& previous) {

@@ -296,6 +296,18 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
              disk.stuck = true;
          },
          2},
+        {"an empty folder under the previous file's name", false,
+         [&] {
+             fs::remove(previous);
+             fs::create_directory(previous);
+         },
+         2},
+        {"a folder with a file under the previous file's name", false,
+         [&] {
+             fs::remove(previous);
+             ASSERT_TRUE(Files::Replace(previous / "file", "someone else's"));
+         },
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
@@ -326,8 +338,10 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
                 << "the target was not saved";
         }
     }
-    // What could not be read is kept.
+    // What could not be read is kept; and the folder that was not the game's, with what it holds.
     EXPECT_EQ(Files::Read(folder.Path() / "preferences.damaged.json"), "{\"ints\": ");
+    EXPECT_EQ(Files::Read(previous / "file"), "someone else's");
+    EXPECT_THAT(log, testing::HasSubstr("cannot be replaced"));
 }
 
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
