@@ -317,6 +317,11 @@ void SdlWindow::Make(Uint32 flags) {
 }
 
 Pixels SdlWindow::CornerToOpenAt(Pixels reported) const {
+    // The frame as it is now: SDL's own note of it is only as new as the events it has read, and a window manager that
+    // gives a maximised window back may tell where it stands before it tells the border that it has again.
+    if (const std::optional<Pixels> frame = XDisplay::FrameCorner(window.get())) {
+        return reported - *frame;
+    }
     // Without a frame, or where the frame is not known, both are zero.
     int top = 0;
     int left = 0;

@@ -181,6 +181,36 @@ bool IsStateChange(const SDL_Event& event) {
            told.xproperty.atom == XInternAtom(told.xproperty.display, "_NET_WM_STATE", True);
 }
 
+std::optional<Pixels> FrameCorner(SDL_Window* window) {
+    const auto x11 = X11Of(window);
+    if (!x11 || lost) {
+        return std::nullopt;
+    }
+    Display* display = x11->info.x11.display;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+    if (extents == None) {
+        return std::nullopt;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::optional<Pixels> corner;
+    constexpr unsigned long sides = 4;
+    if (XGetWindowProperty(display, x11->info.x11.window, extents, 0, sides, False, XA_CARDINAL, &type, &format, &count,
+                           &left, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == sides) {
+        // Left, right, top, bottom; the X library hands 32-bit items over as longs.
+        const std::span<const long> widths(reinterpret_cast<const long*>(data), count);
+        corner = Pixels(static_cast<int>(widths[0]), static_cast<int>(widths[2]));
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return corner;
+}
+
 void AskFullScreen(SDL_Window* window, bool on) {
     AskState(window, on, {"_NET_WM_STATE_FULLSCREEN"});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
+
 #include <optional>
 
 struct SDL_Window;
@@ -31,6 +33,9 @@ std::optional<bool> IsHeldFullScreen(SDL_Window* window);
 /// Whether the event, one of the display's own (SDL_SYSWMEVENT), tells that the window manager changed the window's
 /// states: it may tell the window its new size before it sets them, so the game looks again then.
 bool IsStateChange(const SDL_Event& event);
+/// How far the window manager's frame stands out left of and above the window, read from the display now; none where
+/// the desktop is not X or the manager does not say.
+std::optional<Pixels> FrameCorner(SDL_Window* window);
 /// Asks the window manager to hold the window over the whole screen, or to give it back.
 void AskFullScreen(SDL_Window* window, bool on);
 /// Asks the window manager to maximise the window.
