@@ -71,7 +71,7 @@ if(TARGET zandoro-play)
       hud_menu_after_tutorial kitchen_bar_clear kitchen_combo_pace kitchen_order_up kitchen_refusals rate_prompt_once rating_explained
       rating_explained_top saving_fails saving_fails_es saving_fails_ja settings_badges side_room_short
       staff_from_station staff_station_after_restart staff_waitress_floor store_best_value store_both_row
-      tasks_after_lesson tasks_count_up tutorial_banner tutorial_combo unlock_ingredient_name upgrades_short
+      tasks_after_lesson tasks_count_up tutorial_banner tutorial_combo tutorial_plate_hint_clear unlock_ingredient_name upgrades_short
       upgrades_waiting visitor_clear_of_staff visitor_over_hud visitor_penny_again)
   foreach(name IN LISTS every_shape)
     foreach(size 1280x960 1680x720)
