@@ -16,6 +16,7 @@
 #include "engine/desktop/OpenAlDevice.h"
 #include "engine/desktop/PangoTypesetter.h"
 #include "engine/desktop/RefusalBox.h"
+#include "engine/scene/Scenes.h"
 #include "framework/save/SaveManager.h"
 #include "platform/local/CurlWeb.h"
 #include "platform/local/DesktopDevice.h"
@@ -102,12 +103,16 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
         mallopt(M_TOP_PAD, usualGrowthBytes);
         GiveBackFreeMemory();
         ContentVerdict::Begin();
+        // The splash waits a moment before it loads the game's scene, and the restaurant comes no sooner than that
+        // scene is built: its parsing is done meanwhile, and the save is read then, in a frame that shows nothing new,
+        // before any question of the splash.
+        Scenes::PrepareAhead();
+        Zandoro::SaveManager::Initialize();
     });
     try {
         Zandoro::RegisterAllTypes();
         application.emplace(contentFolders);
         ApplySettings(options);
-        Zandoro::SaveManager::Initialize();
         application->Start();
         window.Run(*application);
     } catch (const std::exception& error) {

@@ -16,6 +16,7 @@
 #include "restaurant/kitchen/KitchenManager.h"
 #include "restaurant/kitchen/OrdersInKitchen.h"
 #include "restaurant/tables/ScrapsManager.h"
+#include "shell/startup/ZDSplashScreenController.h"
 
 namespace Zandoro {
 
@@ -71,17 +72,27 @@ void RestaurantManager::OnStarted() {
     NSceneObject::OnStarted();
     SetScrapPoints();
     restaurantFlowcharts = Scenes::FindAll<Kestrune::Storyflow::OrvikFlowchart>();
-    // Loaded now, while the splash is up or the room is new, so that the kitchen's art is painted long before the
-    // chef's tap: its backdrop too, which is too large to be painted ahead by itself.
+    // Loaded now, while the splash is up or the room is new, so that the chef's tap builds nothing; and its art is
+    // painted long before the tap: its backdrop too, which is too large to be painted ahead by itself.
     if (const Ref<Object> kitchenTemplate = Assets::Load<Object>(kitchenPath)) {
-        for (const Ref<SpriteRenderer>& renderer :
-             kitchenTemplate->FindAllInChildren<SpriteRenderer>(Include::Inactive)) {
-            if (renderer->Sprite()) {
-                renderer->Sprite()->PaintAhead();
-            }
-        }
+        StartRoutine(PaintKitchenAhead(kitchenTemplate));
     }
     restaurantReady->Raise();
+}
+
+// Once the splash has gone: the kitchen's backdrop goes on the card as soon as it is painted, and so is never held
+// there beside the splash's, which the restaurant's first frames still show. Read from the cache of painted art, the
+// kitchen's art is ready within a few frames of that; painted, well within a second.
+Routine RestaurantManager::PaintKitchenAhead(Ref<Object> kitchenTemplate) {
+    co_await Until([] { return !Scenes::Find<ZDSplashScreenController>(Include::Inactive); });
+    if (!kitchenTemplate) {
+        co_return;
+    }
+    for (const Ref<SpriteRenderer>& renderer : kitchenTemplate->FindAllInChildren<SpriteRenderer>(Include::Inactive)) {
+        if (renderer->Sprite()) {
+            renderer->Sprite()->PaintAhead();
+        }
+    }
 }
 
 void RestaurantManager::OnDeactivated() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "narrative/NSceneObject.h"
 
 namespace Engine {
@@ -55,6 +56,7 @@ private:
     void OnDeactivated() override;
 
     void SetScrapPoints() const;
+    Engine::Routine PaintKitchenAhead(Engine::Ref<Engine::Object> kitchenTemplate);
     void EnableKitchen();
     void ExitKitchen();
 

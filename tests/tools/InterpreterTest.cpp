@@ -65,6 +65,8 @@ expect inside @Image
 expect within Toy/Buried Toy/Lid
 expect apart Lid Buried inset 60
 expect not apart Lid Buried inset 40
+expect not apart Lid Buried inset 60 0
+expect apart Lid Buried inset 0 60
 expect not within Toy/Switch Toy/Lid
 print field @Canvas/Lid.name
 )"),

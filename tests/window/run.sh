@@ -190,6 +190,8 @@ stop
 # save that the one before handed over last.
 handed() { sed -n 's/^info: The save went to the preferences: //p' "$log"; }
 reads_last_handed() {
+    # The save is read once the first frame is on screen.
+    eventually logged '^info: The save was read: '
     [[ $(sed -n 's/^info: The save was read: //p' "$log") == "$last" ]] ||
         fail "the save on the disk is not the last one handed over, $last"
 }

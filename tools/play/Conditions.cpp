@@ -117,11 +117,13 @@ Condition ReadCondition(Words& words, const Session& session) {
             return Nearer(one, other);
         }
         if (word == "apart" && words.Take("inset")) {
+            // One number takes both targets' rectangles in alike; a second one is the second target's own.
             const auto inset = Numbers::ParseDouble(words.Next("pixels"));
-            if (!inset || *inset < 0) {
+            const auto otherInset = words.AtEnd() ? inset : Numbers::ParseDouble(words.Next("pixels"));
+            if (!inset || *inset < 0 || !otherInset || *otherInset < 0) {
                 throw ScriptError("expected the pixels of the inset");
             }
-            return Apart(one, other, static_cast<float>(*inset));
+            return Apart(one, other, static_cast<float>(*inset), static_cast<float>(*otherInset));
         }
         return word == "apart" ? Apart(one, other) : Over(one, other);
     }

@@ -39,9 +39,10 @@ std::string Describe(const Drawn& drawn) {
                        height - drawn.area.max.y, drawn.area.max.x, height - drawn.area.min.y);
 }
 
-bool Overlap(const Rect& one, const Rect& other, float inset = 0) {
+bool Overlap(const Rect& one, const Rect& other, float inset = 0, float otherInset = 0) {
     const Vec2 by{inset, inset};
-    return !Rect{one.min + by, one.max - by}.Intersection({other.min + by, other.max - by}).IsEmpty();
+    const Vec2 otherBy{otherInset, otherInset};
+    return !Rect{one.min + by, one.max - by}.Intersection({other.min + otherBy, other.max - otherBy}).IsEmpty();
 }
 
 bool Nested(const Object& one, const Object& other) {
@@ -59,11 +60,12 @@ std::vector<Drawn> DrawnOrFail(const Target& target) {
 
 /// The first overlapping pair for which `fails` holds, described.
 std::optional<std::string> FirstClash(const Target& one, const Target& other,
-                                      const std::function<bool(const Drawn&, const Drawn&)>& fails, float inset = 0) {
+                                      const std::function<bool(const Drawn&, const Drawn&)>& fails, float inset = 0,
+                                      float otherInset = 0) {
     const std::vector<Drawn> others = DrawnMatches(other);
     for (const Drawn& a : DrawnOrFail(one)) {
         for (const Drawn& b : others) {
-            if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area, inset) && fails(a, b)) {
+            if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area, inset, otherInset) && fails(a, b)) {
                 return Describe(a) + " and " + Describe(b);
             }
         }
@@ -73,9 +75,9 @@ std::optional<std::string> FirstClash(const Target& one, const Target& other,
 
 } // namespace
 
-Condition Apart(const Target& one, const Target& other, float inset) {
+Condition Apart(const Target& one, const Target& other, float inset, float otherInset) {
     return [=]() -> Finding {
-        const auto clash = FirstClash(one, other, [](const Drawn&, const Drawn&) { return true; }, inset);
+        const auto clash = FirstClash(one, other, [](const Drawn&, const Drawn&) { return true; }, inset, otherInset);
         return {!clash, clash ? "an overlap of " + *clash : "them apart"};
     };
 }

@@ -10,9 +10,10 @@ namespace Play {
 /// active matches its first target.
 
 /// No shown match of `one` overlaps a shown match of `other` on the screen, leaving out pairs of which one holds the
-/// other. `inset` takes each rectangle that many pixels smaller on every side, for art whose box is wider than what it
-/// draws, like a character's parts, which share the figure's box.
-Condition Apart(const Target& one, const Target& other, float inset = 0);
+/// other. `inset` takes each rectangle of `one` that many pixels smaller on every side, and `otherInset` each of
+/// `other`, for art whose box is wider than what it draws, like a character's parts, which share the figure's box: a
+/// pin, drawn to its edges, against the eyes and mouth of a face, whose box is the whole figure's.
+Condition Apart(const Target& one, const Target& other, float inset = 0, float otherInset = 0);
 
 /// Wherever a shown match of `one` and one of `other` overlap, whichever stands lower on the screen, by the place of
 /// its object, which for a character is its feet, is painted wholly in front of the other.

@@ -141,6 +141,7 @@ void Animator::Reset() {
     }
     leftStates.clear();
     std::ranges::replace(parameters, Parameter::Triggered, Parameter::Off);
+    ++parameterChanges;
     for (Channel& channel : channels) {
         channel.Release();
     }
@@ -175,6 +176,7 @@ void Animator::Bind() {
     }
     const AnimatorGraph& graph = controller->Graph();
     parameters.resize(graph.parameters.size());
+    ++parameterChanges;
     for (const ChannelAddress& address : graph.channels) {
         channels.emplace_back(Owner(), address, graph.sprites);
     }
@@ -214,6 +216,7 @@ void Animator::SetParameter(std::string_view name, Parameter value) {
     }
     std::erase(usedTriggers, index);
     if (std::exchange(parameters[index], value) != value) {
+        ++parameterChanges;
         MarkChanged();
     }
 }
@@ -234,6 +237,7 @@ void Animator::Step(float seconds) {
     }
     for (const int trigger : usedTriggers) {
         parameters[trigger] = Parameter::Off;
+        ++parameterChanges;
     }
     usedTriggers.clear();
     TellBehaviours();
@@ -278,6 +282,11 @@ bool Animator::RaiseEvents(Playhead& playhead) {
 }
 
 bool Animator::TakeTransition(Playhead& playhead, bool atEnd) {
+    // Most frames change nothing that a transition asks for, and a clip that has ended looks at its way out each frame.
+    const std::size_t when = atEnd ? 1 : 0;
+    if (playhead.quietState[when] == playhead.state && playhead.quietChanges[when] == parameterChanges) {
+        return false;
+    }
     const auto take = [&](const AnimatorTransition& transition) {
         // A boolean that stays on must not start its state over and over.
         const bool restarts = &playhead.layer->states[transition.target] == playhead.state;
@@ -292,8 +301,13 @@ bool Animator::TakeTransition(Playhead& playhead, bool atEnd) {
         Enter(playhead, transition.target);
         return true;
     };
-    return std::ranges::any_of(playhead.layer->fromAnyState, take) ||
-           std::ranges::any_of(playhead.state->transitions, take);
+    const AnimatorState* const from = playhead.state;
+    if (std::ranges::any_of(playhead.layer->fromAnyState, take) || std::ranges::any_of(from->transitions, take)) {
+        return true;
+    }
+    playhead.quietState[when] = from;
+    playhead.quietChanges[when] = parameterChanges;
+    return false;
 }
 
 bool Animator::Allows(const AnimatorTransition& transition, bool atEnd) const {

@@ -3,6 +3,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Object.h"
 
+#include <array>
+#include <cstdint>
+
 namespace Engine {
 
 /// Plays a controller's clips on its object and the objects below it. Deactivating the object resets it, unless it is
@@ -81,6 +84,10 @@ private:
         bool begun = false;
         /// Counts the entries, which is how a step notices that an event has played another state.
         int entry = 0;
+        /// Where the transitions were last looked at and none was taken, away from a clip's end and at it: the state,
+        /// and `parameterChanges` then. Which one is taken depends on nothing else, so until either moves, none is.
+        std::array<const AnimatorState*, 2> quietState{};
+        std::array<std::uint64_t, 2> quietChanges{};
     };
 
     struct Attached {
@@ -118,6 +125,8 @@ private:
 
     std::vector<Playhead> playheads;
     std::vector<Parameter> parameters;
+    /// Counts the changes to `parameters`.
+    std::uint64_t parameterChanges = 0;
     /// Cleared only after the step, so that one trigger can move several layers.
     std::vector<int> usedTriggers;
     std::vector<Channel> channels;

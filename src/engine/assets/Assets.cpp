@@ -2,6 +2,8 @@
 
 #include "engine/assets/Library.h"
 
+#include <fmt/core.h>
+
 namespace Engine::Assets {
 
 std::unique_ptr<Scene> BuildScene(std::string_view name) {
@@ -10,6 +12,12 @@ std::unique_ptr<Scene> BuildScene(std::string_view name) {
 
 void PrepareAhead(std::string_view folder) {
     Library::Current().documents.PrepareAhead(Content::Under(folder));
+}
+
+void PrepareSceneAhead(std::string_view name) {
+    if (const ContentFile* file = Content::Find(fmt::format("Scenes/{}", name))) {
+        Library::Current().documents.PrepareAhead({file});
+    }
 }
 
 Ref<Asset> Keep(std::unique_ptr<Asset> asset) {

@@ -21,6 +21,8 @@ List<Ref<T>> LoadAll(std::string_view folder);
 /// Has the files in and below a folder read and worked out on another thread, so that a later load from them waits
 /// for no parsing.
 void PrepareAhead(std::string_view folder);
+/// The same for a scene, and the templates that its objects use.
+void PrepareSceneAhead(std::string_view name);
 
 /// The objects of "Scenes/<name>", built and wired, without any callback.
 std::unique_ptr<Scene> BuildScene(std::string_view name);

@@ -72,7 +72,7 @@ public:
 
     /// The file's document, if it was prepared here without a mistake; the caller prepares it otherwise, and then it
     /// is no longer prepared here. Whatever this side has included so far is added to `included`.
-    std::optional<Node> Take(const ContentFile& file, std::set<std::string>& included) {
+    std::optional<Prepared> Take(const ContentFile& file, std::set<std::string>& included) {
         std::unique_lock lock(mutex);
         std::erase(queue, &file);
         {
@@ -84,9 +84,15 @@ public:
         if (found == results.end()) {
             return std::nullopt;
         }
-        Node document = std::move(found->second);
+        Prepared document = std::move(found->second);
         results.erase(found);
         return document;
+    }
+
+    void AwaitQueue() {
+        std::unique_lock lock(mutex);
+        const Waiting waiting;
+        finished.wait(lock, [&] { return queue.empty() && current == nullptr; });
     }
 
 private:
@@ -100,12 +106,15 @@ private:
             current = queue.front();
             queue.pop_front();
             lock.unlock();
-            std::optional<Node> document;
+            std::optional<Prepared> document;
             try {
                 own.Get(*current);
                 // The document goes over as it is: a copy would stay in `own` until the queue runs dry.
                 const auto node = own.prepared.extract(current->path);
-                document = std::move(node.mapped());
+                document = Prepared{.document = std::move(node.mapped()), .templates = {}};
+                if (ShapeOf(document->document) == Shape::List) {
+                    document->templates = TemplatesOf(document->document);
+                }
             } catch (const ContentError&) {
                 // The main thread meets the same mistake when it prepares the file itself, and reports it then.
             }
@@ -127,6 +136,27 @@ private:
         }
     }
 
+    /// The templates that the objects of a list use, as a scene's build will want them: its objects are expanded only
+    /// as they are built, and each template that one uses would be parsed then. An object that cannot be expanded is
+    /// left for the main thread, which reports its mistake.
+    std::vector<std::pair<std::string, Node>> TemplatesOf(const Node& list) {
+        for (const Node& object : list.items) {
+            if (object.IsMap()) {
+                try {
+                    own.ExpandObject(object);
+                } catch (const ContentError&) {
+                }
+            }
+        }
+        std::vector<std::pair<std::string, Node>> templates;
+        for (const std::string& path : own.used) {
+            if (auto node = own.prepared.extract(path)) {
+                templates.emplace_back(path, std::move(node.mapped()));
+            }
+        }
+        return templates;
+    }
+
     /// Used by the worker alone.
     Documents own;
 
@@ -135,7 +165,7 @@ private:
     std::condition_variable finished;
     std::deque<const ContentFile*> queue;
     const ContentFile* current = nullptr;
-    std::map<std::string, Node, std::less<>> results;
+    std::map<std::string, Prepared, std::less<>> results;
     std::set<std::string> includedHere;
     bool stopping = false;
     std::thread worker;
@@ -157,10 +187,22 @@ void Documents::PrepareAhead(const std::vector<const ContentFile*>& files) {
     ahead->Add(wanted);
 }
 
+void Documents::AwaitAhead() {
+    if (ahead) {
+        ahead->AwaitQueue();
+    }
+}
+
 void Documents::Release(const ContentFile& file) {
     if (!used.contains(file.path)) {
         prepared.erase(file.path);
     }
+}
+
+void Documents::ReleaseAll() {
+    prepared.clear();
+    // The trees lie in pieces all over the heap.
+    GiveBackFreeMemory();
 }
 
 Documents::Shape Documents::ShapeOf(const Node& document) {
@@ -178,8 +220,12 @@ const Node& Documents::Get(const ContentFile& file) {
         return found->second;
     }
     if (ahead) {
-        if (std::optional<Node> ready = ahead->Take(file, included)) {
-            return prepared[file.path] = std::move(*ready);
+        if (std::optional<Prepared> ready = ahead->Take(file, included)) {
+            // What this thread has prepared meanwhile stays: it may be in use.
+            for (auto& [path, document] : ready->templates) {
+                prepared.try_emplace(path, std::move(document));
+            }
+            return prepared[file.path] = std::move(ready->document);
         }
     }
     preparing.insert(file.path);

@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -37,20 +40,32 @@ public:
 
     const Node& Get(const ContentFile& file);
     /// Has these files parsed and worked out on a thread of their own, in this order, so that getting one later costs
-    /// this thread no parsing. One that is under way when it is wanted is waited for.
+    /// this thread no parsing; of a list, such as a scene, the templates that its objects use come too. One that is
+    /// under way when it is wanted is waited for.
     void PrepareAhead(const std::vector<const ContentFile*>& files);
+    /// Waits until every file asked for ahead is prepared.
+    void AwaitAhead();
     /// A written object laid over the template that it uses, and so all its children.
     Node ExpandObject(const Node& object);
     /// A written asset laid over the asset that it uses.
     Node ExpandAsset(const Node& asset);
 
     bool WasIncluded(const ContentFile& file) const { return included.contains(file.path); }
-    /// Once what a file holds has been built, its expanded document need not stay, unless other files use it: it is
-    /// prepared again if one does later.
+    /// Once what a file holds has been built, a template or a single asset, its expanded document need not stay,
+    /// unless other files use it: it is prepared again if one does later.
     void Release(const ContentFile& file);
+    /// Lets go of every expanded document.
+    void ReleaseAll();
+    /// Whether the file's expanded document is kept.
+    bool IsHeld(std::string_view path) const { return prepared.contains(path); }
 
 private:
     class Ahead;
+    /// A file prepared on the worker, with the templates that were prepared there for it.
+    struct Prepared {
+        Node document;
+        std::vector<std::pair<std::string, Node>> templates;
+    };
 
     Node Prepare(const ContentFile& file);
     void SpliceIncludes(Node& node);

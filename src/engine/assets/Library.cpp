@@ -88,7 +88,9 @@ std::unique_ptr<Scene> Library::BuildScene(std::string_view name) {
             builder.Build(object);
         }
         builder.Wire();
-        documents.Release(*file);
+        // A scene uses most of the templates, and none of what it has built needs their documents again: a file built
+        // later that uses one prepares it again, and the popups' are prepared on a thread of their own.
+        documents.ReleaseAll();
     });
     return scene;
 }
@@ -177,7 +179,9 @@ Described* Library::Build(const ContentFile& file, std::string_view path, std::s
         return nullptr;
     }
     if (shape == Shape::Asset) {
-        return BuildAsset(document, path);
+        Asset* asset = BuildAsset(document, path);
+        documents.Release(file);
+        return asset;
     }
     ObjectBuilder builder(templates);
     Described* top = Enter(path, builder.Build(document));

@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/core/Memory.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,6 +15,9 @@ constexpr int longestSharedSide = 1500;
 constexpr int mostSharedPixels = 512 * 512;
 constexpr int sparePages = 16;
 constexpr int mostIdleFrames = 60 * 60;
+/// A large picture's texture takes megabytes, and making it again from the picture's own pixels takes a frame a few
+/// milliseconds, so it goes soon.
+constexpr int mostIdleFramesOfLarge = 60;
 /// A large packed picture moves in this many rows at a time, so that it is never unpacked whole.
 constexpr int bandRows = 64;
 
@@ -72,8 +77,22 @@ Atlas::Place Atlas::Find(const Picture& picture) {
     return {page.get(), picture.placeOnPage};
 }
 
+bool Atlas::HoldsLargeOffScreen() const {
+    return std::ranges::any_of(pages, [](const auto& page) { return page->canMoveInAgain && page->idleFrames > 1; });
+}
+
 void Atlas::Tidy() {
-    std::erase_if(pages, [](const auto& page) { return ++page->idleFrames > mostIdleFrames; });
+    bool largeDropped = false;
+    std::erase_if(pages, [&](const auto& page) {
+        const bool soon = page->canMoveInAgain;
+        const bool idle = ++page->idleFrames > (soon ? mostIdleFramesOfLarge : mostIdleFrames);
+        largeDropped = largeDropped || (idle && !page->shared);
+        return idle;
+    });
+    // A texture made while the game started lies among the allocator's reserves, which keep it otherwise.
+    if (largeDropped) {
+        GiveBackFreeMemory();
+    }
     const auto pageCount = std::ssize(pages);
     if (!pagesNeeded) {
         pagesNeeded = pageCount;
@@ -89,10 +108,14 @@ void Atlas::MoveIn(const Picture& picture) {
     }
     std::shared_ptr<AtlasPage> page;
     Pixels corner{0, 0};
-    if (IsLarge(picture.Size())) {
+    const bool large = IsLarge(picture.Size());
+    if (large) {
         page = AddPage(picture.Size());
         page->opaque = picture.IsOpaque();
         WriteWhole(*page->texture, picture);
+        // Runs are small beside the texture: kept, they let the page go as soon as it is off screen. Plain pixels
+        // that were to go would take as much memory as the texture, so they still do.
+        page->canMoveInAgain = !picture.letsGo || !picture.packed.IsEmpty();
     } else {
         // The extra rim keeps the neighbours out of filtered samples.
         const Bitmap rimmed = picture.packed.IsEmpty() ? picture.bitmap.Extruded() : picture.packed.Extruded();
@@ -104,7 +127,7 @@ void Atlas::MoveIn(const Picture& picture) {
     const Vec2 bottomRight(corner + picture.Size());
     picture.page = page;
     picture.placeOnPage = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
-    if (picture.letsGo) {
+    if (picture.letsGo && !(large && page->canMoveInAgain)) {
         picture.bitmap = Bitmap();
         picture.packed = PackedBitmap();
     }

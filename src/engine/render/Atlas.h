@@ -22,6 +22,8 @@ struct AtlasPage {
     Pixels size;
     bool shared = false;
     bool opaque = false;
+    /// Its picture keeps its pixels, so that moving it in again costs a texture and no painting.
+    bool canMoveInAgain = false;
     int idleFrames = 0;
     /// Across the whole width, from the left.
     std::vector<Ledge> skyline;
@@ -32,7 +34,10 @@ struct AtlasPage {
 
 /// Keeps pictures on the graphics card, packed into few textures. It never frees a single picture: it drops whole
 /// pages, and the pictures that are still wanted move in again when they are next drawn. Small pictures fill a page
-/// from the top, and once it is full they go on a new one.
+/// from the top, and once it is full they go on a new one. A large picture, such as a backdrop, has a page of its own,
+/// and keeps its runs of colour (a fortieth of its texture, or less), so that its page can go a second after it was
+/// last drawn: a backdrop that has gone off screen, such as the splash's once the restaurant is up, holds no texture,
+/// and moves in again, should it be shown again, without being painted or read again.
 class Atlas {
 public:
     /// The size of a page for small pictures. It is this tall from the start, and never grows: a texture is made in one
@@ -52,7 +57,11 @@ public:
 
     /// The picture must be neither empty nor lost. The place holds until `Tidy`.
     Place Find(const Picture& picture);
-    /// Between frames: drops the pages that have long been idle, and all of them once there are too many.
+    /// Whether the page of a large picture that the last frame did not draw is still held: it goes soon. Called between
+    /// `Tidy` and the frame's drawing.
+    bool HoldsLargeOffScreen() const;
+    /// Between frames: drops the pages that have long been idle, those of large pictures that can move in again once
+    /// they have been idle for a second, and all of them once there are too many.
     void Tidy();
 
 private:

@@ -15,7 +15,8 @@ struct AtlasPage;
 /// A bitmap that can be drawn: a glyph, a paragraph, a sprite at one density. Making one needs no renderer, and any
 /// thread may. The first time it is drawn it moves into the atlas that all pictures share, so that sprites and text
 /// batch together. It keeps its pixels and moves in again by itself if the atlas has dropped it, unless it can be
-/// painted again: then it lets them go once they are on the card, and is lost when the atlas drops it.
+/// painted again: then it lets them go once they are on the card, and is lost when the atlas drops it. A large one
+/// with a page of its own keeps its runs of colour all the same, since the atlas drops such a page soon.
 class Picture {
 public:
     /// How long it keeps its pixels.

@@ -108,10 +108,11 @@ void DrawScreen(const DrawingOrder& order, Batcher& batcher) {
 
 /// Moves one more picture of the huge art that will be shown soon onto the card, and keeps those already there from
 /// being dropped as idle. Making a texture for a backdrop takes a frame several milliseconds, as the driver clears its
-/// memory page by page; so it is done in a frame of its own, and only once nothing is being painted, so that the
-/// textures never add to the memory that painting takes.
+/// memory page by page; so it is done in a frame of its own, and only once nothing is being painted and no backdrop
+/// that has gone off screen still holds its texture, so that the textures never add to the memory that painting takes,
+/// nor to that of the splash's backdrop while the splash gives way to the restaurant.
 void PutOnCardAhead(Backend& backend) {
-    bool mayMove = !backend.rasterizer.IsBusy();
+    bool mayMove = !backend.rasterizer.IsBusy() && !backend.atlas.HoldsLargeOffScreen();
     std::erase_if(backend.onCardAhead, [&](const std::weak_ptr<RasterJob>& held) {
         const std::shared_ptr<RasterJob> job = held.lock();
         if (!job) {

@@ -39,7 +39,8 @@ int DrawCalls();
 
 /// For sprites: has one painted ahead, if this run does that. A huge one only if it is sure to be shown `soon`; such a
 /// one is also put on the card once it is painted, one a frame, and kept there for as long as it lives, so that the
-/// frame that first shows it makes no texture for it.
+/// frame that first shows it makes no texture for it; it waits to go there while a backdrop that is off screen still
+/// holds a texture.
 void Prepare(RasterSet& rasters, bool soon = false);
 /// For sprites that the next frame shows: has one painted at once, huge or not, if this run paints ahead.
 void PrepareFirst(RasterSet& rasters);

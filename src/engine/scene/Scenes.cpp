@@ -77,6 +77,13 @@ void OpenFirst(std::string_view name) {
     }
 }
 
+void PrepareAhead() {
+    const auto names = Names();
+    for (std::size_t index = 1; index < names.size(); ++index) {
+        Assets::PrepareSceneAhead(names[index]);
+    }
+}
+
 void AdvanceLoads() {
     if (pending->empty()) {
         return;

@@ -36,6 +36,9 @@ std::shared_ptr<SceneLoad> Load(std::string_view name, Mode mode = Mode::Replace
 
 /// Builds and activates a scene at once, then runs the load-time hooks. Throws a ContentError.
 void OpenFirst(std::string_view name);
+/// Has the scenes of the list after the first, which the first may load, read and worked out on another thread, so
+/// that building one later waits for little parsing.
+void PrepareAhead();
 /// Moves the loads on; a step of the frame. Throws a ContentError.
 void AdvanceLoads();
 /// Adds what every run calls between the creation and the start of its first scene.

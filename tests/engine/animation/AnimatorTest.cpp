@@ -116,6 +116,25 @@ TEST_F(AnimatorTest, LayersMixByWeightAndBlendBack) {
     EXPECT_EQ(body->LocalScale().y, 2);
 }
 
+TEST_F(AnimatorTest, AWayOutIsTakenOnTheFrameThatItsConditionsHoldHoweverLongTheStateHasWaited) {
+    Wait(1);
+    animator->SetTrigger("Enter");
+    Frame();
+    EXPECT_EQ(animator->CurrentState(), "Enter");
+    Wait(1);
+    EXPECT_EQ(animator->CurrentState(), "Idle") << "the way out at the clip's end, after the trigger was used";
+    for (const bool pressed : {true, false, true}) {
+        Wait(0.5);
+        animator->SetBool("Pressed", pressed);
+        Frame();
+        EXPECT_EQ(animator->CurrentState(1), pressed ? "Down" : "Up");
+    }
+    Wait(0.5);
+    animator->SetTrigger("Exit");
+    Frame();
+    EXPECT_EQ(animator->CurrentState(), "Leave") << "from any state";
+}
+
 TEST_F(AnimatorTest, AClipMayDeactivateItsObjectWhichResetsTheAnimator) {
     animator->SetBool("Pressed", true);
     animator->SetTrigger("Exit");

@@ -57,5 +57,31 @@ TEST_F(DocumentsThreads, FilesPreparedAheadAreTakenOverWhileTheWorkerRuns) {
     EXPECT_EQ(taken, expected);
 }
 
+TEST_F(DocumentsThreads, AListPreparedAheadBringsTheTemplatesThatItsObjectsUse) {
+    std::ofstream(folder / "Frame.yaml") << "use: Base\nchildren: [{name: Panel}]";
+    std::ofstream(folder / "Base.yaml") << "components: {Image: {}}";
+    std::ofstream(folder / "Scene.yaml") << "- {name: A, use: Frame}\n- {name: B, children: [{name: C, use: Base}]}";
+    Content::Mount(folder);
+    const ContentFile& scene = *Content::Find("Scene");
+
+    std::vector<std::string> expected;
+    Documents onTheSpot;
+    for (const Node& object : onTheSpot.Get(scene).items) {
+        expected.push_back(onTheSpot.ExpandObject(object).ToString());
+    }
+    Documents documents;
+    documents.PrepareAhead({&scene});
+    documents.AwaitAhead();
+    const Node& taken = documents.Get(scene);
+    // Whatever this thread would have to parse now is no longer there to be read.
+    std::filesystem::remove(folder / "Frame.yaml");
+    std::filesystem::remove(folder / "Base.yaml");
+    std::vector<std::string> expanded;
+    for (const Node& object : taken.items) {
+        expanded.push_back(documents.ExpandObject(object).ToString());
+    }
+    EXPECT_EQ(expanded, expected);
+}
+
 } // namespace
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Checks.h"
+#include "engine/assets/Library.h"
 #include "engine/scene/Witness.h"
 
 #include <thread>
@@ -121,6 +122,41 @@ TEST_F(Loader, AFileThatCannotBeReadIsBlamedAloneNotWhatUsesIt) {
     Write("Broken.yaml", "components: {Witness: {number: 1}");
     Write("Menu.yaml", "{asset: Menu, cook: Broken}");
     EXPECT_THAT(Checks::Run().Lines(), ElementsAre(HasSubstr("Broken.yaml:1: ")));
+}
+
+TEST_F(Loader, AnAssetLetsGoOfItsDocumentOnceBuiltAndAFileThatUsesItLaterReadsItAgain) {
+    Write("Tea.yaml", "{asset: Menu, dish: tea, others: [{asset: Menu, dish: rice}]}");
+    Write("Lunch.yaml", "{asset: Menu, dish: maki, others: [Tea]}");
+    Write("Dinner.yaml", "{asset: Menu, use: Tea}");
+    const Documents& documents = Library::Current().documents;
+
+    const Ref<Menu> lunch = Assets::Load<Menu>("Lunch");
+    ASSERT_EQ(lunch->others.size(), 1);
+    EXPECT_EQ(lunch->others[0]->dish, "tea");
+    EXPECT_FALSE(documents.IsHeld("Lunch"));
+    EXPECT_FALSE(documents.IsHeld("Tea"));
+
+    const Ref<Menu> dinner = Assets::Load<Menu>("Dinner");
+    EXPECT_EQ(dinner->dish, "tea");
+    ASSERT_EQ(dinner->others.size(), 1);
+    EXPECT_EQ(dinner->others[0]->dish, "rice");
+    EXPECT_NE(dinner->others[0], Assets::Load<Menu>("Tea")->others[0]);
+    // What others use stays, as it did.
+    EXPECT_TRUE(documents.IsHeld("Tea"));
+    EXPECT_FALSE(documents.IsHeld("Dinner"));
+}
+
+TEST_F(Loader, ASceneLetsGoOfTheTemplatesThatItUsedAndATemplateBuiltLaterReadsThemAgain) {
+    Write("Frame.yaml", "components: {Witness: {number: 1, mood: Wild}}\nchildren: [{name: Panel}]");
+    Write("Popup.yaml", "use: Frame\ncomponents: {Witness: {number: 2}}\nchildren: [{name: Panel/Close}]");
+    Open("- {name: Top, children: [{name: Shop, use: Frame}]}");
+    EXPECT_EQ(WitnessAt("Top/Shop")->mood, Mood::Wild);
+    EXPECT_FALSE(Library::Current().documents.IsHeld("Frame"));
+
+    const Ref<Witness> popup = Assets::Load<Witness>("Popup");
+    EXPECT_EQ(popup->number, 2);
+    EXPECT_EQ(popup->mood, Mood::Wild);
+    EXPECT_TRUE(popup->Owner().FindChild("Panel/Close"));
 }
 
 TEST_F(Loader, WhatWasPreparedAheadLoadsAsItWouldHaveMistakesIncluded) {

@@ -120,5 +120,53 @@ TEST(Atlas, ALargePictureHasAPageOfItsOwn) {
     EXPECT_NE(atlas.Find(small).page, place.page);
 }
 
+TEST(Atlas, ALargePictureOffScreenGivesUpItsPageSoonAndMovesInAgainTheSame) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const Bitmap original = Pattern({1760, 960}, 5);
+    // As painted art comes: packed, and free to let its pixels go.
+    const Picture backdrop(PackedBitmap(original), Picture::Kept::UntilOnCard);
+    const Picture glyph(Pattern({30, 30}, 6));
+    atlas.Find(backdrop);
+    atlas.Find(glyph);
+    // Its runs stay, a fraction of its texture, so that it needs no painting to be drawn again.
+    EXPECT_TRUE(backdrop.HasPixels());
+
+    for (int frame = 0; frame < 61; ++frame) {
+        atlas.Tidy();
+    }
+    EXPECT_FALSE(backdrop.IsOnCard());
+    EXPECT_FALSE(backdrop.IsLost());
+    // Small pictures share pages, which cost little each, and those wait far longer.
+    EXPECT_TRUE(glyph.IsOnCard());
+
+    const Atlas::Place again = atlas.Find(backdrop);
+    EXPECT_TRUE(Same(Seen(again), original));
+    EXPECT_EQ(device.textures, 3);
+}
+
+TEST(Atlas, ALargePictureOnScreenKeepsItsPage) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const Picture backdrop(PackedBitmap(Pattern({1760, 960}, 4)), Picture::Kept::UntilOnCard);
+    for (int frame = 0; frame < 200; ++frame) {
+        atlas.Tidy();
+        atlas.Find(backdrop);
+    }
+    EXPECT_EQ(device.textures, 1);
+}
+
+TEST(Atlas, LargePlainPixelsThatAreToGoStillGoAndTheirPageWaitsLong) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const Picture plain(Pattern({1600, 400}, 3), Picture::Kept::UntilOnCard);
+    atlas.Find(plain);
+    EXPECT_FALSE(plain.HasPixels());
+    for (int frame = 0; frame < 61; ++frame) {
+        atlas.Tidy();
+    }
+    EXPECT_TRUE(plain.IsOnCard());
+}
+
 } // namespace
 } // namespace Engine

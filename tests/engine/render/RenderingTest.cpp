@@ -255,6 +255,47 @@ TEST_F(Drawing, ABackdropIsPaintedAheadAndPutOnTheCardOnlyWhenAsked) {
     EXPECT_EQ(left->RasterAt(1), nullptr);
 }
 
+TEST_F(Drawing, ABackdropOffScreenGivesUpItsTextureAndTheOneAheadWaitsForThat) {
+    Rendering::SetBackend(std::make_unique<SdlDevice>(), svgPainting, Rendering::Preparation::Ahead);
+    Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3000 1000">
+        <g id="left" data-box="0 0 1500 1000"><path d="M0 0h1500v1000h-1500z" fill="#f00"/></g>
+        <g id="right" data-box="1500 0 1500 1000"><path d="M1500 0h1500v1000h-1500z" fill="#0f0"/></g></svg>)");
+    Open("- {name: Eye, tag: MainCamera, components: {Camera: {}}}\n"
+         "- {name: Splash, components: {SpriteRenderer: {sprite: wide#left}}}");
+    Shoot();
+    const Picture& shown = Assets::Load<Sprite>("wide#left")->RasterAt(1)->picture;
+    ASSERT_TRUE(shown.IsOnCard());
+    EXPECT_EQ(Seen(0, 0), red);
+
+    const Ref<Sprite> ahead = Assets::Load<Sprite>("wide#right");
+    ahead->PaintAhead();
+    At("Splash")->SetActive(false);
+    Rendering::DrawFrame();
+    // Far longer than the painting takes, even on a busy machine.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_NE(ahead->RasterAt(1), nullptr);
+    const Picture& waiting = ahead->RasterAt(1)->picture;
+    // While the backdrop that went off screen holds its texture, the one ahead waits, so that the two are never
+    // held side by side; within a second the first gives it up, and the one ahead goes on the card.
+    for (int frame = 0; frame < 30; ++frame) {
+        Rendering::DrawFrame();
+        EXPECT_FALSE(waiting.IsOnCard()) << "frame " << frame;
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        Rendering::DrawFrame();
+    }
+    EXPECT_FALSE(shown.IsOnCard());
+    EXPECT_TRUE(waiting.IsOnCard());
+
+    // It kept its own pixels, and shows again from them, unpainted.
+    EXPECT_TRUE(shown.HasPixels());
+    At("Splash")->SetActive(true);
+    Shoot();
+    EXPECT_EQ(&Assets::Load<Sprite>("wide#left")->RasterAt(1)->picture, &shown);
+    EXPECT_EQ(Seen(0, 0), red);
+    EXPECT_EQ(Seen(600, 300), red);
+}
+
 TEST_F(Drawing, BadArtIsAContentError) {
     Write("bad.svg", "<svg width='9' height='9'>\n<g id='a' data-box='1'/></svg>");
     EXPECT_THAT([&] { Open("- {name: A, components: {SpriteRenderer: {sprite: bad#a}}}"); },
