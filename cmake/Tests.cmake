@@ -72,7 +72,8 @@ if(TARGET zandoro-play)
       rating_explained_top saving_fails saving_fails_es saving_fails_ja settings_badges side_room_short
       staff_from_station staff_station_after_restart staff_waitress_floor store_best_value store_both_row
       tasks_after_lesson tasks_count_up tutorial_banner tutorial_combo unlock_ingredient_name upgrades_short
-      upgrades_waiting visitor_clear_of_staff visitor_over_hud visitor_penny_again)
+      upgrades_waiting visitor_bubble_after_talk visitor_clear_of_staff visitor_over_hud
+      visitor_penny_again)
   foreach(name IN LISTS every_shape)
     foreach(size 1280x960 1680x720)
       zandoro_test(play/${name}@${size} zandoro-play --size ${size} tests/play/${name}.play)
