@@ -7,6 +7,7 @@
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Inherited.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
@@ -154,6 +155,10 @@ int Refuse(const std::string& words) {
 int main(int argc, char** argv) {
     OpenMissingStandardStreams();
     PassOverRefusedWrites();
+    // Before any thread, which would inherit a blocked quit signal, and before the check of the content forks.
+    Inherited::TakeBackSignals();
+    // Before any library reads the environment.
+    Inherited::DropRelativeBaseFolders();
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;

@@ -215,6 +215,56 @@ for signal in INT HUP USR1 USR2 ALRM PIPE; do
     last=$(handed | tail -1)
 done
 
+# Whoever starts the game may hand it signals blocked or ignored, which it takes back before anything else. Started with
+# the quit signals blocked, it still quits on SIGTERM through its save, and its refusal's box still ends on one.
+cat >"$scratch/blocking" <<END
+#!/usr/bin/env perl
+use POSIX;
+sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGTERM, SIGHUP, SIGINT)) or die;
+exec "$(realpath "$zandoro")", @ARGV or die;
+END
+chmod 755 "$scratch/blocking"
+data=$scratch/blocked TZ=EST5 ALSOFT_DRIVERS=none zandoro=$scratch/blocking start
+eventually gives_age
+lines=$(wc -l <"$log")
+kill -TERM "$game"
+timeout 10 tail --pid="$game" -f /dev/null || fail 'started with its quit signals blocked, the game outlived SIGTERM by 10 s'
+wait "$game" || fail "started with its quit signals blocked, the game ended with status $? on SIGTERM"
+game=''
+saved_after "$lines" || fail 'started with its quit signals blocked, the game ended without its quitting save'
+ZANDORO_MESSAGE_BOX='' "$scratch/blocking" --set no.such.setting=1 2>"$log" &
+game=$!
+eventually box_is_up
+kill -TERM "$game"
+timeout 5 tail --pid="$game" -f /dev/null || fail 'started with its quit signals blocked, the message box outlived SIGTERM by 5 s'
+status=0
+wait "$game" || status=$?
+game=''
+((status == 1)) || fail "started with its quit signals blocked, the message box's game ended with status $status on SIGTERM"
+eventually box_is_gone
+# With SIGCHLD ignored the kernel reaps the check of the content before the game can learn its verdict: the game checks
+# the content itself, refuses what the check refuses, and remembers no pass of it.
+status=0
+XDG_CACHE_HOME=$scratch/reaped timeout 60 perl -e '$SIG{CHLD} = "IGNORE"; exec @ARGV or die' "$zandoro" \
+    --overlay tests/content/broken/game --data-dir "$scratch/reaped" 2>"$log" || status=$?
+((status == 1)) && logged "^$mistake" || fail "with SIGCHLD ignored, broken content ended with status $status"
+[[ ! -e $scratch/reaped/zandoro/passed ]] || [[ -z $(ls -A "$scratch/reaped/zandoro/passed") ]] ||
+    fail 'with SIGCHLD ignored, content that its check refuses was remembered as passed'
+[[ ! -e $scratch/reaped/preferences.json ]] || fail 'with SIGCHLD ignored, a game with bad content wrote its save'
+# Relative base folders are ignored, as the rules for them say, by every library the game loads too: the graphics
+# driver's cache among them. Nothing is written in the folder that the game was started from.
+mkdir "$scratch/started-here"
+(
+    zandoro=$(realpath "$zandoro")
+    cd "$scratch/started-here"
+    XDG_CACHE_HOME=rel XDG_DATA_HOME=rel XDG_CONFIG_HOME=rel XDG_STATE_HOME=rel XDG_DATA_DIRS=rel:/usr/share \
+        TZ=EST5 ALSOFT_DRIVERS=none data=$scratch/relative start
+    eventually gives_age
+    stop
+)
+[[ -z $(ls -A "$scratch/started-here") ]] ||
+    fail "with relative base folders, the game wrote $(find "$scratch/started-here" | head -3 | xargs) where it was started"
+
 # Started with standard error closed, as from some desktops, the game keeps that number on nothing: otherwise the
 # display's connection takes it, and whatever is written to standard error spoils the connection and hangs the game,
 # which a SIGTERM then no longer ends. With its sound device too, whose library writes there.

@@ -32,6 +32,9 @@ namespace {
 
 /// The exit status of a check that refuses the content; anything else than this and 0 is a check that broke down.
 constexpr int refused = 1;
+/// What a check that passes the content says, and all that it says. A pass is taken only on these words: an exit status
+/// of 0 alone may be no more than a status that could not be learnt, or a child that ended before its report.
+constexpr std::string_view passWords = "The content passed its check.\n";
 
 using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -141,7 +144,7 @@ Problems RunCheck(const std::vector<std::filesystem::path>& folders, void (*regi
         });
         // The work is over: what is left is only the telling, which a long report must not hold up.
         close(progress);
-        WriteAll(report, problems.ToString());
+        WriteAll(report, problems.IsEmpty() ? std::string(passWords) : problems.ToString());
         // What the check loaded is of no more use, and taking it apart would only hold up the verdict.
         _exit(problems.IsEmpty() ? 0 : refused);
     } catch (const std::exception& error) {
@@ -343,15 +346,19 @@ const Problems& ContentVerdict::Decide() {
     }
     const std::string lines = Hear();
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
     if (!lost.empty()) {
         // Given up, and ended.
-    } else if (WIFEXITED(status) && WEXITSTATUS(status) == refused && !lines.empty()) {
+    } else if (waited != child) {
+        // How the check ended cannot be learnt, as when whoever started the game had the kernel reap its children.
+        lost = fmt::format("The check of the content ended unheard of ({})", std::strerror(errno));
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == refused && !lines.empty() && lines != passWords) {
         for (const std::string& line : Text::Split(lines, '\n')) {
             problems.Add({}, line);
         }
-    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && lines == passWords) {
         RememberPass();
     } else {
         // A check that broke down has refused nothing.

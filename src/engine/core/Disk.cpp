@@ -34,6 +34,19 @@ fs::path FreshName(const fs::path& taken) {
     return name;
 }
 
+/// Where a link leads, followed link by link as far as it goes, even to a file that is not there (yet): a link whose
+/// file is missing is still the player's link, and the file is made where it points.
+fs::path LinkedFile(const fs::path& link) {
+    // As many links in a row as the kernel follows.
+    constexpr int mostLinks = 40;
+    fs::path file = absolute(link);
+    for (int links = 0; links < mostLinks && is_symlink(file); ++links) {
+        const fs::path target = read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return weakly_canonical(file);
+}
+
 } // namespace
 
 Disk& Disk::Real() {
@@ -45,7 +58,7 @@ void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path
     // A file that is a link, which a player may have made to keep it elsewhere, is replaced where the link points, and
     // the link stays.
     const bool linked = is_symlink(named);
-    const fs::path file = linked ? weakly_canonical(absolute(named)) : named;
+    const fs::path file = linked ? LinkedFile(named) : named;
     const fs::path folder = absolute(file).parent_path();
     fs::path aside = file.string() + ".new";
     create_directories(folder);
@@ -66,7 +79,7 @@ void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path
         Write(aside, bytes);
         Sync(aside);
         if (!previous.empty() && exists(file)) {
-            KeepPrevious(file, linked, previous);
+            TryToKeepPrevious(file, linked, previous);
         }
         Rename(aside, file);
     } catch (const std::system_error&) {
@@ -80,17 +93,60 @@ void Disk::Replace(const fs::path& named, std::string_view bytes, const fs::path
     Sync(folder);
 }
 
+void Disk::TryToKeepPrevious(const fs::path& file, bool linked, const fs::path& previous) {
+    // A folder under the previous file's name would refuse it for ever: an empty one goes, but one that holds anything
+    // is not the game's to empty.
+    if (std::error_code unreachable; is_directory(symlink_status(previous, unreachable))) {
+        fs::remove(previous, unreachable);
+    }
+    try {
+        KeepPrevious(file, linked, previous);
+    } catch (const std::system_error& refused) {
+        // The name is taken by what cannot be replaced. The file before is then not kept, but the save must still be
+        // written: without it every save would fail for as long as the name stays taken. Any other fault, such as a
+        // full disk, fails the save, which is retried.
+        const std::errc why{refused.code().value()};
+        if (refused.code().category() != std::generic_category() ||
+            (why != std::errc::is_a_directory && why != std::errc::directory_not_empty &&
+             why != std::errc::file_exists && why != std::errc::not_a_directory)) {
+            throw;
+        }
+        if (!ToldStuck(previous)) {
+            Log::Warning(
+                "{} is in the way and cannot be replaced ({}); the file is saved without keeping the one before",
+                previous.string(), refused.code().message());
+        }
+    }
+}
+
 void Disk::KeepPrevious(const fs::path& file, bool linked, const fs::path& previous) {
     if (!linked) {
         Rename(file, previous);
         return;
     }
-    // The file stays where the link points: the previous one is a copy of it, made whole before it takes the name.
-    const fs::path copy = previous.string() + ".new";
-    Remove(copy);
-    copy_file(file, copy);
-    Sync(copy);
-    Rename(copy, previous);
+    // The file stays where the link points: the previous one is a copy of it, made whole before it takes the name. What
+    // a crash left under the copy's name is removed, or, if it cannot be, passed by for a name that nothing holds.
+    fs::path copy = previous.string() + ".new";
+    try {
+        Remove(copy);
+    } catch (const std::system_error& stuck) {
+        if (!ToldStuck(copy)) {
+            Log::Warning("{} is in the way and cannot be removed ({}); the copy is made beside it instead",
+                         copy.string(), stuck.code().message());
+        }
+        copy = FreshName(copy);
+    }
+    try {
+        copy_file(file, copy);
+        Sync(copy);
+        Rename(copy, previous);
+    } catch (const std::system_error&) {
+        if (copy.string() != previous.string() + ".new") {
+            std::error_code leftBehind;
+            fs::remove(copy, leftBehind);
+        }
+        throw;
+    }
 }
 
 bool Disk::ToldStuck(const fs::path& aside) {

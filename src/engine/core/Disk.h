@@ -27,6 +27,8 @@ public:
     virtual void Remove(const std::filesystem::path& path);
 
 private:
+    /// Keeps the file before as `previous`, unless that name is taken by what cannot be replaced, which is told once.
+    void TryToKeepPrevious(const std::filesystem::path& file, bool linked, const std::filesystem::path& previous);
     void KeepPrevious(const std::filesystem::path& file, bool linked, const std::filesystem::path& previous);
     /// Whether the name has been told in the log to be stuck, so that it is told once.
     bool ToldStuck(const std::filesystem::path& aside);

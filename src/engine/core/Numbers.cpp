@@ -40,9 +40,13 @@ std::optional<T> ParseWhole(std::string_view text) {
 }
 
 /// Whether the commas of a whole part, its sign left out, group it in thousands: one to three digits, then groups of
-/// three. Anything else, as a decimal comma ("0,5"), is no grouping.
+/// three. Anything else, as a decimal comma ("0,5"), is no grouping. A first group that starts with a zero is a decimal
+/// comma too ("0,500" is a half, never five hundred): nobody writes a grouped number with a leading zero.
 bool GroupsThousands(std::string_view whole) {
     const std::vector<std::string> groups = Text::Split(whole, ',');
+    if (groups.size() > 1 && groups.front().starts_with('0')) {
+        return false;
+    }
     return std::ranges::all_of(groups, [&](const std::string& group) {
         const bool first = &group == &groups.front();
         return Text::IsDigits(group) && (first ? !group.empty() && group.size() <= 3 : group.size() == 3);

@@ -127,7 +127,9 @@ PreferenceFile::PreferenceFile(const fs::path& folder, Disk& disk)
       instanceLock(folder) {}
 
 PreferenceFile::Values PreferenceFile::Load() {
+    readInUse = false;
     if (std::optional<Values> values = LoadOrSetAside(current)) {
+        readInUse = true;
         return std::move(*values);
     }
     return LoadOrSetAside(previous).value_or(Values());
@@ -162,10 +164,19 @@ std::optional<PreferenceFile::Values> PreferenceFile::LoadOrSetAside(const fs::p
     if (!exists(file)) {
         return std::nullopt;
     }
-    const std::string text = Files::Read(file).value_or("");
+    const std::optional<std::string> read = Files::Read(file);
+    const std::string text = read.value_or("");
     std::string fault;
     std::optional<Decoded> decoded = TryDecode(text, fault);
     const fs::path aside = Files::FreeName(file.parent_path() / "preferences.damaged.json");
+    if (!decoded && is_symlink(file) && read && Files::Replace(aside, text)) {
+        // The link is the player's, and saves go on through it: what it points to is copied aside, and is never made
+        // the previous good file, which stays as it is for the rest of the run.
+        Log::Error("{} cannot be read, as {}, and a copy of what it links to was set aside as {}", file.string(), fault,
+                   aside.filename().string());
+        keepingPrevious = true;
+        return std::nullopt;
+    }
     if (!decoded) {
         disk.Rename(file, aside);
         Log::Error("{} cannot be read, as {}, and was set aside as {}", file.string(), fault,

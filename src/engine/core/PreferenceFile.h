@@ -32,6 +32,8 @@ public:
     bool HasPrevious() const;
     /// From now on each save replaces only the file in use, and the previous good one stays as it is.
     void KeepPrevious();
+    /// Whether the last Load read the file in use, rather than the previous good one or none.
+    bool ReadInUse() const { return readInUse; }
 
 private:
     std::optional<Values> LoadOrSetAside(const std::filesystem::path& file);
@@ -41,6 +43,7 @@ private:
     std::filesystem::path previous;
     InstanceLock instanceLock;
     bool keepingPrevious = false;
+    bool readInUse = false;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace Engine::Preferences {
@@ -64,9 +65,19 @@ public:
         auto opened = MakeFile(folder, disk);
         Values loaded = opened->Load();
         const std::scoped_lock lock(fileMutex, valuesMutex);
+        readInUse = opened->ReadInUse();
+        keysRead.clear();
+        for (const auto& [key, value] : loaded) {
+            keysRead.insert(key);
+        }
         file = std::move(opened);
         values = std::move(loaded);
         unsaved = false;
+    }
+
+    bool LackedInUse(std::string_view key) {
+        const std::scoped_lock lock(valuesMutex);
+        return readInUse && !keysRead.contains(key) && !values.contains(key);
     }
 
     std::optional<Values> LoadPrevious() {
@@ -177,6 +188,9 @@ private:
     std::mutex valuesMutex;
     std::unique_ptr<PreferenceFile> file;
     Values values;
+    /// Whether the values came from the file in use at the start, and the keys that it had a fit value for.
+    bool readInUse = false;
+    std::set<std::string, std::less<>> keysRead;
     bool unsaved = false;
     bool held = false;
     /// Guarded by `fileMutex`.
@@ -273,6 +287,10 @@ std::string WhyNoPrevious(std::string_view key) {
 
 void KeepPrevious() {
     store->KeepPrevious();
+}
+
+bool LackedInUse(std::string_view key) {
+    return store->LackedInUse(key);
 }
 
 bool HasKey(std::string_view key) {

@@ -37,6 +37,10 @@ std::string WhyNoPrevious(std::string_view key);
 /// Keeps the previous good file as it stands for the rest of the run: each write replaces only the file in use. For an
 /// owner who set its value aside as unusable, so that what the game writes after that cannot push out the file before.
 void KeepPrevious();
+/// Whether the file in use was read at the start, whole, but held no value under `key` that its kind can hold (none at
+/// all, or one refused), and nothing has been written under it since. For an owner whose value is never missing from a
+/// file that the game wrote, so that a file edited or spoilt without it can give way to the previous good one.
+bool LackedInUse(std::string_view key);
 
 /// Returns when every change is on the disk. A failure is logged, gives false, and is retried later, less often the
 /// longer the failures go on; until that retry, a call gives false without trying the disk, but the end of the run

@@ -44,6 +44,28 @@ std::vector<UserVariableBase> Recover(std::string_view document) {
     return UserVariableBase::SalvageDocument(document);
 }
 
+/// What to play when the preferences were read whole but hold no save text, or one that is not a text (as a hand edit
+/// or a tool may leave them): the previous good file's save, when it has one that can be played. The game writes its
+/// save text in every file, so a file without one is spoilt, not a new player's; and the file before is kept from then
+/// on, as for a text that is not the store's document. None, for a new game, when there is nothing to go on from, or
+/// when the save is still in the place it was kept before, which the store copies from.
+std::optional<std::vector<UserVariableBase>> RecoverMissing() {
+    if (!Preferences::LackedInUse(SaveDocument::preferenceKey) || Preferences::HasKey(SaveDocument::oldPreferenceKey)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> previous = Preferences::GetPreviousAsText(SaveDocument::preferenceKey);
+    std::optional<std::vector<UserVariableBase>> records =
+        previous ? UserVariableBase::ParseDocument(*previous) : std::nullopt;
+    if (!records) {
+        return std::nullopt;
+    }
+    Log::Error("The preferences hold no save text that the game can read, so the game goes on from the save of the "
+               "previous good file.");
+    Preferences::KeepPrevious();
+    SaveDocument::HandOver(*previous);
+    return records;
+}
+
 } // namespace
 
 SaveDocument::SaveDocument() : aTimer([this] { SerializeIfDirty(); }) {
@@ -121,7 +143,11 @@ void SaveDocument::Deserialize() {
     userValuesCollectionID.clear();
     const std::optional<std::string> document = Preferences::GetAsText(preferenceKey);
     if (!document) {
-        Serialize();
+        if (std::optional<std::vector<UserVariableBase>> recovered = RecoverMissing()) {
+            userValuesCollection = std::move(*recovered);
+        } else {
+            Serialize();
+        }
     } else {
         Log::Info("The save was read: {}", Text::Md5(*document));
         std::optional<std::vector<UserVariableBase>> records = UserVariableBase::ParseDocument(*document);

@@ -14,6 +14,8 @@ namespace Kestrune::ZovodUzevodivo {
 class SaveDocument {
 public:
     static constexpr std::string_view preferenceKey = "CollectionN";
+    /// Where the save was kept before `preferenceKey`, which the store copies from once (`SaveManager::OldSave`).
+    static constexpr std::string_view oldPreferenceKey = "Collection";
 
     SaveDocument();
 
@@ -37,7 +39,9 @@ public:
     /// its digest: so a crash can be matched against what had been handed over before it.
     static void HandOver(std::string_view document);
     /// Replaces the values by those of the saved document. A text that is not one is set aside beside the preferences,
-    /// and the previous good file's save played in its place, or else what can still be read of that text.
+    /// and the previous good file's save played in its place, or else what can still be read of that text. So is the
+    /// previous good file's save played when the preferences were read whole without a save text, or with one that is
+    /// not a text.
     void Deserialize();
 
 private:

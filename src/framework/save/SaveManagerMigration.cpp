@@ -10,7 +10,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr std::string_view oldSaveKey = "Collection";
+constexpr std::string_view oldSaveKey = ZovodUzevodivo::SaveDocument::oldPreferenceKey;
 constexpr std::string_view backupKey = "OldCollection";
 
 } // namespace

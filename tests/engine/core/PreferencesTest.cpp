@@ -274,6 +274,76 @@ TEST_F(PreferencesTest, AFileThatIsALinkIsSavedWhereItPointsAndStaysALink) {
     EXPECT_TRUE(Files::Read(previous) == first) << "the previous file is not what the link pointed to";
 }
 
+TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOne) {
+    // Each start has a good state 1 saved and 2 in use, and the file in use linked to kept/mine.json, unless the row
+    // says otherwise; then `spoil` leaves one state on the disk, and the game starts again on it and saves twice.
+    const fs::path file = folder.Path() / "preferences.json";
+    const fs::path previous = folder.Path() / "preferences.previous.json";
+    const fs::path target = folder.Path() / "kept" / "mine.json";
+    struct Row {
+        const char* state;
+        bool linked;
+        std::function<void()> spoil;
+        /// The state that the start finds.
+        int found;
+    };
+    const Row rows[] = {
+        {"a link whose file is missing", true, [&] { fs::remove(target); }, 1},
+        {"a link to a file that cannot be read", true, [&] { ASSERT_TRUE(Files::Replace(target, "{\"ints\": ")); }, 1},
+        {"a link, with what cannot be removed under the previous copy's name", true,
+         [&] {
+             ASSERT_TRUE(Files::Replace(previous.string() + ".new/file", "half"));
+             disk.stuck = true;
+         },
+         2},
+        {"an empty folder under the previous file's name", false,
+         [&] {
+             fs::remove(previous);
+             fs::create_directory(previous);
+         },
+         2},
+        {"a folder with a file under the previous file's name", false,
+         [&] {
+             fs::remove(previous);
+             ASSERT_TRUE(Files::Replace(previous / "file", "someone else's"));
+         },
+         2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        Preferences::Abandon();
+        disk.stuck = false;
+        for (const fs::path& path :
+             {file, previous, previous.parent_path() / "preferences.previous.json.new", target.parent_path()}) {
+            fs::remove_all(path);
+        }
+        KillAndStartAgain();
+        ASSERT_TRUE(Save(1));
+        ASSERT_TRUE(Save(2));
+        if (row.linked) {
+            fs::create_directory(target.parent_path());
+            fs::rename(file, target);
+            fs::create_symlink("kept/mine.json", file);
+        }
+        row.spoil();
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), row.found);
+        EXPECT_TRUE(Save(3));
+        EXPECT_TRUE(Save(4));
+        KillAndStartAgain();
+        EXPECT_EQ(WholeState(), 4);
+        EXPECT_EQ(fs::is_symlink(file), row.linked) << "the link was not kept";
+        if (row.linked) {
+            EXPECT_NE(Files::Read(target).value_or("").find(Padding(4)), std::string::npos)
+                << "the target was not saved";
+        }
+    }
+    // What could not be read is kept; and the folder that was not the game's, with what it holds.
+    EXPECT_EQ(Files::Read(folder.Path() / "preferences.damaged.json"), "{\"ints\": ");
+    EXPECT_EQ(Files::Read(previous / "file"), "someone else's");
+    EXPECT_THAT(log, testing::HasSubstr("cannot be replaced"));
+}
+
 TEST_F(PreferencesTest, KillingAWriterAtAnyMomentLeavesAWholeState) {
     std::minstd_rand random(1);
     int latest = 0;

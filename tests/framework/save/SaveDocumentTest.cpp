@@ -3,6 +3,8 @@
 #include "engine/core/Text.h"
 #include "framework/save/SaveTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Kestrune::ZovodUzevodivo {
 namespace {
 
@@ -160,6 +162,61 @@ TEST_F(SaveTest, ASaveThatIsNotTheStoresDocumentGivesWayToThePreviousGoodOne) {
         EXPECT_EQ(Variable("Int").Value(), "42");
     }
     EXPECT_TRUE(Logged("goes on from the save of the previous good file"));
+}
+
+TEST_F(SaveTest, AFileReadWithoutItsSaveTextGivesWayToThePreviousGoodOne) {
+    // The save text as a value of another kind, or no save text at all, in a file that is whole: each refused or
+    // missing alone, which read as a new player's unless the store asks the file before.
+    const std::optional<nlohmann::json> shapes[] = {
+        nlohmann::json(nullptr),
+        nlohmann::json(5),
+        nlohmann::json::parse(R"({"a": 1})"),
+        nlohmann::json::parse(DocumentWithInt("1")),
+        std::nullopt,
+    };
+    const std::filesystem::path folder = data.Path();
+    for (const std::optional<nlohmann::json>& shape : shapes) {
+        SCOPED_TRACE(shape ? shape->dump() : "no save text");
+        Preferences::Abandon();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove(entry);
+        }
+        Kill();
+        SaveManager::SetPersistentVariable(intGuid, 40);
+        SaveManager::Serialize();
+        ASSERT_TRUE(Preferences::Commit());
+        Preferences::SetInt("Other", 1);
+        ASSERT_TRUE(Preferences::Commit());
+        nlohmann::json file = nlohmann::json::parse(Files::Read(folder / "preferences.json").value_or(""));
+        shape ? void(file["texts"]["CollectionN"] = *shape) : void(file["texts"].erase("CollectionN"));
+        ASSERT_TRUE(Files::Replace(folder / "preferences.json", file.dump()));
+
+        Kill();
+        EXPECT_EQ(Variable("Int").Value(), "40");
+        // Two saves and a start later the file that held the coins is still there, and so are they.
+        for (int save = 41; save <= 42; ++save) {
+            SaveManager::SetPersistentVariable(intGuid, save);
+            SaveManager::Serialize();
+            ASSERT_TRUE(Preferences::Commit());
+        }
+        EXPECT_THAT(Files::Read(folder / "preferences.previous.json").value_or(""), HasSubstr(R"(\"40\")"));
+        Kill();
+        EXPECT_EQ(Variable("Int").Value(), "42");
+    }
+    EXPECT_TRUE(Logged("hold no save text that the game can read"));
+}
+
+TEST_F(SaveTest, ANewPlayersFileWithoutASaveTextStartsANewGame) {
+    // Nothing to go on from: neither a first start, nor a file whose previous one has no save either.
+    Kill();
+    EXPECT_EQ(Variable("Int").Value(), "3");
+    Preferences::DeleteKey("CollectionN");
+    ASSERT_TRUE(Preferences::Commit());
+    Preferences::SetInt("Other", 1);
+    ASSERT_TRUE(Preferences::Commit());
+    Kill();
+    EXPECT_EQ(Variable("Int").Value(), "3");
+    EXPECT_FALSE(Logged("hold no save text"));
 }
 
 TEST_F(SaveTest, WithNoPreviousSaveToPlayTheLogSaysWhy) {
