@@ -24,6 +24,11 @@ std::optional<Node> Inside(const Node& value, const std::string& step) {
 }
 
 bool PathEndsWith(const Object& object, std::string_view end) {
+    // `Dressing/*` is each child of what `Dressing` would name: a room's props, say, all held to one rule.
+    if (end.ends_with("/*")) {
+        const Object* parent = object.ParentPointer();
+        return parent && PathEndsWith(*parent, end.substr(0, end.size() - 2));
+    }
     if (!end.ends_with(object.Name())) {
         return false;
     }

@@ -201,6 +201,7 @@ void SdlWindow::Fill(bool on) {
 
 void SdlWindow::Maximize() {
     Handle();
+    maximizing = SDL_GetTicks64();
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0) {
         // SDL may still take it for maximised from before it filled the screen, and would do nothing.
         XDisplay::AskMaximized(window.get());
@@ -242,6 +243,9 @@ bool SdlWindow::IsMaximized() const {
 }
 
 void SdlWindow::Note(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        maximizing.reset();
+    }
     if (!restoring || (event.event != SDL_WINDOWEVENT_MOVED && event.event != SDL_WINDOWEVENT_SIZE_CHANGED)) {
         return;
     }
@@ -254,7 +258,11 @@ void SdlWindow::Note(const SDL_WindowEvent& event) {
 }
 
 bool SdlWindow::IsWindowed() const {
-    return IsOpen() && !IsFullScreen() && !restoring && !IsMaximized() && !CoversScreenUnderFrame();
+    // A manager that does not maximise the window as asked leaves it windowed, once it has had a moment to.
+    constexpr Uint64 longestWaitMilliseconds = 2000;
+    const bool onTheWayToMaximized = maximizing && SDL_GetTicks64() - *maximizing < longestWaitMilliseconds;
+    return IsOpen() && !IsFullScreen() && !restoring && !onTheWayToMaximized && !IsMaximized() &&
+           !CoversScreenUnderFrame();
 }
 
 bool SdlWindow::CoversScreenUnderFrame() const {

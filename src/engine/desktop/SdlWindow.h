@@ -109,6 +109,9 @@ private:
     std::optional<SDL_Rect> covered;
     /// Where the window was sent back to when it stopped covering the screen, until the display says it is there.
     std::optional<SDL_Rect> restoring;
+    /// When the window was last asked to be maximised, until the display says it is: on the way there, a window
+    /// manager may show it a moment at its own place under the frame of the larger one, which is no place to remember.
+    std::optional<Uint64> maximizing;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     bool shown = false;
