@@ -64,7 +64,7 @@ expect over Lid Buried
 expect inside @Image
 expect within Toy/Buried Toy/Lid
 expect apart Lid Buried inset 60
-expect count Toy/* == 3
+expect count Toy/* == 4
 expect not apart Toy/* Lid
 expect not apart Lid Buried inset 40
 expect not apart Lid Buried inset 60 0
