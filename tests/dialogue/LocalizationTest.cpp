@@ -92,6 +92,14 @@ TEST_F(Texts, FallBackWhollyToEnglish) {
     EXPECT_TRUE(usedFallback);
 }
 
+TEST_F(Texts, WriteNumbersWithTheLanguagesDecimalMark) {
+    Localization::Instance()->SelectLanguage("es");
+    EXPECT_EQ(Localization::Number(4.5F), "4,5");
+    EXPECT_EQ(Localization::Number(4.0F), "4");
+    Localization::Instance()->SelectLanguage("ja");
+    EXPECT_EQ(Localization::Number(4.5F), "4.5");
+}
+
 TEST_F(Texts, BreakLongWordsButNoReferences) {
     EXPECT_EQ(Localization::BreakWithInvisibleSpaces("あいうえおかき {%Long_Key} ab", 3),
               "あい\u200Bうえ\u200Bおかき{%Long_Key}\u200Bab");

@@ -2,6 +2,7 @@
 
 #include "engine/input/Probe.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Dimmer.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +25,9 @@ std::vector<Drawn> DrawnMatches(const Target& target) {
     std::vector<Drawn> drawn;
     for (const Ref<Object>& match : target.Matches()) {
         if (Probe::IsShown(*match)) {
-            if (const auto area = Probe::DrawnArea(*match)) {
+            // A dimmer darkens all but its rectangle, so what matters of it for placement is the hole that it lights:
+            // a spotlight that cuts a balloon in half overlaps it.
+            if (const auto area = match->Get<Dimmer>() ? Probe::RectArea(*match) : Probe::DrawnArea(*match)) {
                 drawn.push_back({match, *area});
             }
         }

@@ -62,6 +62,10 @@ public:
     static bool KeyExist(std::string_view key);
     static Engine::List<std::string> GetKeys();
     static std::string GetAllText();
+    /// A number as the player's language writes it, with the decimal mark that the text `decimalMarkKey` gives ("4,5"
+    /// in Spanish); the invariant form of `Numbers::ToString`, which files keep, without one.
+    static std::string Number(float value);
+    static constexpr std::string_view decimalMarkKey = "Number_DecimalMark";
     /// Gives long words places at which a line may break, about every `width` characters.
     static std::string BreakWithInvisibleSpaces(std::string_view text, int width);
 

@@ -1,6 +1,7 @@
 #include "dialogue/localization/Localization.h"
 #include "dialogue/localization/TextReferences.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/text/Utf8.h"
 #include "framework/save/SaveManager.h"
 
@@ -114,6 +115,15 @@ List<std::string> Localization::GetKeys() {
 std::string Localization::GetAllText() {
     const Ref<Localization> settings = Instance();
     return settings ? settings->Table(settings->selectedLanguage).GetAllTexts() : std::string();
+}
+
+std::string Localization::Number(float value) {
+    std::string text = Numbers::ToString(value);
+    const size_t point = text.find('.');
+    if (point != std::string::npos && KeyExist(decimalMarkKey)) {
+        text.replace(point, 1, Get(decimalMarkKey));
+    }
+    return text;
 }
 
 std::string Localization::BreakWithInvisibleSpaces(std::string_view text, int width) {

@@ -24,6 +24,7 @@ void DecorationItemManager::Describe(Type<DecorationItemManager>& type) {
         .Field("lockGO", &Row::lockGO)
         .Field("textMP", &Row::textMP)
         .Field("pointsText", &Row::pointsText)
+        .Field("giftGO", &Row::giftGO)
         .Field("normalColor", &Row::normalColor)
         .Field("selectionColor", &Row::selectionColor)
         .State("spriteIndex", &Row::spriteIndex)
@@ -69,6 +70,7 @@ void DecorationItemManager::ClearData() {
     textMP->Owner().Parent()->SetActive(false);
     purchaseText->SetActive(false);
     ShowPoints(false);
+    ShowGift(false);
     ShowSelected(false);
     SetColor(EdgeColor::normal);
 }
@@ -99,6 +101,12 @@ void DecorationItemManager::ShowSelected(bool shown) const {
 
 void DecorationItemManager::ShowLock(bool shown) const {
     lockGO->SetActive(shown);
+}
+
+void DecorationItemManager::ShowGift(bool shown) const {
+    if (giftGO) {
+        giftGO->SetActive(shown);
+    }
 }
 
 } // namespace Zandoro

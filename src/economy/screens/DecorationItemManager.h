@@ -5,7 +5,8 @@
 namespace Zandoro {
 
 /// An option of the staff and outfit screens, which set its fields themselves: a picture, a price until it is
-/// bought with the star points that buying it earns, a lock while it cannot be had, and a frame around the one in use.
+/// bought with the star points that buying it earns, a lock while it cannot be had (with, for an outfit, the points it
+/// will earn and word that a gift unlocks it), and a frame around the one in use.
 class DecorationItemManager final : public Engine::Component {
 public:
     static void Describe(Engine::Type<DecorationItemManager>& type);
@@ -20,6 +21,8 @@ public:
     void ShowPoints(bool forSale) const;
     void ShowSelected(bool shown) const;
     void ShowLock(bool shown) const;
+    /// Says, in place of the price, that a gift unlocks it.
+    void ShowGift(bool shown) const;
 
     int spriteIndex = -1;
     int cost = 0;
@@ -36,6 +39,7 @@ public:
     Engine::Ref<Engine::Label> textMP;
     /// Left unset on the staff portraits, which sell nothing.
     Engine::Ref<Engine::Label> pointsText;
+    Engine::Ref<Engine::Object> giftGO;
     Engine::Color normalColor;
     Engine::Color selectionColor;
     Engine::Ref<Kestrune::Inventory::ProductObject> product;

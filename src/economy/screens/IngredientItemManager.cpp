@@ -3,7 +3,6 @@
 #include "dialogue/localization/Localization.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "economy/trading/GenericObject.h"
-#include "engine/core/Numbers.h"
 #include "engine/ui/Label.h"
 #include "framework/save/VariableBase.h"
 #include "restaurant/ZDGameManager.h"
@@ -55,8 +54,9 @@ bool IngredientItemManager::ReadTableValues() {
 void IngredientItemManager::ShowValues() const {
     currentUsesText->SetText(std::to_string(currentUses));
     nextUsesText->SetText(std::to_string(nextUses));
-    currentRefreshRateText->SetText(Localization::GetFormat("Upgrade_Seconds", Numbers::ToString(currentRefreshRate)));
-    nextRefreshRateText->SetText(Localization::GetFormat("Upgrade_Seconds", Numbers::ToString(nextRefreshRate)));
+    currentRefreshRateText->SetText(
+        Localization::GetFormat("Upgrade_Seconds", Localization::Number(currentRefreshRate)));
+    nextRefreshRateText->SetText(Localization::GetFormat("Upgrade_Seconds", Localization::Number(nextRefreshRate)));
 }
 
 void IngredientItemManager::ClearValues() {

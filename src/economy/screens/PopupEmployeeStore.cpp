@@ -99,6 +99,10 @@ void PopupEmployeeStore::LoadItems() {
         row->ShowLock(!row->isAvailable);
         if (row->isAvailable) {
             row->ShowCost();
+        } else {
+            // Once a gift unlocks it, it is for sale like any other, so the player sees now what it will be worth.
+            row->ShowPoints(true);
+            row->ShowGift(true);
         }
     }
 }

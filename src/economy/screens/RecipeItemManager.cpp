@@ -1,7 +1,7 @@
 #include "economy/screens/RecipeItemManager.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/tasks/ZDQuestManager.h"
-#include "engine/core/Numbers.h"
 #include "engine/ui/Label.h"
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/food/LevelSheets.h"
@@ -39,8 +39,8 @@ bool RecipeItemManager::ReadTableValues() {
 }
 
 void RecipeItemManager::ShowValues() const {
-    currentRewardText->SetText(Engine::Numbers::ToString(currentReward));
-    nextRewardText->SetText(Engine::Numbers::ToString(nextReward));
+    currentRewardText->SetText(Localization::Number(currentReward));
+    nextRewardText->SetText(Localization::Number(nextReward));
 }
 
 void RecipeItemManager::ClearValues() {

@@ -199,6 +199,13 @@ std::optional<Rect> DrawnArea(const Object& object, bool own) {
     return area;
 }
 
+std::optional<Rect> RectArea(const Object& object) {
+    if (!object.IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return OnScreen(object, object.ToWorld().Bounds(object.LocalRect()));
+}
+
 std::optional<DrawnSpan> DrawnOrder(const Object& object) {
     if (!object.IsActiveInHierarchy()) {
         return std::nullopt;

@@ -14,6 +14,10 @@ bool IsShown(const Object& object);
 /// and each sprite by its box, not by its opaque pixels. `own` leaves the descendants out.
 std::optional<Rect> DrawnArea(const Object& object, bool own = false);
 
+/// The part of the screen that the object's own rectangle takes, whatever it draws there; none when it is inactive or
+/// off every view. A dimmer's rectangle is the hole it leaves lit.
+std::optional<Rect> RectArea(const Object& object);
+
 /// When the object is painted in the frame, counting every sprite and graphic of the screen from the back: the first
 /// and the last of its own. Something drawn through two cameras counts in each camera's pass.
 struct DrawnSpan {

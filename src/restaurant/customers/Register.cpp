@@ -19,6 +19,7 @@
 #include "restaurant/customers/SpecialCharacterController.h"
 #include "restaurant/customers/SpecialTableCustomerBehaviour.h"
 #include "restaurant/customers/UnlockableCustomerController.h"
+#include "restaurant/customers/VisitorBubble.h"
 
 namespace Zandoro {
 
@@ -26,7 +27,7 @@ void RegisterCustomerTypes() {
     Engine::Register<BasicObjectMovement, CustomerBaseMovement, CustomerController, CustomerMainMovement,
                      CustomerManager, CustomerQueueManager, CustomersPathManager, DoorwayFade, IdleCustomerBehaviour,
                      IdleManager, PathToTable, RestaurantManager, SpecialCharacterController,
-                     SpecialTableCustomerBehaviour, UnlockableCustomerController>();
+                     SpecialTableCustomerBehaviour, UnlockableCustomerController, VisitorBubble>();
     Engine::Register<CoinDropperCommand, CoinDropperController, CoinDropperMovement>();
 }
 

@@ -1,5 +1,6 @@
 #include "restaurant/overlays/WaveEndBFD.h"
 
+#include "dialogue/localization/LocalizedText.h"
 #include "economy/CurrencyController.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -34,6 +35,9 @@ void WaveEndBFD::Describe(Type<WaveEndBFD>& type) {
         .Field("counterText", &WaveEndBFD::counterText)
         .Field("feast", &WaveEndBFD::feast)
         .Field("comboNeededForBFD", &WaveEndBFD::comboNeededForBFD)
+        .Field("line", &WaveEndBFD::line)
+        .Field("lineKeys", &WaveEndBFD::lineKeys)
+        .State("cheered", &WaveEndBFD::cheered)
         .State("served", &WaveEndBFD::served)
         .Method("SetMaxStreakCounter", &WaveEndBFD::SetMaxStreakCounter)
         .Method("SetBFD", &WaveEndBFD::SetBFD)
@@ -58,6 +62,7 @@ void WaveEndBFD::SetBFD() {
     bfd->SetActive(true);
     ToolAudioManager::PlayEffect("SFX_Reward");
     PictureTheFeast();
+    ChooseTheLine();
     const Ref<Animator> anim = bfd->Get<Animator>();
     const bool showsCombo = combo >= comboNeededForBFD;
     if (showsCombo) {
@@ -87,6 +92,15 @@ void WaveEndBFD::PictureTheFeast() {
         }
     }
     feast->SetSprite(picture);
+}
+
+// In turn rather than by chance: no round repeats the one before, and the game's run of chance is left as it was.
+void WaveEndBFD::ChooseTheLine() {
+    if (lineKeys.empty()) {
+        return;
+    }
+    line->SetKey(lineKeys.at(static_cast<std::size_t>(cheered) % lineKeys.size()));
+    ++cheered;
 }
 
 Routine WaveEndBFD::FinishBFD(float waitSeconds) {

@@ -8,12 +8,17 @@ class Label;
 class Sprite;
 } // namespace Engine
 
+namespace Lexora {
+class LocalizedText;
+} // namespace Lexora
+
 namespace Zandoro {
 
 class Recipe;
 
 /// Cheers the end of a kitchen round with a picture of the dish that it served most, with its best combo if that was
-/// long enough, and pays the round's tips. When it closes, the wave's story is released.
+/// long enough, and pays the round's tips. When it closes, the wave's story is released. Its line under the ribbon
+/// changes from round to round, so that the cheer a player sees many times an hour does not read as canned.
 class WaveEndBFD final : public Engine::Component {
 public:
     static void Describe(Engine::Type<WaveEndBFD>& type);
@@ -33,12 +38,18 @@ private:
 
     Engine::Routine FinishBFD(float waitSeconds);
     void PictureTheFeast();
+    void ChooseTheLine();
 
     Engine::Ref<Engine::Object> bfd;
     Engine::Ref<Engine::Object> comboCircle;
     Engine::Ref<Engine::Label> counterText;
     Engine::Ref<Engine::Image> feast;
     int comboNeededForBFD = 0;
+    /// The text under the ribbon, and the keys of the lines it takes in turn; with no keys it keeps its own.
+    Engine::Ref<Lexora::LocalizedText> line;
+    Engine::List<std::string> lineKeys;
+    /// Rounds cheered in this session, which picks the next line.
+    int cheered = 0;
 
     int combo = 0;
     int coinsToAdd = 0;

@@ -11,8 +11,8 @@ class Label;
 namespace Zandoro {
 
 /// The banner that slides in at the top of the screen with a short message. It shows one at a time, and drops any that
-/// comes meanwhile. On the floor it hangs under the counters; in the kitchen, which hides them, it rises to the top
-/// edge, above the order balloons.
+/// comes meanwhile. On the floor it hangs under the counters, left of the chef; in the kitchen, which hides them, it
+/// rises to the top edge, above the order balloons.
 class PopupInfoController final : public Engine::Component {
 public:
     static void Describe(Engine::Type<PopupInfoController>& type);
