@@ -64,12 +64,17 @@ expect over Lid Buried
 expect inside @Image
 expect within Toy/Buried Toy/Lid
 expect apart Lid Buried inset 60
-expect count Toy/* == 3
+expect count Toy/* == 4
 expect not apart Toy/* Lid
 expect not apart Lid Buried inset 40
 expect not apart Lid Buried inset 60 0
 expect apart Lid Buried inset 0 60
 expect not within Toy/Switch Toy/Lid
+expect within Toy/Buried Toy/Lid inset 40
+expect not within Toy/Buried Toy/Lid inset 60
+expect within Toy/Lid Toy/Rail across
+expect not within Toy/Lid Toy/Rail
+expect not within Toy/Switch Toy/Rail across
 print field @Canvas/Lid.name
 )"),
               "Lid\n");

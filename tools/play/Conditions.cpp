@@ -108,7 +108,15 @@ Condition ReadCondition(Words& words, const Session& session) {
         const Target one(words.Next("a target"));
         const Target other(words.Next("a second target"));
         if (word == "within") {
-            return Within(one, other);
+            float inset = 0;
+            if (words.Take("inset")) {
+                const auto pixels = Numbers::ParseDouble(words.Next("pixels"));
+                if (!pixels || *pixels < 0) {
+                    throw ScriptError("expected the pixels of the inset");
+                }
+                inset = static_cast<float>(*pixels);
+            }
+            return Within(one, other, inset, words.Take("across"));
         }
         if (word == "centred") {
             return Centred(one, other);

@@ -97,17 +97,19 @@ Condition Nearer(const Target& one, const Target& other) {
     };
 }
 
-Condition Within(const Target& inner, const Target& outer) {
+Condition Within(const Target& inner, const Target& outer, float inset, bool acrossOnly) {
     return [=]() -> Finding {
         const std::vector<Drawn> holders = DrawnMatches(outer);
         const Object* holder = holders.empty() ? nullptr : holders.front().object.Get();
-        const auto own =
-            holder ? Probe::DrawnArea(*holder, true).value_or(holders.front().area) : std::optional<Rect>();
+        auto own = holder ? Probe::DrawnArea(*holder, true).value_or(holders.front().area) : std::optional<Rect>();
         if (!own) {
             return {false, "nothing of " + outer.Text() + " drawn"};
         }
+        own = Rect{own->min + Vec2{inset, inset}, own->max - Vec2{inset, inset}};
         for (const Drawn& drawn : DrawnOrFail(inner)) {
-            if (drawn.area.Intersection(*own) != drawn.area) {
+            const bool past = acrossOnly ? drawn.area.min.x < own->min.x || drawn.area.max.x > own->max.x
+                                         : drawn.area.Intersection(*own) != drawn.area;
+            if (past) {
                 return {false, Describe(drawn) + ", past the edge of " + Describe({holders.front().object, *own})};
             }
         }

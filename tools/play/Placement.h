@@ -21,8 +21,10 @@ Condition Nearer(const Target& one, const Target& other);
 
 /// Every shown match of `inner` is drawn wholly within what the first shown match of `outer` draws itself, without its
 /// descendants, or, when it draws nothing itself, within all that it draws: a badge within its panel's sides, a
-/// speech bubble's tail under its speaker.
-Condition Within(const Target& inner, const Target& outer);
+/// speech bubble's tail under its speaker. `inset` takes the holder's rectangle that many pixels smaller on every side,
+/// for a panel whose art has a border inside its edge. With `acrossOnly` only the sides count: a slider's knob, taller
+/// than its track, on the track from end to end.
+Condition Within(const Target& inner, const Target& outer, float inset = 0, bool acrossOnly = false);
 
 /// The shown matches of `inner`, taken together, stand in the middle, from side to side, of what the first shown match
 /// of `outer` draws itself (or, when it draws nothing itself, of all that it draws), to a pixel: a short row of cards

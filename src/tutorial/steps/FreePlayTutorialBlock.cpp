@@ -31,10 +31,9 @@ void FreePlayTutorialBlock::Describe(Type<FreePlayTutorialBlock>& type) {
 
 void FreePlayTutorialBlock::StartBlock() {
     ListenForHands();
-    // The reopening: flags, flowers and the restaurant's own chalk board.
+    // The reopening: flags and flowers beside the chalk board that went out as Gramps left.
     TutorialStage::Bring(1011);
     TutorialStage::Bring(1016);
-    TutorialStage::Bring(1017);
     RunVuvozosFlowchart();
 }
 

@@ -57,6 +57,8 @@ void StoryTutorialBlock::StartBlock() {
     ListenForHands();
     TutorialStage::Remove(1006);
     TutorialStage::Remove(1007);
+    // The owner's chalk board takes the place of Gramps's at once, so that the floor is never without one.
+    TutorialStage::Bring(1017);
     TutorialStage::Bring(1009);
     DeleteVuvozoContent();
     TutorialStage::Bring(1101);
