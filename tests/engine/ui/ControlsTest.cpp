@@ -118,10 +118,11 @@ TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsRange) {
         "use: Interface/Slider, rect: {size: [448, 64]}, components: {Slider: {maxValue: 40, wholeNumbers: true}}");
     std::vector<float> told;
     slider->onValueChanged.Add(this, [&](float value) { told.push_back(value); });
-    Drag(middle + Vec2(103, 0), {1270, 0}, 1);
+    // The knob runs over 380 of the track's 448 points, so that it stays on the track at either end.
+    Drag(middle + Vec2(95, 0), {1270, 0}, 1);
     Release({1270, 0});
     EXPECT_THAT(told, ElementsAre(30, 40));
-    EXPECT_THAT(At("Hud/It/Run/Knob")->Position(), IsAt(840, 360));
+    EXPECT_THAT(At("Hud/It/Run/Knob")->Position(), IsAt(830, 360));
 }
 
 TEST_F(ControlsTest, AListFollowsADragWithoutClickingAndGlidesOn) {
