@@ -266,14 +266,15 @@ bool SdlWindow::IsWindowed() const {
 }
 
 bool SdlWindow::CoversScreenUnderFrame() const {
-    // The window manager may tell the window its new size before it says that it holds it over the screen; a window
-    // that it frames is never as large as the whole screen otherwise, as its frame would stand off it.
+    // The window manager may tell the window its new size before it says that it holds it over the screen, and may
+    // get there in more than one step; a window that it frames is never as wide or as tall as the whole screen
+    // otherwise, as its frame would stand off it.
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
     SDL_Rect screen{};
     return SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &screen) == 0 &&
-           width == screen.w && height == screen.h && XDisplay::HasWindowManager(window.get());
+           (width >= screen.w || height >= screen.h) && XDisplay::HasWindowManager(window.get());
 }
 
 bool SdlWindow::RefuseTooSmall(Pixels points) {
