@@ -83,7 +83,9 @@ std::string ToString(double value) {
 }
 
 std::string Grouped(std::int64_t value) {
-    return fmt::format("{}", fmt::group_digits(value));
+    // Grouping takes the digits of a magnitude; a negative value would be read as a huge unsigned one.
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return fmt::format("{}{}", value < 0 ? "-" : "", fmt::group_digits(magnitude));
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -55,6 +55,13 @@ TEST(Numbers, TakesCommasAsGroupsOfThousandsOnly) {
     }
 }
 
+TEST(Numbers, GroupsThousandsWithCommasWhateverTheSign) {
+    EXPECT_EQ(Numbers::Grouped(0), "0");
+    EXPECT_EQ(Numbers::Grouped(999), "999");
+    EXPECT_EQ(Numbers::Grouped(-1250), "-1,250");
+    EXPECT_EQ(Numbers::Grouped(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
+}
+
 TEST(Text, FormatsWhateverATranslationHolds) {
     EXPECT_EQ(Text::Format("{1} {0}/{0} {2}", 1.5F, "{0}", true), "{0} 1.5/1.5 True");
     EXPECT_EQ(Text::Format("{{0}} {1} {name} {0} {", 7), "{0} {1} {name} 7 {");
