@@ -60,7 +60,7 @@ constexpr float thickeningPerWeight = 0.0001F;
 /// than the body.
 constexpr float gapForFullThickening = 0.13F;
 /// The size at which that width is measured: large enough that the soft edge does not count.
-constexpr float gapPixels = 256;
+constexpr float gapPixels = 128;
 
 template <class T>
 using Counted = Owned<T, g_object_unref>;
