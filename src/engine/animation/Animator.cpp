@@ -354,15 +354,20 @@ void Animator::TellBehaviours() {
 
 void Animator::ApplyPose(float seconds) {
     for (const Playhead& playhead : playheads) {
+        if (playhead.weight <= 0) {
+            continue;
+        }
         for (const AnimatorState::Track& track : playhead.state->tracks) {
-            if (playhead.weight > 0 && playhead.time >= track.begin) {
+            if (playhead.time >= track.begin) {
                 channels[track.channel].Mix(track.curve.At(playhead.time), playhead.weight);
             }
         }
     }
-    // An active flag may deactivate this very object, whose reset leaves the other channels nothing to write.
+    // An active flag may deactivate this very object, whose reset leaves the other channels nothing to write, or run
+    // code that sets what the channels after it found.
+    bool stirred = false;
     for (Channel& channel : channels) {
-        channel.Apply(seconds);
+        stirred = channel.Apply(seconds, stirred) || stirred;
     }
 }
 

@@ -18,6 +18,7 @@ void Place(Object& object, Vec2 position) {
 Channel::Channel(const Object& root, const ChannelAddress& address, const List<Ref<Sprite>>& sprites)
     : property(address.property), object(root.FindChild(address.path)), sprites(&sprites),
       oneWay(property == Property::Active && object == &root) {
+    target = object.Get();
     if (!object || property < Property::Red || property == Property::Active) {
         return;
     }
@@ -32,6 +33,7 @@ Channel::Channel(const Object& root, const ChannelAddress& address, const List<R
     }
     if (!component) {
         object = nullptr;
+        target = nullptr;
     }
 }
 
@@ -74,21 +76,28 @@ void Channel::Mix(float value, float weight) {
     }
 }
 
-void Channel::Apply(float seconds) {
+bool Channel::Settle(float seconds, bool force) {
     blendLeft = std::max(blendLeft - seconds, 0.0F);
     if (!hasMix && blendLeft == 0) {
+        const bool putsBack = driven && !oneWay;
         Release();
-        return;
+        return putsBack && property == Property::Active;
     }
     if (!IsBound()) {
-        return;
+        return false;
     }
     if (!std::exchange(hasMix, false)) {
         NoteRest();
         mixed = rest;
     }
     driven = true;
-    Write(blendLeft > 0 ? glm::mix(mixed, blendFrom, Ease(Easing::Smooth, blendLeft / blendLength)) : mixed);
+    const float value =
+        blendLeft > 0 ? glm::mix(mixed, blendFrom, Ease(Easing::Smooth, blendLeft / blendLength)) : mixed;
+    if (!force && value == written && found == written) {
+        return false;
+    }
+    Write(value);
+    return property == Property::Active;
 }
 
 void Channel::BlendFromHere(float seconds) {
@@ -109,7 +118,7 @@ void Channel::Release() {
 }
 
 void Channel::NoteRest() {
-    const float now = Read();
+    const float now = found = Read();
     const bool isForeignSprite = property == Property::Sprite && now == foreignSprite;
     if (!driven || now != written || isForeignSprite) {
         rest = now;
@@ -122,19 +131,19 @@ void Channel::NoteRest() {
 float Channel::Read() const {
     switch (property) {
     case Property::X:
-        return object->AnchoredPosition().x;
+        return target->AnchoredPosition().x;
     case Property::Y:
-        return object->AnchoredPosition().y;
+        return target->AnchoredPosition().y;
     case Property::Rotation:
-        return object->LocalRotation();
+        return target->LocalRotation();
     case Property::ScaleX:
-        return object->LocalScale().x;
+        return target->LocalScale().x;
     case Property::ScaleY:
-        return object->LocalScale().y;
+        return target->LocalScale().y;
     case Property::Sprite:
         return static_cast<float>(sprites->IndexOf(*sprite));
     case Property::Active:
-        return object->IsActive() ? 1 : 0;
+        return target->IsActive() ? 1 : 0;
     default:
         return *number;
     }
@@ -142,23 +151,22 @@ float Channel::Read() const {
 
 void Channel::Write(float value) {
     written = value;
-    Object& target = *object;
     switch (property) {
     case Property::X:
-        return Place(target, {value, target.AnchoredPosition().y});
+        return Place(*target, {value, target->AnchoredPosition().y});
     case Property::Y:
-        return Place(target, {target.AnchoredPosition().x, value});
+        return Place(*target, {target->AnchoredPosition().x, value});
     case Property::Rotation:
-        return target.SetLocalRotation(value);
+        return target->SetLocalRotation(value);
     case Property::ScaleX:
-        return target.SetLocalScale({value, target.LocalScale().y});
+        return target->SetLocalScale({value, target->LocalScale().y});
     case Property::ScaleY:
-        return target.SetLocalScale({target.LocalScale().x, value});
+        return target->SetLocalScale({target->LocalScale().x, value});
     case Property::Sprite:
         *sprite = value == foreignSprite ? restSprite : (*sprites)[static_cast<int>(value)];
         return;
     case Property::Active:
-        return target.SetActive(value != 0);
+        return target->SetActive(value != 0);
     default:
         *number = written = Clamp01(value);
     }

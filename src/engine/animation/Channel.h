@@ -33,14 +33,20 @@ public:
 
     /// Lays a layer's value over those of the layers below.
     void Mix(float value, float weight);
-    /// Writes what was mixed since the last call, `seconds` ago.
-    void Apply(float seconds);
+    /// Writes what was mixed since the last call, `seconds` ago. Once code has run during this pose (an active flag
+    /// that was written may have set anything), `force` makes it write even what the property seemed to hold already.
+    /// Returns whether it wrote an active flag.
+    bool Apply(float seconds, bool force) {
+        // Most channels of a controller belong to states that are not playing: they have nothing to do.
+        return (hasMix || driven || blendLeft > 0) && Settle(seconds, force);
+    }
     /// Glides from the present value to whatever comes next.
     void BlendFromHere(float seconds);
     /// Puts the resting value back.
     void Release();
 
 private:
+    bool Settle(float seconds, bool force);
     bool IsStepped() const { return property == Property::Sprite || property == Property::Active; }
     float* FieldIn(const Animatable::Fields& fields) const;
     void NoteRest();
@@ -49,6 +55,8 @@ private:
 
     Property property;
     Ref<Object> object;
+    /// The same, followed without a test each time: every read and write comes after `IsBound`.
+    Object* target = nullptr;
     /// Owns `number` or `sprite`.
     Ref<Component> component;
     float* number = nullptr;
@@ -61,6 +69,8 @@ private:
     float rest = 0;
     float mixed = 0;
     float written = 0;
+    /// What `Read` found when the pose began.
+    float found = 0;
     bool hasMix = false;
     bool driven = false;
 
