@@ -178,7 +178,14 @@ void Animator::Bind() {
     parameters.resize(graph.parameters.size());
     ++parameterChanges;
     for (const ChannelAddress& address : graph.channels) {
-        channels.emplace_back(Owner(), address, graph.sprites);
+        Channel& added = channels.emplace_back(Owner(), address, graph.sprites);
+        // Two paths may lead to one object: its property is then mixed and written in the order of the channels.
+        for (Channel& other : channels) {
+            if (&other != &added && other.SharesPropertyWith(added)) {
+                other.MakeIndirect();
+                added.MakeIndirect();
+            }
+        }
     }
     for (const AnimatorLayer& layer : graph.layers) {
         playheads.push_back({.layer = &layer, .state = &layer.states[layer.start], .weight = layer.weight});
@@ -240,7 +247,9 @@ void Animator::Step(float seconds) {
         ++parameterChanges;
     }
     usedTriggers.clear();
-    TellBehaviours();
+    if (!leftStates.empty()) {
+        TellBehaviours();
+    }
     if (IsActiveAndEnabled()) {
         ApplyPose(seconds);
     }
@@ -358,8 +367,13 @@ void Animator::ApplyPose(float seconds) {
             continue;
         }
         for (const AnimatorState::Track& track : playhead.state->tracks) {
-            if (playhead.time >= track.begin) {
-                channels[track.channel].Mix(track.curve.At(playhead.time), playhead.weight);
+            if (playhead.time < track.begin) {
+                continue;
+            }
+            if (Channel& channel = channels[track.channel]; channel.IsDirect()) {
+                channel.Drive(track.curve.At(playhead.time), playhead.weight, seconds);
+            } else {
+                channel.Mix(track.curve.At(playhead.time), playhead.weight);
             }
         }
     }

@@ -9,6 +9,14 @@ namespace {
 /// The value of a sprite that no clip names.
 constexpr float foreignSprite = -1;
 
+/// The weight rounded, as a sprite or an active flag takes it, without a call for the usual weights.
+float Rounded(float weight) {
+    if (weight < 0.5F) {
+        return 0;
+    }
+    return weight < 1.5F ? 1 : std::round(weight);
+}
+
 void Place(Object& object, Vec2 position) {
     object.HasRect() ? object.SetAnchoredPosition(position) : object.SetLocalPosition(position);
 }
@@ -17,7 +25,7 @@ void Place(Object& object, Vec2 position) {
 
 Channel::Channel(const Object& root, const ChannelAddress& address, const List<Ref<Sprite>>& sprites)
     : property(address.property), object(root.FindChild(address.path)), sprites(&sprites),
-      oneWay(property == Property::Active && object == &root) {
+      oneWay(property == Property::Active && object == &root), direct(address.alone && !IsStepped()) {
     target = object.Get();
     if (!object || property < Property::Red || property == Property::Active) {
         return;
@@ -55,10 +63,6 @@ float* Channel::FieldIn(const Animatable::Fields& fields) const {
     }
 }
 
-bool Channel::IsBound() const {
-    return component.WasSet() ? bool(component) : bool(object);
-}
-
 void Channel::Mix(float value, float weight) {
     if (!IsBound()) {
         return;
@@ -67,13 +71,30 @@ void Channel::Mix(float value, float weight) {
         NoteRest();
         mixed = rest;
     }
+    Combine(value, weight);
+}
+
+void Channel::Combine(float value, float weight) {
     if (property <= Property::Rotation) {
         mixed += value * weight;
     } else if (property <= Property::ScaleY) {
         mixed *= 1 + (value - 1) * weight;
     } else {
-        mixed = glm::mix(mixed, value, IsStepped() ? std::round(weight) : weight);
+        mixed = glm::mix(mixed, value, IsStepped() ? Rounded(weight) : weight);
     }
+}
+
+void Channel::Drive(float value, float weight, float seconds) {
+    // Otherwise `Apply` does what it does for a channel with nothing mixed.
+    if (!IsBound()) {
+        return;
+    }
+    NoteRest();
+    mixed = rest;
+    Combine(value, weight);
+    blendLeft = std::max(blendLeft - seconds, 0.0F);
+    held = true;
+    WritePose(false);
 }
 
 bool Channel::Settle(float seconds, bool force) {
@@ -90,6 +111,10 @@ bool Channel::Settle(float seconds, bool force) {
         NoteRest();
         mixed = rest;
     }
+    return WritePose(force);
+}
+
+bool Channel::WritePose(bool force) {
     driven = true;
     const float value =
         blendLeft > 0 ? glm::mix(mixed, blendFrom, Ease(Easing::Smooth, blendLeft / blendLength)) : mixed;
@@ -109,6 +134,7 @@ void Channel::BlendFromHere(float seconds) {
 
 void Channel::Release() {
     hasMix = false;
+    held = false;
     blendLeft = 0;
     if (driven && IsBound() && !oneWay) {
         NoteRest();
@@ -117,7 +143,7 @@ void Channel::Release() {
     }
 }
 
-void Channel::NoteRest() {
+inline void Channel::NoteRest() {
     const float now = found = Read();
     const bool isForeignSprite = property == Property::Sprite && now == foreignSprite;
     if (!driven || now != written || isForeignSprite) {
@@ -128,7 +154,7 @@ void Channel::NoteRest() {
     }
 }
 
-float Channel::Read() const {
+inline float Channel::Read() const {
     switch (property) {
     case Property::X:
         return target->AnchoredPosition().x;

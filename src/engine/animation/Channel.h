@@ -18,6 +18,8 @@ struct ChannelAddress {
     Property property = Property::X;
     /// The path was written with a "?": the clip also serves objects that lack this part.
     bool optional = false;
+    /// No two layers drive it, nor two tracks of one state: a pose mixes one value into it at most.
+    bool alone = false;
     Source source;
 };
 
@@ -29,14 +31,29 @@ public:
     Channel(const Object& root, const ChannelAddress& address, const List<Ref<Sprite>>& sprites);
 
     /// Whether the object is there, and has the property.
-    bool IsBound() const;
+    bool IsBound() const { return component.WasSet() ? bool(component) : bool(object); }
 
+    /// Whether `Drive` may take the place of `Mix` and `Apply`: one track at a time drives this channel, no other
+    /// channel has its property, and writing it runs no code, so that it may be written before the others are mixed.
+    bool IsDirect() const { return direct; }
+    /// Mixes a lone track's value and writes it at once; `Apply` then leaves the channel alone.
+    void Drive(float value, float weight, float seconds);
+    /// Whether both drive one property of one object.
+    bool SharesPropertyWith(const Channel& other) const { return property == other.property && target == other.target; }
+    void MakeIndirect() { direct = false; }
     /// Lays a layer's value over those of the layers below.
     void Mix(float value, float weight);
     /// Writes what was mixed since the last call, `seconds` ago. Once code has run during this pose (an active flag
     /// that was written may have set anything), `force` makes it write even what the property seemed to hold already.
     /// Returns whether it wrote an active flag.
     bool Apply(float seconds, bool force) {
+        if (std::exchange(held, false)) {
+            // `Drive` wrote it. Code that an active flag ran since may have changed it, and the pose holds.
+            if (force) {
+                Write(written);
+            }
+            return false;
+        }
         // Most channels of a controller belong to states that are not playing: they have nothing to do.
         return (hasMix || driven || blendLeft > 0) && Settle(seconds, force);
     }
@@ -47,6 +64,9 @@ public:
 
 private:
     bool Settle(float seconds, bool force);
+    void Combine(float value, float weight);
+    /// Writes what was mixed, on its way from where a blend began, unless the property holds it already.
+    bool WritePose(bool force);
     bool IsStepped() const { return property == Property::Sprite || property == Property::Active; }
     float* FieldIn(const Animatable::Fields& fields) const;
     void NoteRest();
@@ -73,6 +93,9 @@ private:
     float found = 0;
     bool hasMix = false;
     bool driven = false;
+    /// Written by `Drive` in this pose.
+    bool held = false;
+    bool direct = false;
 
     float blendFrom = 0;
     float blendLength = 0;
