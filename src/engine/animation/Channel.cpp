@@ -84,7 +84,7 @@ void Channel::Combine(float value, float weight) {
     }
 }
 
-void Channel::Drive(float value, float weight, float seconds) {
+void Channel::Drive(float value, float weight, float seconds, std::uint64_t pose) {
     // Otherwise `Apply` does what it does for a channel with nothing mixed.
     if (!IsBound()) {
         return;
@@ -93,7 +93,7 @@ void Channel::Drive(float value, float weight, float seconds) {
     mixed = rest;
     Combine(value, weight);
     blendLeft = std::max(blendLeft - seconds, 0.0F);
-    held = true;
+    drivenIn = pose;
     WritePose(false);
 }
 
@@ -134,7 +134,7 @@ void Channel::BlendFromHere(float seconds) {
 
 void Channel::Release() {
     hasMix = false;
-    held = false;
+    drivenIn = 0;
     blendLeft = 0;
     if (driven && IsBound() && !oneWay) {
         NoteRest();

@@ -4,6 +4,8 @@
 #include "engine/core/List.h"
 #include "engine/core/Node.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Component;
@@ -36,8 +38,18 @@ public:
     /// Whether `Drive` may take the place of `Mix` and `Apply`: one track at a time drives this channel, no other
     /// channel has its property, and writing it runs no code, so that it may be written before the others are mixed.
     bool IsDirect() const { return direct; }
-    /// Mixes a lone track's value and writes it at once; `Apply` then leaves the channel alone.
-    void Drive(float value, float weight, float seconds);
+    /// Mixes a lone track's value and writes it at once, in the pose of that number; `Apply` is then not called.
+    void Drive(float value, float weight, float seconds, std::uint64_t pose);
+    /// Whether `Drive` wrote it in that pose.
+    bool WasDrivenIn(std::uint64_t pose) const { return drivenIn == pose; }
+    /// Writes again what `Drive` wrote in that pose, over whatever code has set since.
+    void Rewrite(std::uint64_t pose) {
+        if (drivenIn == pose) {
+            Write(written);
+        }
+    }
+    /// Whether it is gliding from where a blend began.
+    bool IsBlending() const { return blendLeft > 0 && IsBound(); }
     /// Whether both drive one property of one object.
     bool SharesPropertyWith(const Channel& other) const { return property == other.property && target == other.target; }
     void MakeIndirect() { direct = false; }
@@ -47,13 +59,6 @@ public:
     /// that was written may have set anything), `force` makes it write even what the property seemed to hold already.
     /// Returns whether it wrote an active flag.
     bool Apply(float seconds, bool force) {
-        if (std::exchange(held, false)) {
-            // `Drive` wrote it. Code that an active flag ran since may have changed it, and the pose holds.
-            if (force) {
-                Write(written);
-            }
-            return false;
-        }
         // Most channels of a controller belong to states that are not playing: they have nothing to do.
         return (hasMix || driven || blendLeft > 0) && Settle(seconds, force);
     }
@@ -93,8 +98,8 @@ private:
     float found = 0;
     bool hasMix = false;
     bool driven = false;
-    /// Written by `Drive` in this pose.
-    bool held = false;
+    /// The pose in which `Drive` last wrote it; poses are numbered from 1.
+    std::uint64_t drivenIn = 0;
     bool direct = false;
 
     float blendFrom = 0;
