@@ -52,6 +52,7 @@ public:
     bool IsBlending() const { return blendLeft > 0 && IsBound(); }
     /// Whether both drive one property of one object.
     bool SharesPropertyWith(const Channel& other) const { return property == other.property && target == other.target; }
+    /// For a channel whose property another one also drives: both are then mixed and written in their order.
     void MakeIndirect() { direct = false; }
     /// Lays a layer's value over those of the layers below.
     void Mix(float value, float weight);
