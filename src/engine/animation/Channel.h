@@ -42,9 +42,10 @@ public:
     void Drive(float value, float weight, float seconds, std::uint64_t pose);
     /// Whether `Drive` wrote it in that pose.
     bool WasDrivenIn(std::uint64_t pose) const { return drivenIn == pose; }
-    /// Writes again what `Drive` wrote in that pose, over whatever code has set since.
+    /// Writes again what `Drive` wrote in that pose, over whatever code has set since, unless that code has taken the
+    /// object away.
     void Rewrite(std::uint64_t pose) {
-        if (drivenIn == pose) {
+        if (drivenIn == pose && IsBound()) {
             Write(written);
         }
     }
