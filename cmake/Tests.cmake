@@ -73,7 +73,7 @@ if(TARGET zandoro-play)
       side_room_short side_room_words side_rooms_dressed staff_chat_one_line staff_from_station staff_screen
       staff_station_after_restart staff_table_sign staff_waitress_floor store_best_value store_both_row
       tasks_after_lesson tasks_count_up tasks_hints tasks_tab_progress tutorial_banner tutorial_combo
-      tutorial_plate_hint_clear unlock_ingredient_name upgrades_short upgrades_waiting visitor_bubble_after_talk
+      tutorial_plate_hint_clear tutorial_table_points_clear unlock_ingredient_name upgrades_short upgrades_waiting visitor_bubble_after_talk
       visitor_clear_of_staff visitor_over_hud visitor_penny_again)
   foreach(name IN LISTS every_shape)
     foreach(size 1280x960 1680x720)
