@@ -74,6 +74,10 @@ void RatingUI::Explain() const {
 }
 
 Routine RatingUI::PointToFirstStar() const {
+    // Taken now, so that the wait never reads the widget, which another object's routine may outlive.
+    const std::string key = firstStarKey;
+    const float delay = firstStarDelay;
+    const float shownFor = firstStarSeconds;
     const Ref<MainHudController> hud = ZDGameManager::MainHud();
     const auto floorInView = [&hud] {
         return !Orvik::PopUp()->IsAnyPopupOpen() && !ZDGameManager::IsCookingStationOn() &&
@@ -82,14 +86,14 @@ Routine RatingUI::PointToFirstStar() const {
     // A moment on the room first, so that the words do not come with the closing of what was over it.
     do {
         co_await Until(floorInView);
-        co_await Seconds(firstStarDelay);
+        co_await Seconds(delay);
     } while (!floorInView());
     if (ZDGameManager::Rating()->Rating() > 0) {
         co_return;
     }
     PopupInfoController& banner = *hud->InfoPopup();
-    banner.ShowPopup(firstStarKey);
-    banner.StartRoutine(banner.WaitToClose(firstStarSeconds));
+    banner.ShowPopup(key);
+    banner.StartRoutine(banner.WaitToClose(shownFor));
 }
 
 void RatingUI::ResetProgressBar() const {
