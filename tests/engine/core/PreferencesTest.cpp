@@ -400,6 +400,7 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
         {"floats", "\"NaN\"", "which is no finite float"},
         {"floats", "\"inf\"", "which is no finite float"},
         {"floats", "\"0,5\"", "which is no finite float"},
+        {"floats", "\"1,500\"", "which is no finite float"},
         {"floats", "0.5", "a number where a float's text is expected"},
         {"texts", "7", "\"odd\" is 7"},
     };
