@@ -280,6 +280,7 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
     const fs::path file = folder.Path() / "preferences.json";
     const fs::path previous = folder.Path() / "preferences.previous.json";
     const fs::path target = folder.Path() / "kept" / "mine.json";
+    const fs::path copy = previous.string() + ".new";
     struct Row {
         const char* state;
         bool linked;
@@ -308,13 +309,18 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
              ASSERT_TRUE(Files::Replace(previous / "file", "someone else's"));
          },
          2},
+        {"a link, with a folder with a file under the previous file's name", true,
+         [&] {
+             fs::remove(previous);
+             ASSERT_TRUE(Files::Replace(previous / "file", "someone else's"));
+         },
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
         Preferences::Abandon();
         disk.stuck = false;
-        for (const fs::path& path :
-             {file, previous, previous.parent_path() / "preferences.previous.json.new", target.parent_path()}) {
+        for (const fs::path& path : {file, previous, copy, target.parent_path()}) {
             fs::remove_all(path);
         }
         KillAndStartAgain();
@@ -326,6 +332,7 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
             fs::create_symlink("kept/mine.json", file);
         }
         row.spoil();
+        const bool staleCopy = exists(fs::symlink_status(copy));
         KillAndStartAgain();
         EXPECT_EQ(WholeState(), row.found);
         EXPECT_TRUE(Save(3));
@@ -336,6 +343,12 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
         if (row.linked) {
             EXPECT_NE(Files::Read(target).value_or("").find(Padding(4)), std::string::npos)
                 << "the target was not saved";
+        }
+        // A copy for the previous file that could not take its name is not left beside the save.
+        EXPECT_EQ(exists(fs::symlink_status(copy)), staleCopy);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            EXPECT_THAT(entry.path().filename().string(),
+                        testing::Not(testing::StartsWith(copy.filename().string() + "-")));
         }
     }
     // What could not be read is kept; and the folder that was not the game's, with what it holds.
