@@ -125,6 +125,34 @@ END
     done
     chmod 700 "$scratch"
 fi
+# Nor a save that is a link to what cannot be read at all: a folder, a loop of links, or a file that the player may not
+# read. The refusal names the file and why, and the link and what it leads to stay as they were, with nothing set aside.
+mkdir -p "$scratch/links/folder/kept/mine.json" "$scratch/links/loop" "$scratch/links/unreadable/kept"
+ln -s kept/mine.json "$scratch/links/folder/preferences.json"
+ln -s again "$scratch/links/loop/preferences.json"
+ln -s preferences.json "$scratch/links/loop/again"
+printf '{"ints": {}, "floats": {}, "texts": {}}' >"$scratch/links/unreadable/kept/mine.json"
+chmod 000 "$scratch/links/unreadable/kept/mine.json"
+ln -s kept/mine.json "$scratch/links/unreadable/preferences.json"
+# Each file with where it links to and its size; the lock that the refused game took is left out.
+links_now() { find "$scratch/links" ! -name instance.lock -printf '%p %l %s\n' | sort; }
+links_before=$(links_now)
+refuses "^The save cannot be kept in $scratch/links/folder: preferences.json is a link to \
+$scratch/links/folder/kept/mine.json, which is a folder, not a file; the save cannot be read through it.\$" \
+    --data-dir "$scratch/links/folder"
+refuses "^The save cannot be kept in $scratch/links/loop: preferences.json is a loop of links, which leads to no file" \
+    --data-dir "$scratch/links/loop"
+unreadable="^The save cannot be kept in $scratch/links/unreadable: preferences.json is a link to \
+$scratch/links/unreadable/kept/mine.json, which cannot be read (Permission denied)"
+if ((EUID == 0)); then
+    chown -R 65534:65534 "$scratch/links/unreadable"
+    chmod 755 "$scratch" "$scratch/links"
+    zandoro=$scratch/as-nobody refuses "$unreadable" --data-dir "$scratch/links/unreadable"
+    chmod 700 "$scratch"
+else
+    refuses "$unreadable" --data-dir "$scratch/links/unreadable"
+fi
+[[ $(links_now) == "$links_before" ]] || fail "a refused link was changed: $(diff <(echo "$links_before") <(links_now))"
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do

@@ -276,21 +276,42 @@ TEST_F(PreferencesTest, AFileThatIsALinkIsSavedWhereItPointsAndStaysALink) {
 
 TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOne) {
     // Each start has a good state 1 saved and 2 in use, and the file in use linked to kept/mine.json, unless the row
-    // says otherwise; then `spoil` leaves one state on the disk, and the game starts again on it and saves twice.
+    // says otherwise; then `spoil` leaves one state on the disk, and the game starts again on it and saves twice. Or,
+    // for a row with a refusal, the start is refused, and nothing in the folder changes.
     const fs::path file = folder.Path() / "preferences.json";
     const fs::path previous = folder.Path() / "preferences.previous.json";
     const fs::path target = folder.Path() / "kept" / "mine.json";
     const fs::path copy = previous.string() + ".new";
+    const fs::path loop = folder.Path() / "loop";
     struct Row {
         const char* state;
         bool linked;
         std::function<void()> spoil;
         /// The state that the start finds.
         int found;
+        /// When the start is refused, what the refusal says; then nothing is changed.
+        const char* refusal = nullptr;
+        /// Whether the spoilt state is one only for a player who is not root.
+        bool rootReads = false;
     };
     const Row rows[] = {
         {"a link whose file is missing", true, [&] { fs::remove(target); }, 1},
         {"a link to a file that cannot be read", true, [&] { ASSERT_TRUE(Files::Replace(target, "{\"ints\": ")); }, 1},
+        {"a link to a folder", true,
+         [&] {
+             fs::remove(target);
+             ASSERT_TRUE(Files::Replace(target / "file", "someone else's"));
+         },
+         0, "mine.json, which is a folder, not a file"},
+        {"a link to a file that the player may not read", true, [&] { fs::permissions(target, fs::perms::none); }, 0,
+         "mine.json, which cannot be read (Permission denied)", true},
+        {"a loop of links", false,
+         [&] {
+             fs::rename(file, target);
+             fs::create_symlink("loop", file);
+             fs::create_symlink("preferences.json", loop);
+         },
+         0, "preferences.json is a loop of links"},
         {"a link, with what cannot be removed under the previous copy's name", true,
          [&] {
              ASSERT_TRUE(Files::Replace(previous.string() + ".new/file", "half"));
@@ -316,22 +337,51 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
          },
          2},
     };
+    // What the folder holds, each file with what it holds or where it links to.
+    const auto contents = [&] {
+        std::map<fs::path, std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+            found[entry.path()] = entry.is_symlink()        ? "-> " + fs::read_symlink(entry).string()
+                                  : entry.is_regular_file() ? Files::Read(entry).value_or("unreadable")
+                                                            : "folder";
+        }
+        return found;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
         Preferences::Abandon();
         disk.stuck = false;
-        for (const fs::path& path : {file, previous, copy, target.parent_path()}) {
+        if (exists(target)) {
+            fs::permissions(target, fs::perms::owner_all);
+        }
+        for (const fs::path& path : {file, previous, copy, target.parent_path(), loop}) {
             fs::remove_all(path);
         }
         KillAndStartAgain();
         ASSERT_TRUE(Save(1));
         ASSERT_TRUE(Save(2));
-        if (row.linked) {
+        if (row.linked || row.refusal) {
             fs::create_directory(target.parent_path());
+        }
+        if (row.linked) {
             fs::rename(file, target);
             fs::create_symlink("kept/mine.json", file);
         }
         row.spoil();
+        if (row.refusal) {
+            if (row.rootReads && geteuid() == 0) {
+                continue;
+            }
+            const auto before = contents();
+            Preferences::Abandon();
+            RunLocalBase::EndAll();
+            EXPECT_THAT([&] { Preferences::Open(folder.Path(), disk); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            testing::StartsWith("The save cannot be kept in " + folder.Path().string() + ": "),
+                            testing::HasSubstr(row.refusal))));
+            EXPECT_EQ(contents(), before);
+            continue;
+        }
         const bool staleCopy = exists(fs::symlink_status(copy));
         KillAndStartAgain();
         EXPECT_EQ(WholeState(), row.found);
