@@ -163,7 +163,10 @@ done
 mistake=tests/content/broken/game/Scenes/Game/99-Mistake.yaml
 refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay tests/content/broken/game \
     --data-dir "$scratch/spoilt"
-[[ ! -e $scratch/spoilt/preferences.json ]] || fail 'a game with bad content wrote its save'
+# Nor anything else in its data folder, though the splash showed its questions meanwhile: only the lock that kept other
+# games out stays there.
+[[ $(ls -A "$scratch/spoilt") == instance.lock ]] ||
+    fail "a game with bad content wrote $(ls -A "$scratch/spoilt" | xargs) in its data folder"
 # A report longer than a message box can show is written whole to a file in the cache folder, which the box names: a
 # game started from the desktop has no standard error to read the rest on.
 mkdir -p "$scratch/many/Scenes/Game"

@@ -127,8 +127,14 @@ TEST_F(PreferencesTest, AChangeIsOnDiskWithinASecondEvenWhileOthersKeepComing) {
 }
 
 TEST_F(PreferencesTest, HeldChangesReachTheDiskOnlyAfterTheRelease) {
+    // So do the writes of others into the folder, in their order, and those of a run that ends held are dropped.
+    std::vector<std::string> written;
+    const auto write = [&](std::string name) {
+        Preferences::WriteWhenReleased([&written, name] { written.push_back(name); });
+    };
     Preferences::Hold();
     Preferences::SetInt("launches", 1);
+    write("refused");
     clock.Advance(TimeSpan::FromSeconds(2));
     EXPECT_FALSE(Preferences::Commit());
     RunLocalBase::EndAll();
@@ -137,10 +143,21 @@ TEST_F(PreferencesTest, HeldChangesReachTheDiskOnlyAfterTheRelease) {
 
     Preferences::Hold();
     Preferences::SetInt("launches", 2);
+    write("first");
+    write("second");
+    EXPECT_THAT(written, testing::IsEmpty());
     Preferences::Release();
+    write("after");
+    EXPECT_THAT(written, testing::ElementsAre("first", "second", "after"));
     clock.Advance(TimeSpan::FromSeconds(1));
     KillAndStartAgain();
     EXPECT_EQ(Preferences::GetInt("launches"), 2);
+
+    Preferences::Hold();
+    write("abandoned");
+    Preferences::Abandon();
+    Preferences::Release();
+    EXPECT_THAT(written, testing::ElementsAre("first", "second", "after"));
 }
 
 TEST_F(PreferencesTest, AnyFailingOperationLeavesAWholeStateAndIsRetried) {
