@@ -153,6 +153,20 @@ else
     refuses "$unreadable" --data-dir "$scratch/links/unreadable"
 fi
 [[ $(links_now) == "$links_before" ]] || fail "a refused link was changed: $(diff <(echo "$links_before") <(links_now))"
+# The name in the kernel's namespace that keeps a second game out of a folder may be taken by any program: one that is
+# not the game, and listens there without a word, keeps no player out.
+squatted=$scratch/squatted
+mkdir "$squatted"
+perl -e 'use Socket; $| = 1; socket(my $name, AF_UNIX, SOCK_STREAM, 0) or die "$!";
+    bind($name, pack_sockaddr_un("\0$ARGV[0]")) or die "$!"; listen($name, 5) or die "$!"; print "listening\n"; sleep 120' "zandoro-$(printf %s "$(realpath "$squatted")" | md5sum |
+    cut -d' ' -f1)" >"$scratch/squatter" &
+squatter=$!
+eventually grep -qs listening "$scratch/squatter"
+data=$squatted ALSOFT_DRIVERS=none start
+logged 'another program holds the name' || fail 'the game did not say that another program holds its name'
+stop
+kill "$squatter"
+wait "$squatter" || true
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do

@@ -4,13 +4,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceFile.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Text.h"
 #include "engine/core/VirtualClock.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <thread>
@@ -536,6 +541,27 @@ TEST_F(PreferencesTest, AFolderWhoseLockCannotBeMadeIsRefusedInThePlayersWords) 
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {
     EXPECT_THAT([&] { Preferences::Open(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+// Any program may take the name in the kernel's namespace that stands for a folder: one that is not the game keeps no
+// player out, whether it only holds the name or listens there too, and answers nothing.
+TEST_F(PreferencesTest, ANameTakenByAnotherProgramKeepsNoGameOut) {
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "listening" : "bound only");
+        const Files::TemporaryFolder other;
+        const std::string name = "zandoro-" + Text::Md5(fs::weakly_canonical(other.Path()).string());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(&address.sun_path[1], name.data(), name.size());
+        const FileDescriptor squatter(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(bind(squatter.Get(), reinterpret_cast<const sockaddr*>(&address),
+                       static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
+                  0);
+        ASSERT_TRUE(!listening || listen(squatter.Get(), 1) == 0);
+        log.clear();
+        EXPECT_NO_THROW(PreferenceFile(other.Path(), Disk::Real()).Save({{"coins", 36'500}}));
+        EXPECT_THAT(log, testing::HasSubstr("another program holds the name"));
+    }
 }
 
 TEST_F(PreferencesTest, AFolderDeletedUnderTheGameStaysItsOwnAndGetsTheWholeSaveAgain) {
