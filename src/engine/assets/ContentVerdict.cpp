@@ -144,8 +144,8 @@ Problems RunCheckWithin(const std::vector<std::filesystem::path>& folders, void 
     }
     leftRunning = true;
     Problems problems;
-    problems.Add({}, fmt::format("The check of the content took longer than {} s, in a process of its own and then in "
-                                 "the game's: the game cannot tell whether its content is whole",
+    problems.Add({}, fmt::format("The check of the content took longer than {} s, and the game cannot tell whether its "
+                                 "content is whole",
                                  std::chrono::duration_cast<std::chrono::seconds>(longest).count()));
     return problems;
 }
@@ -249,6 +249,11 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
         // Nothing else runs yet, so the check is made here, before the start goes on.
         decided = true;
         CheckHere();
+        // A start must not go on beside a check that was left running, which may still change what the start uses.
+        if (leftRunning) {
+            current = nullptr;
+            throw ContentError(problems);
+        }
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// Readies the check of the content that these folders make; `registerTypes` makes the game's classes known to it.
     /// Call it before the process has a second thread, as the check runs in a copy of it. When no copy can be made,
-    /// the check is made here and now.
+    /// the check is made here and now, and a ContentError thrown when it was left running (`CheckHere`).
     ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)());
     ContentVerdict(const ContentVerdict&) = delete;
     ContentVerdict& operator=(const ContentVerdict&) = delete;
