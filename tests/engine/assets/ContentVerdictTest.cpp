@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -78,10 +79,17 @@ TEST(ContentVerdict, ACheckThatNeverEndsRefusesTheContentInTime) {
             close(told[0]);
             setenv("ZANDORO_CHECK_SECONDS", "1", 1);
             if (withoutProcess) {
-                // With every descriptor taken, the check's pipes cannot be made.
+                // With all but three descriptors taken, the check's pipes cannot all be made; what is left is enough
+                // for a thread to begin, which under the sanitizers takes one.
                 const rlimit few{.rlim_cur = 64, .rlim_max = 64};
                 setrlimit(RLIMIT_NOFILE, &few);
-                while (dup(told[1]) >= 0) {
+                std::vector<int> taken;
+                for (int copy = dup(told[1]); copy >= 0; copy = dup(told[1])) {
+                    taken.push_back(copy);
+                }
+                for (int left = 0; left < 3 && !taken.empty(); ++left) {
+                    close(taken.back());
+                    taken.pop_back();
                 }
             }
             std::string refusal = "no refusal";
