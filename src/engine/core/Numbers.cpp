@@ -64,7 +64,10 @@ std::optional<T> ParseReal(std::string_view text) {
     if (whole.starts_with('+') || whole.starts_with('-')) {
         whole.remove_prefix(1);
     }
-    const bool grouped = text.find(',', wholeEnd) == std::string_view::npos && GroupsThousands(whole);
+    // Only a decimal point shows that the commas before it group thousands: "1,500" alone is as likely to be one and a
+    // half, written with a decimal comma, as fifteen hundred, and a wrong guess costs a thousandfold.
+    const bool grouped = text.substr(wholeEnd).starts_with('.') && text.find(',', wholeEnd) == std::string_view::npos &&
+                         GroupsThousands(whole);
     return grouped ? ParseWhole<T>(Text::Replace(text, ",", "")) : std::nullopt;
 }
 

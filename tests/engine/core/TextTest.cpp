@@ -42,12 +42,28 @@ TEST(Numbers, ReadsWholeValuesOnly) {
 }
 
 TEST(Numbers, TakesCommasAsGroupsOfThousandsOnly) {
-    // A decimal comma is never read as a grouping, which would make "0,5" five and "0,500" five hundred.
+    // A decimal comma is never read as a grouping, which would make "0,5" five and "0,500" or "1,500" a thousand times
+    // what was meant: commas group only a whole part that a decimal point ends.
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"0,5", std::nullopt},      {"1,5", std::nullopt},        {"1,23", std::nullopt},     {"1,2345", std::nullopt},
-        {"1000,000", std::nullopt}, {"1,,000", std::nullopt},     {"1,000,00", std::nullopt}, {"12,345", 12'345},
-        {"1,000.5", 1000.5},        {" -1,234,567 ", -1'234'567}, {"+999,000e-3", 999},       {"0,500", std::nullopt},
-        {"00,500", std::nullopt},   {"-0,250", std::nullopt},
+        {"0,5", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1,23", std::nullopt},
+        {"1,2345", std::nullopt},
+        {"1000,000", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"1,000,00", std::nullopt},
+        {"0,500", std::nullopt},
+        {"00,500", std::nullopt},
+        {"-0,250", std::nullopt},
+        {"1,500", std::nullopt},
+        {"2,000", std::nullopt},
+        {"12,345", std::nullopt},
+        {"+999,000e-3", std::nullopt},
+        {"1,000.5", 1000.5},
+        {"12,345.0", 12'345},
+        {" -1,234,567.25 ", -1'234'567.25},
+        {"+999,000.0e-3", 999},
+        {"1,000.5,0", std::nullopt},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(Numbers::ParseDouble(text), value) << text;
