@@ -1,5 +1,6 @@
 #include "engine/assets/Documents.h"
 #include "engine/assets/Library.h"
+#include "engine/core/Files.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
 
@@ -24,7 +25,9 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "prepared-ahead";
+    /// A folder of the test's own, since the same tests run at once in other programs.
+    Files::TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.Path() / "prepared-ahead";
 };
 
 TEST_F(DocumentsThreads, FilesPreparedAheadAreTakenOverWhileTheWorkerRuns) {
