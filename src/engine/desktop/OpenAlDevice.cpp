@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <optional>
@@ -29,6 +30,15 @@ constexpr std::chrono::milliseconds topUpEvery{50};
 
 bool IsStreamed(const Wave& wave) {
     return wave.Seconds() >= streamedFromSeconds;
+}
+
+/// OpenAL tries its back ends in turn until one starts, and keeps each library that it loaded for one. JACK comes
+/// first, and its library brings a database library with it, 1.9 MB of code, on every desktop that has it installed and
+/// runs no JACK server, which is nearly all. The desktop's sound server and ALSA, one of which every Linux desktop has,
+/// are tried first, and the rest after them; a player who names the back ends in the environment keeps that choice.
+void PreferDesktopSound() {
+    constexpr int overwrite = 0;
+    setenv("ALSOFT_DRIVERS", "pulse,alsa,", overwrite);
 }
 
 } // namespace
@@ -275,8 +285,11 @@ private:
     std::map<VoiceId, Stream> streams;
 };
 
-OpenAlDevice::OpenAlDevice(Output output)
-    : worker([this, output](const std::stop_token& stop) { Work(stop, output); }) {}
+OpenAlDevice::OpenAlDevice(Output output) {
+    // Before the worker's first call opens the library, which reads the environment then.
+    PreferDesktopSound();
+    worker = std::jthread([this, output](const std::stop_token& stop) { Work(stop, output); });
+}
 
 OpenAlDevice::~OpenAlDevice() = default;
 

@@ -157,6 +157,14 @@ TEST_F(Sound, ALongClipLoopsWithoutAGapHoldingOnlyAPieceOfItself) {
     EXPECT_LT(HeapInUse() - before, std::filesystem::file_size(file) / 8);
 }
 
+// Where no JACK server runs, as on nearly every desktop, trying JACK first loaded its library and the database library
+// that it needs, and kept both. The test can only fail where that library is installed, as it is on the build machine.
+TEST_F(Sound, OpeningTheDeviceLeavesTheJackLibraryUnloaded) {
+    InstallLoopback();
+    device->Render(0.01);
+    EXPECT_EQ(Files::Read("/proc/self/maps").value_or("").find("libjack"), std::string::npos);
+}
+
 TEST_F(Sound, ABadFileIsNamed) {
     const auto failure = [&] { return testing::ThrowsMessage<std::runtime_error>(HasSubstr("tone.wav")); };
     const auto open = [&] { return Wave(file); };
