@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     Inherited::TakeBackSignals();
     // Before any library reads the environment.
     Inherited::DropRelativeBaseFolders();
+    OpenAlDevice::PreferDesktopSound();
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
     mallopt(M_TOP_PAD, launchGrowthBytes);
     Options options;

@@ -32,15 +32,6 @@ bool IsStreamed(const Wave& wave) {
     return wave.Seconds() >= streamedFromSeconds;
 }
 
-/// OpenAL tries its back ends in turn until one starts, and keeps each library that it loaded for one. JACK comes
-/// first, and its library brings a database library with it, 1.9 MB of code, on every desktop that has it installed and
-/// runs no JACK server, which is nearly all. The desktop's sound server and ALSA, one of which every Linux desktop has,
-/// are tried first, and the rest after them; a player who names the back ends in the environment keeps that choice.
-void PreferDesktopSound() {
-    constexpr int overwrite = 0;
-    setenv("ALSOFT_DRIVERS", "pulse,alsa,", overwrite);
-}
-
 } // namespace
 
 /// The open device with its buffers and sources. It lives on the worker thread, and does nothing when it did not open.
@@ -284,6 +275,11 @@ private:
     std::map<VoiceId, ALuint> sources;
     std::map<VoiceId, Stream> streams;
 };
+
+void OpenAlDevice::PreferDesktopSound() {
+    constexpr int overwrite = 0;
+    setenv("ALSOFT_DRIVERS", "pulse,alsa,", overwrite);
+}
 
 OpenAlDevice::OpenAlDevice(Output output) {
     // Before the worker's first call opens the library, which reads the environment then.

@@ -20,6 +20,14 @@ public:
     enum class Output { SoundCard, Loopback };
     static constexpr int loopbackRate = 44100;
 
+    /// The sound library tries its back ends in turn until one starts, and keeps each library that it loaded for one.
+    /// JACK comes first, and its library brings a database library with it, 1.9 MB of code, on every desktop that has
+    /// it installed and runs no JACK server, which is nearly all. The desktop's sound server and ALSA, one of which
+    /// every Linux desktop has, are tried first, and the rest after them; a player who names the back ends in the
+    /// environment keeps that choice. A change of the environment, so called before any thread starts; a device made
+    /// calls it too, to no effect when it was.
+    static void PreferDesktopSound();
+
     explicit OpenAlDevice(Output output = Output::SoundCard);
     ~OpenAlDevice() override;
 
