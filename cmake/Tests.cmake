@@ -65,8 +65,8 @@ if(TARGET zandoro-play)
       autoplay_floor_first codes_statuses customers_album customers_tabs decoration_counter_pins
       decoration_heads_and_tags decoration_pins decoration_pins_clear decoration_pins_clear_of_guests
       decoration_pins_clear_of_chef decoration_swatches dialogue_figure_behind_portrait dialogue_points_at_speaker
-      dialogue_typing first_star_by_sight floor_board_clear_of_staff floor_bubbles floor_doorway
-      floor_early_waves_mixed floor_one_of_a_kind floor_staff_clear_of_seats floor_waitress_depth furniture_names
+      dialogue_typing first_star_by_sight floor_board_clear_of_staff floor_bubbles floor_doorway floor_early_waves_mixed
+      floor_one_of_a_kind floor_staff_clear_of_seats floor_waitress_depth floor_wall_laid_out furniture_names
       hub_promote_resting hub_promote_resting_hand hud_back_key_panels hud_clear_of_room hud_japanese_labels hud_map
       hud_menu_after_tutorial kitchen_bar_clear kitchen_combo_pace kitchen_order_up kitchen_refusals rate_prompt_once
       rating_explained rating_explained_top saving_fails saving_fails_es saving_fails_ja settings_badges settings_fit
