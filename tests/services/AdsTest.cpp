@@ -88,6 +88,28 @@ TEST_F(Ads, LetACallbackAskForTheNextVideo) {
     EXPECT_EQ(Audio::MasterVolume(), 1);
 }
 
+// A mediator that never opens the video must not leave the loader over the game, nor refuse every later video; one
+// that has opened it may play it for as long as it lasts.
+TEST_F(Ads, GiveUpOnAVideoThatNeverOpensButNotOnALongOne) {
+    Start();
+    Ask("we");
+    Wait(9.5);
+    EXPECT_TRUE(At("Ads/Loader")->IsActive());
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("we got nothing"));
+    EXPECT_FALSE(At("Ads/Loader")->IsActive());
+    EXPECT_EQ(Audio::MasterVolume(), 1);
+
+    Ask("we");
+    EXPECT_EQ(mediator.videos, 2);
+    mediator.events.videoOpened.Raise();
+    Wait(30);
+    mediator.Reward();
+    mediator.events.videoClosed.Raise();
+    Wait(0.5);
+    EXPECT_THAT(heard, ElementsAre("we got nothing", "we earned waveAd"));
+}
+
 TEST_F(Ads, TellTheMediatorNothingOfAMinorButThat) {
     Preferences::SetInt("PlayerAge", 15);
     Start();

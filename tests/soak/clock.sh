@@ -13,6 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 start=$SECONDS
 for save in '' tests/play/lib/returning_player.play tests/soak/far_on.play; do
     data=$scratch/${save//\//-}
+    named=${save:-a new save}
     for now in "${dates[@]}"; do
         if ! "$play" --data-dir "$data" --now "$now" - >"$scratch/out" 2>&1 <<END; then
 ${save:+include $save}
@@ -23,7 +24,7 @@ expect sound SFX_Coin_3
 expect var Currency:Currency_0_coins >= 0
 expect var Currency:Currency_1_cash >= 0
 END
-            echo "FAILED: ${save:-a new save} on $now" >&2
+            echo "FAILED: $named on $now" >&2
             cat "$scratch/out" >&2
             exit 1
         fi

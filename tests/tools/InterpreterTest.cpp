@@ -81,6 +81,11 @@ print field @Canvas/Lid.name
     EXPECT_THAT(Outcome("expect apart Lid Buried"), HasSubstr("an overlap of /Toy/Lid at (840, 260)-(1040, 460)"));
     EXPECT_THAT(Outcome("expect over Buried Lid"), HasSubstr("not wholly in front"));
     EXPECT_THAT(Outcome("expect not inside @Canvas/Missing"), HasSubstr("nothing active matches @Canvas/Missing"));
+    // A misspelt target on either side fails, so that it cannot hide a clash; an inactive one is as good as misspelt.
+    for (const char* line : {"expect apart Lid Lidd", "expect apart Lidd Lid", "expect not apart Lid Secret",
+                             "expect over Lid Lidd", "expect nearer Lid Lidd"}) {
+        EXPECT_THAT(Outcome(line), HasSubstr("nothing active matches")) << line;
+    }
 }
 
 TEST(PlayScripts, CountOnlyTheTimeInTheGameAsPlayed) {

@@ -52,8 +52,8 @@ bool Nested(const Object& one, const Object& other) {
     return one.IsWithin(other) || other.IsWithin(one);
 }
 
-/// So that a misspelt target fails rather than pass with nothing to check; one that is there but out of sight, like a
-/// guest still fading in at the door, has nothing to clash with.
+/// So that a misspelt target, on either side of a comparison, fails rather than pass with nothing to check; one that is
+/// there but out of sight, like a guest still fading in at the door, has nothing to clash with.
 std::vector<Drawn> DrawnOrFail(const Target& target) {
     if (target.Matches().empty()) {
         throw ScriptError(fmt::format("nothing active matches {}", target.Text()));
@@ -65,8 +65,9 @@ std::vector<Drawn> DrawnOrFail(const Target& target) {
 std::optional<std::string> FirstClash(const Target& one, const Target& other,
                                       const std::function<bool(const Drawn&, const Drawn&)>& fails, float inset = 0,
                                       float otherInset = 0) {
-    const std::vector<Drawn> others = DrawnMatches(other);
-    for (const Drawn& a : DrawnOrFail(one)) {
+    const std::vector<Drawn> ones = DrawnOrFail(one);
+    const std::vector<Drawn> others = DrawnOrFail(other);
+    for (const Drawn& a : ones) {
         for (const Drawn& b : others) {
             if (!Nested(*a.object, *b.object) && Overlap(a.area, b.area, inset, otherInset) && fails(a, b)) {
                 return Describe(a) + " and " + Describe(b);

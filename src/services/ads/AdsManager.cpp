@@ -19,6 +19,10 @@ constexpr float pollSeconds = 5;
 constexpr float rewardDelaySeconds = 0.25F;
 /// How long after a video's close its reward may still come.
 constexpr float lateRewardSeconds = 1;
+/// How long a mediator may take to open a video before the request counts as failed, so that the loader, which covers
+/// the game until the outcome, is never left up by a request that no one answers. Game time, so that an absence does
+/// not count.
+constexpr float openingSeconds = 10;
 
 AdMediation::Setup SetupForPlayer() {
     AdMediation::Setup setup{.appKey = Kestrune::ZovodUzevodivo::KeysFile::Mediation_AndroidNormal.Value(),
@@ -65,7 +69,10 @@ void AdsManager::OnActivated() {
     const Tracked* owner = &listener.emplace();
     AdMediation::Events& events = Mediator().events;
     events.videoAvailabilityChanged.Add(owner, [this](bool available) { OnAvailabilityChanged(available); });
-    events.videoOpened.Add(owner, [] { Log::Info("Rewarded video opened"); });
+    events.videoOpened.Add(owner, [this] {
+        opening.Stop();
+        Log::Info("Rewarded video opened");
+    });
     events.videoRewarded.Add(owner, [this](const Placement& placement) { OnVideoRewarded(placement); });
     events.videoEnded.Add(owner, [this] { adPlaying = false; });
     events.videoClosed.Add(owner, [this] { OnVideoClosed(); });
@@ -118,11 +125,19 @@ void AdsManager::ShowVideo(std::string placement) {
         videoclosed = false;
         audioVolume = audioVolume.value_or(Audio::MasterVolume());
         Audio::SetMasterVolume(0);
+        opening = StartRoutine(GiveUpUnlessOpened());
         Mediator().ShowVideo(placementName);
     }
 }
 
+Routine AdsManager::GiveUpUnlessOpened() {
+    co_await Seconds(openingSeconds);
+    Log::Warning("The rewarded video did not open within {} s", openingSeconds);
+    OnVideoShowFailed({"The video did not open in time"});
+}
+
 void AdsManager::OnVideoRewarded(const Placement& placement) {
+    opening.Stop();
     if (std::exchange(awaitsOutcome, false)) {
         cancellation.Stop();
         adPlaying = adLastCheckedReady = false;
@@ -138,6 +153,7 @@ Routine AdsManager::GiveReward(Placement placement) {
 }
 
 void AdsManager::OnVideoClosed() {
+    opening.Stop();
     adPlaying = false;
     videoclosed = true;
     RestoreVolume();
@@ -154,6 +170,7 @@ Routine AdsManager::CancelUnlessRewarded() {
 
 // The volume comes back first, since the requester's callback may start the next video.
 void AdsManager::OnVideoShowFailed(const AdError& error) {
+    opening.Stop();
     adPlaying = awaitsOutcome = false;
     RestoreVolume();
     EndVideo({}, false, error);

@@ -18,7 +18,8 @@ public:
     bool interstitialReady() const { return Mediator().IsInterstitialReady(); }
     bool offerwallReady() const { return Mediator().IsOfferwallReady(); }
 
-    /// Ends at once when no video is ready, and is ignored while one plays.
+    /// Ends at once when no video is ready, as failed when the mediator has not opened it within ten seconds, and is
+    /// ignored while one plays.
     void ShowVideo(std::string placement);
     void LoadInterstitial() const { Mediator().LoadInterstitial(); }
     void ShowInsterstitial() const { Mediator().ShowInterstitial(); }
@@ -53,6 +54,7 @@ private:
     void OnVideoShowFailed(const Platform::AdError& error);
     Engine::Routine GiveReward(Placement placement);
     Engine::Routine CancelUnlessRewarded();
+    Engine::Routine GiveUpUnlessOpened();
     void EndVideo(const Placement& placement, bool completed, const Error& error = {}) const;
     void RestoreVolume();
 
@@ -66,6 +68,8 @@ private:
     /// From a video's start until it is rewarded, fails or counts as cancelled.
     bool awaitsOutcome = false;
     Engine::RoutineHandle cancellation;
+    /// From the request to the mediator until the video opens, or its outcome comes without it.
+    Engine::RoutineHandle opening;
     bool adLastCheckedReady = false;
     /// The master volume, while a video has it turned down.
     std::optional<float> audioVolume;

@@ -100,11 +100,17 @@ bool Upgrade(Finger& finger, const Wish& wish) {
         return !IsAnyPopupOpen() && OpenFromMenu(finger, wish.screen == "Menu_Recipes" ? ">OnClickRecipesButton"
                                                                                        : ">OnClickIngredientsButton");
     }
+    // A screen that something covers, such as the shop that a short purse opened over it, is left to the habits that
+    // close what is on top.
+    const Object& list = *screen->Owner().FindChild("Window/Body/List/View");
+    if (!Probe::AimAt(list).point) {
+        return false;
+    }
     for (const Ref<UpgradeItemManager>& row : screen->Managers()) {
         if (row && row->Item() == wish.item) {
             const Ref<Object> buy = row->Owner().FindChild("Buy");
             if (!finger.Tap(*buy)) {
-                ScrollTo(finger, *screen->Owner().FindChild("Window/Body/List/View"), *buy);
+                ScrollTo(finger, list, *buy);
             }
             return true;
         }
