@@ -169,7 +169,8 @@ for seed; do
 done | xargs -P "$jobs" -n 2 bash -c "$runner" _ "$play" "$scratch" >&2 || status=$?
 for seed; do
     for pace in "${paces[@]}"; do
-        [[ -s $scratch/$seed.$pace.out ]] || continue
+        # A run that failed has already said so, and left its output aside; an empty one is read, and fails.
+        [[ -e $scratch/$seed.$pace.out ]] || continue
         report_of "$seed" "$pace" "$hours" "$scratch/$seed.$pace.out" || status=1
     done
 done

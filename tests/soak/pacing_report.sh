@@ -49,6 +49,7 @@ cases=(
     '1s/0 s away/0 s away,/|line 1 is not the shape of autoplay'
     '$d|the last look ends after 10 values, not 11'
     '301,$d|25 turns of autoplay were printed, not 30'
+    '1,$d|0 turns of autoplay were printed, not 30'
 )
 for case in "${cases[@]}"; do
     spoil=${case%%|*} expected=${case#*|}
