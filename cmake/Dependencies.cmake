@@ -2,7 +2,9 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(desktop REQUIRED IMPORTED_TARGET
-  sdl2 x11 openal cairo librsvg-2.0 gdk-pixbuf-2.0 pangocairo pangoft2 fontconfig)
+  sdl2 x11 openal cairo gdk-pixbuf-2.0 pangocairo pangoft2 fontconfig)
+# The SVG library is loaded when art is first painted, so it is not linked: only its version and folder are used.
+pkg_check_modules(svg REQUIRED librsvg-2.0)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(glib REQUIRED IMPORTED_TARGET glib-2.0 gio-2.0)
 pkg_check_modules(yaml REQUIRED IMPORTED_TARGET yaml-cpp)

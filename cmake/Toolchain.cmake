@@ -15,6 +15,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-pthread -fuse-ld=mold)
+# The game's code is resident from its start: identical functions, such as the many instances of one template that
+# compile to the same code, are kept once. Only those whose addresses are never compared are folded.
+add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 
 # Thin archives list their objects instead of copying them at every relink.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")

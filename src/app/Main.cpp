@@ -147,6 +147,10 @@ int Refuse(const std::string& words) {
     // desktop.
     std::fputs((words + "\n").c_str(), stderr);
     RefusalBox::Show("Zandoro", words);
+    // A check of the content that never ended may still be at work on what the process's end would take apart.
+    if (ContentVerdict::LeftRunning()) {
+        std::_Exit(EXIT_FAILURE);
+    }
     return EXIT_FAILURE;
 }
 

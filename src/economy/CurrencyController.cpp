@@ -1,5 +1,6 @@
 #include "economy/CurrencyController.h"
 
+#include "dialogue/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
@@ -33,13 +34,7 @@ void CurrencyController::Describe(Type<CurrencyController>& type) {
 }
 
 std::string CurrencyController::Format(int amount) {
-    constexpr int groupSize = 3;
-    std::string text = std::to_string(amount);
-    const int firstDigit = amount < 0 ? 1 : 0;
-    for (int place = static_cast<int>(text.size()) - groupSize; place > firstDigit; place -= groupSize) {
-        text.insert(static_cast<std::size_t>(place), ",");
-    }
-    return text;
+    return Localization::Grouped(amount);
 }
 
 void CurrencyController::OnActivated() {
@@ -48,10 +43,12 @@ void CurrencyController::OnActivated() {
             balance->ChangeVariableEvent.AddOnce(this, &CurrencyController::UpdateCurrencyUI);
         }
     }
+    Localization::Localize().AddOnce(this, &CurrencyController::Relabel);
     SetCurrencyText();
 }
 
 void CurrencyController::OnDeactivated() {
+    Localization::Localize().Remove(this, &CurrencyController::Relabel);
     for (auto* balance : {CoinsBase(), CashBase()}) {
         if (balance != nullptr) {
             balance->ChangeVariableEvent.RemoveAllOf(this);
@@ -83,6 +80,11 @@ void CurrencyController::UpdateCurrencyUI() {
     Log::Info("Currency Change Event");
     Follow(coinsCounter, Coins());
     Follow(cashCounter, Cash());
+}
+
+void CurrencyController::Relabel() {
+    coinsCounter.Show(coinsCounter.shown);
+    cashCounter.Show(cashCounter.shown);
 }
 
 void CurrencyController::ClickOnCurrencyButton() const {

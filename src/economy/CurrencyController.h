@@ -16,7 +16,7 @@ namespace Zandoro {
 class CurrencyController final : public Engine::Component {
 public:
     static void Describe(Engine::Type<CurrencyController>& type);
-    /// With its thousands apart: "1,250".
+    /// With its thousands apart, as the player's language writes them: "1,250", "1.250".
     static std::string Format(int amount);
 
     int Coins() const { return coinsVar.Value(); }
@@ -50,6 +50,8 @@ private:
     void OnDeactivated() override;
 
     void Follow(Counter& counter, int balance);
+    /// Writes the amounts shown again, as a new language groups them.
+    void Relabel();
 
     Engine::Ref<Engine::Label> coinsText;
     Engine::Ref<Engine::Label> cashText;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "framework/save/SaveManager.h"
 #include "restaurant/ZDGameManager.h"
+#include "restaurant/rating/RatingManager.h"
 #include "services/analytics/ZDAnalytics.h"
 #include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
@@ -444,6 +445,7 @@ void ZDTutorialManager::FinishTutorial() const {
     ZDGameManager::MainHud()->ShowArrows(MainHudController::CameraPoints::All);
     ZDGameManager::Quest()->Init();
     checkList->SetActive(true);
+    ZDGameManager::Rating()->PointToFirstStar();
 }
 
 void ZDTutorialManager::LoadAllEmployees() const {

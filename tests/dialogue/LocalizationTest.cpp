@@ -92,12 +92,16 @@ TEST_F(Texts, FallBackWhollyToEnglish) {
     EXPECT_TRUE(usedFallback);
 }
 
-TEST_F(Texts, WriteNumbersWithTheLanguagesDecimalMark) {
+TEST_F(Texts, WriteNumbersWithTheLanguagesMarks) {
     Localization::Instance()->SelectLanguage("es");
     EXPECT_EQ(Localization::Number(4.5F), "4,5");
     EXPECT_EQ(Localization::Number(4.0F), "4");
+    EXPECT_EQ(Localization::Grouped(3000), "3.000");
+    EXPECT_EQ(Localization::Grouped(-1234567), "-1.234.567");
+    EXPECT_EQ(Localization::Grouped(999), "999");
     Localization::Instance()->SelectLanguage("ja");
     EXPECT_EQ(Localization::Number(4.5F), "4.5");
+    EXPECT_EQ(Localization::Grouped(3000), "3,000");
 }
 
 TEST_F(Texts, BreakLongWordsButNoReferences) {

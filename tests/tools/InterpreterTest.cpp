@@ -83,6 +83,18 @@ print field @Canvas/Lid.name
     EXPECT_THAT(Outcome("expect not inside @Canvas/Missing"), HasSubstr("nothing active matches @Canvas/Missing"));
 }
 
+TEST(PlayScripts, CountOnlyTheTimeInTheGameAsPlayed) {
+    EXPECT_EQ(Outcome(R"(
+wait 10
+expect played >= 10
+away 60
+expect played < 11
+until 5 played > 12
+)"),
+              "");
+    EXPECT_THAT(Outcome("wait 2\nexpect played > 3\n"), HasSubstr("test.play:3"));
+}
+
 TEST(PlayScripts, FailWithTheLineAndWhatWasFound) {
     const std::pair<const char*, const char*> cases[] = {
         {"until 1 shown Secret", "expected shown Secret, but found no active match"},

@@ -125,6 +125,48 @@ END
     done
     chmod 700 "$scratch"
 fi
+# Nor a save that is a link to what cannot be read at all: a folder, a loop of links, or a file that the player may not
+# read. The refusal names the file and why, and the link and what it leads to stay as they were, with nothing set aside.
+mkdir -p "$scratch/links/folder/kept/mine.json" "$scratch/links/loop" "$scratch/links/unreadable/kept"
+ln -s kept/mine.json "$scratch/links/folder/preferences.json"
+ln -s again "$scratch/links/loop/preferences.json"
+ln -s preferences.json "$scratch/links/loop/again"
+printf '{"ints": {}, "floats": {}, "texts": {}}' >"$scratch/links/unreadable/kept/mine.json"
+chmod 000 "$scratch/links/unreadable/kept/mine.json"
+ln -s kept/mine.json "$scratch/links/unreadable/preferences.json"
+# Each file with where it links to and its size; the lock that the refused game took is left out.
+links_now() { find "$scratch/links" ! -name instance.lock -printf '%p %l %s\n' | sort; }
+links_before=$(links_now)
+refuses "^The save cannot be kept in $scratch/links/folder: preferences.json is a link to \
+$scratch/links/folder/kept/mine.json, which is a folder, not a file; the save cannot be read through it.\$" \
+    --data-dir "$scratch/links/folder"
+refuses "^The save cannot be kept in $scratch/links/loop: preferences.json is a loop of links, which leads to no file" \
+    --data-dir "$scratch/links/loop"
+unreadable="^The save cannot be kept in $scratch/links/unreadable: preferences.json is a link to \
+$scratch/links/unreadable/kept/mine.json, which cannot be read (Permission denied)"
+if ((EUID == 0)); then
+    chown -R 65534:65534 "$scratch/links/unreadable"
+    chmod 755 "$scratch" "$scratch/links"
+    zandoro=$scratch/as-nobody refuses "$unreadable" --data-dir "$scratch/links/unreadable"
+    chmod 700 "$scratch"
+else
+    refuses "$unreadable" --data-dir "$scratch/links/unreadable"
+fi
+[[ $(links_now) == "$links_before" ]] || fail "a refused link was changed: $(diff <(echo "$links_before") <(links_now))"
+# The name in the kernel's namespace that keeps a second game out of a folder may be taken by any program: one that is
+# not the game, and listens there without a word, keeps no player out.
+squatted=$scratch/squatted
+mkdir "$squatted"
+perl -e 'use Socket; $| = 1; socket(my $name, AF_UNIX, SOCK_STREAM, 0) or die "$!";
+    bind($name, pack_sockaddr_un("\0$ARGV[0]")) or die "$!"; listen($name, 5) or die "$!"; print "listening\n"; sleep 120' "zandoro-$(printf %s "$(realpath "$squatted")" | md5sum |
+    cut -d' ' -f1)" >"$scratch/squatter" &
+squatter=$!
+eventually grep -qs listening "$scratch/squatter"
+data=$squatted ALSOFT_DRIVERS=none start
+logged 'another program holds the name' || fail 'the game did not say that another program holds its name'
+stop
+kill "$squatter"
+wait "$squatter" || true
 
 # Bad content stops the game with the place of the mistake, before it touches the save.
 for file in tests/content/broken/*/Splash/Picture.yaml; do
@@ -135,7 +177,10 @@ done
 mistake=tests/content/broken/game/Scenes/Game/99-Mistake.yaml
 refuses "^$mistake$(sed -n '1s/^# Reported as //p' "$mistake")\$" --overlay tests/content/broken/game \
     --data-dir "$scratch/spoilt"
-[[ ! -e $scratch/spoilt/preferences.json ]] || fail 'a game with bad content wrote its save'
+# Nor anything else in its data folder, though the splash showed its questions meanwhile: only the lock that kept other
+# games out stays there.
+[[ $(ls -A "$scratch/spoilt") == instance.lock ]] ||
+    fail "a game with bad content wrote $(ls -A "$scratch/spoilt" | xargs) in its data folder"
 # A report longer than a message box can show is written whole to a file in the cache folder, which the box names: a
 # game started from the desktop has no standard error to read the rest on.
 mkdir -p "$scratch/many/Scenes/Game"

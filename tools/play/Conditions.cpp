@@ -97,6 +97,12 @@ Condition ReadCondition(Words& words, const Session& session) {
         const std::string operation = ReadOperator(words);
         return Comparison(std::move(value), operation, words.Rest());
     }
+    // Time in the game, for a promise about how soon something comes: time away is not played.
+    if (words.Take("played")) {
+        const std::string operation = ReadOperator(words);
+        Value played = [&session] { return std::optional(std::to_string(session.SecondsPlayed())); };
+        return Comparison(std::move(played), operation, words.Rest());
+    }
     if (Value times = ReadTimes(words, record)) {
         return Comparison(std::move(times), ">", "0");
     }

@@ -6,6 +6,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Event.h"
 
+#include <cstdint>
+
 namespace Engine {
 class Font;
 class Label;
@@ -66,6 +68,10 @@ public:
     /// in Spanish); the invariant form of `Numbers::ToString`, which files keep, without one.
     static std::string Number(float value);
     static constexpr std::string_view decimalMarkKey = "Number_DecimalMark";
+    /// A whole number as the player's language writes it, with the mark that the text `groupMarkKey` gives between its
+    /// thousands ("3.000" in Spanish); without that text, `Numbers::Grouped`.
+    static std::string Grouped(std::int64_t value);
+    static constexpr std::string_view groupMarkKey = "Number_GroupMark";
     /// Gives long words places at which a line may break, about every `width` characters.
     static std::string BreakWithInvisibleSpaces(std::string_view text, int width);
 

@@ -126,6 +126,11 @@ std::string Localization::Number(float value) {
     return text;
 }
 
+std::string Localization::Grouped(std::int64_t value) {
+    std::string text = Numbers::Grouped(value);
+    return KeyExist(groupMarkKey) ? Text::Replace(text, ",", Get(groupMarkKey)) : text;
+}
+
 std::string Localization::BreakWithInvisibleSpaces(std::string_view text, int width) {
     if (width <= 0 || Text::Length(text) <= width) {
         return std::string(text);

@@ -1,5 +1,6 @@
 #include "economy/daily/DailyRewardPopup.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/CurrencyController.h"
 #include "economy/unlocks/MiscUnlocks.h"
 #include "economy/unlocks/UnlocksManager.h"
@@ -111,7 +112,7 @@ void DailyRewardPopup::SetUIData() {
 
 void DailyRewardPopup::Show(const Item& cell, const DailyReward& reward) const {
     cell.rewardIcon->SetSprite(dailyRewardData->GetIcon(reward.dailyRewardType));
-    cell.amount->SetText(std::to_string(reward.amount));
+    cell.amount->SetText(Localization::Grouped(reward.amount));
 }
 
 void DailyRewardPopup::ShowPage(int claimsSoFar) const {

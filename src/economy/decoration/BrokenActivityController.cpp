@@ -273,7 +273,7 @@ void BrokenActivityController::ShowPrice() const {
         return;
     }
     if (product->costAmmount != 0) {
-        displayText->SetText(std::to_string(product->costAmmount));
+        displayText->SetText(Localization::Grouped(product->costAmmount));
         currencySprites->ShowCurrencyOf(*product);
         hammer->SetActive(false);
     } else {

@@ -158,7 +158,7 @@ void FurnitureItemManager::StartItemManager() {
     } else {
         coin->SetActive(true);
         CurrencySprites::ShowOn(*coin, *product);
-        textMP->SetText(std::to_string(Cost()));
+        textMP->SetText(Localization::Grouped(Cost()));
         ShowAffordable();
         ShowPoints(true);
     }

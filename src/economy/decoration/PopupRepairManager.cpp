@@ -85,8 +85,9 @@ void PopupRepairManager::OnActivated() {
         Log::Error("{}: there is no side room to offer here", Owner().Name());
         return;
     }
-    costText->SetText(sideRoomSettings.currencyType == CurrencyType::None ? Localization::Get("Button_Free")
-                                                                          : std::to_string(sideRoomSettings.cost));
+    costText->SetText(sideRoomSettings.currencyType == CurrencyType::None
+                          ? Localization::Get("Button_Free")
+                          : Localization::Grouped(sideRoomSettings.cost));
     popupName->SetText(Localization::Get(sideRoomSettings.nameKey));
     SetStars();
     const bool ready = RestaurantRating() >= sideRoomSettings.requiredRating;

@@ -45,7 +45,7 @@ void NItemStoreController::Show() {
         price->SetText(Localization::Get("Store_Sold"));
         Localization::ApplyFont(*price, 0);
     } else {
-        price->SetText(std::to_string(model->Cost()));
+        price->SetText(Localization::Grouped(model->Cost()));
         itemImage->SetSprite(model->InventoryItem()->Sprite());
     }
 }

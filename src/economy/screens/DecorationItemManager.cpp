@@ -1,5 +1,6 @@
 #include "economy/screens/DecorationItemManager.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/CurrencySprites.h"
 #include "economy/trading/GenericObject.h"
 #include "engine/scene/Object.h"
@@ -76,7 +77,7 @@ void DecorationItemManager::ClearData() {
 }
 
 void DecorationItemManager::ShowCost() const {
-    textMP->SetText(std::to_string(cost));
+    textMP->SetText(Localization::Grouped(cost));
     textMP->Owner().Parent()->SetActive(cost != 0);
     if (product) {
         CurrencySprites::ShowOn(*coin, *product);

@@ -137,7 +137,7 @@ void UpgradeItemManager::SetData() {
         return;
     }
     ShowState(RowState::Upgrade);
-    costText->SetText(std::to_string(cost));
+    costText->SetText(Localization::Grouped(cost));
     ShowAffordable();
     ShowValues();
 }
@@ -156,7 +156,7 @@ void UpgradeItemManager::ShowLockedUpgrade() {
     }
     if (lockedCostText) {
         lockedCostText->Owner().Parent()->SetActive(known);
-        lockedCostText->SetText(known ? std::to_string(cost) : std::string());
+        lockedCostText->SetText(known ? Localization::Grouped(cost) : std::string());
     }
     if (known) {
         ShowValues();

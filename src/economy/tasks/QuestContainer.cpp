@@ -30,7 +30,8 @@ void QuestContainer::Setup(const Zandoro::ActiveQuest& quest) {
 
     const int progress = QuestManager::TrackedQuests().Progress(quest);
     questDescription->SetText(description);
-    questCounter->SetText(fmt::format("{}/{}", std::min(progress, questData->goal), questData->goal));
+    questCounter->SetText(fmt::format("{}/{}", Localization::Grouped(std::min(progress, questData->goal)),
+                                      Localization::Grouped(questData->goal)));
     taskFill->SetFillAmount(static_cast<float>(progress) / static_cast<float>(questData->goal));
     completeCheck->SetActive(IsQuestCompleted());
 }

@@ -83,6 +83,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
     Bind();
     if (layer >= 0 && layer < std::ssize(playheads)) {
         playheads[layer].weight = Clamp01(weight);
+        loose = true;
         MarkChanged();
     }
 }
@@ -178,7 +179,19 @@ void Animator::Bind() {
     parameters.resize(graph.parameters.size());
     ++parameterChanges;
     for (const ChannelAddress& address : graph.channels) {
-        channels.emplace_back(Owner(), address, graph.sprites);
+        Channel& added = channels.emplace_back(Owner(), address, graph.sprites);
+        // Two paths may lead to one object: its property is then mixed and written in the order of the channels.
+        for (Channel& other : channels) {
+            if (&other != &added && other.SharesPropertyWith(added)) {
+                other.MakeIndirect();
+                added.MakeIndirect();
+            }
+        }
+    }
+    for (std::size_t index = 0; index < channels.size(); ++index) {
+        if (!channels[index].IsDirect()) {
+            mixedChannels.push_back(index);
+        }
     }
     for (const AnimatorLayer& layer : graph.layers) {
         playheads.push_back({.layer = &layer, .state = &layer.states[layer.start], .weight = layer.weight});
@@ -240,7 +253,9 @@ void Animator::Step(float seconds) {
         ++parameterChanges;
     }
     usedTriggers.clear();
-    TellBehaviours();
+    if (!leftStates.empty()) {
+        TellBehaviours();
+    }
     if (IsActiveAndEnabled()) {
         ApplyPose(seconds);
     }
@@ -323,6 +338,7 @@ bool Animator::UsesTrigger(const AnimatorTransition& transition) const {
 }
 
 void Animator::Enter(Playhead& playhead, int state, float normalizedTime) {
+    loose = true;
     const AnimatorState& next = playhead.layer->states[state];
     if (playhead.begun && next.blend > 0) {
         for (const AnimatorState* side : {playhead.state, &next}) {
@@ -353,17 +369,46 @@ void Animator::TellBehaviours() {
 }
 
 void Animator::ApplyPose(float seconds) {
+    const std::uint64_t pose = ++poses;
     for (const Playhead& playhead : playheads) {
+        if (playhead.weight <= 0) {
+            continue;
+        }
         for (const AnimatorState::Track& track : playhead.state->tracks) {
-            if (playhead.weight > 0 && playhead.time >= track.begin) {
-                channels[track.channel].Mix(track.curve.At(playhead.time), playhead.weight);
+            if (playhead.time < track.begin) {
+                continue;
+            }
+            if (Channel& channel = channels[track.channel]; channel.IsDirect()) {
+                channel.Drive(track.curve.At(playhead.time), playhead.weight, seconds, pose);
+            } else {
+                channel.Mix(track.curve.At(playhead.time), playhead.weight);
             }
         }
     }
-    // An active flag may deactivate this very object, whose reset leaves the other channels nothing to write.
-    for (Channel& channel : channels) {
-        channel.Apply(seconds);
+    // An active flag may deactivate this very object, whose reset leaves the other channels nothing to write, or run
+    // code that sets what the channels after it have found or written: the pose still holds for those.
+    bool stirred = false;
+    const auto apply = [&](std::size_t index) {
+        if (channels[index].Apply(seconds, stirred)) {
+            stirred = true;
+            for (std::size_t later = index + 1; later < channels.size(); ++later) {
+                channels[later].Rewrite(pose);
+            }
+        }
+    };
+    if (!std::exchange(loose, false)) {
+        std::ranges::for_each(mixedChannels, apply);
+        return;
     }
+    // A channel that the last pose drove and this one does not is put back, or glides back over some poses.
+    bool gliding = false;
+    for (std::size_t index = 0; index < channels.size(); ++index) {
+        if (Channel& channel = channels[index]; !channel.WasDrivenIn(pose)) {
+            apply(index);
+            gliding = gliding || (channel.IsDirect() && channel.IsBlending());
+        }
+    }
+    loose = loose || gliding;
 }
 
 void Animator::Validate(Problems& problems) const {

@@ -130,6 +130,13 @@ private:
     /// Cleared only after the step, so that one trigger can move several layers.
     std::vector<int> usedTriggers;
     std::vector<Channel> channels;
+    /// The places of the channels that are mixed and then written in order: all but those that `Channel::Drive` takes.
+    std::vector<std::size_t> mixedChannels;
+    /// Counts the poses.
+    std::uint64_t poses = 0;
+    /// Set when a state is entered or a weight changes, until every channel that no track drives any longer has been
+    /// put back or has glided there: until then every channel is written in order.
+    bool loose = true;
     std::vector<Attached> behaviours;
     std::vector<const AnimatorState*> leftStates;
     bool stepping = false;

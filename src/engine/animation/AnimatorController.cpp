@@ -61,6 +61,7 @@ void AnimatorController::OnLoaded() {
             graphReader.ReadLayer(layer);
         }
     }
+    graphReader.MarkLoneChannels();
     loaded->push_back(this);
 }
 

@@ -9,6 +9,14 @@ namespace {
 /// The value of a sprite that no clip names.
 constexpr float foreignSprite = -1;
 
+/// The weight rounded, as a sprite or an active flag takes it, without a call for the usual weights.
+float Rounded(float weight) {
+    if (weight < 0.5F) {
+        return 0;
+    }
+    return weight < 1.5F ? 1 : std::round(weight);
+}
+
 void Place(Object& object, Vec2 position) {
     object.HasRect() ? object.SetAnchoredPosition(position) : object.SetLocalPosition(position);
 }
@@ -17,7 +25,8 @@ void Place(Object& object, Vec2 position) {
 
 Channel::Channel(const Object& root, const ChannelAddress& address, const List<Ref<Sprite>>& sprites)
     : property(address.property), object(root.FindChild(address.path)), sprites(&sprites),
-      oneWay(property == Property::Active && object == &root) {
+      oneWay(property == Property::Active && object == &root), direct(address.alone && !IsStepped()) {
+    target = object.Get();
     if (!object || property < Property::Red || property == Property::Active) {
         return;
     }
@@ -32,6 +41,7 @@ Channel::Channel(const Object& root, const ChannelAddress& address, const List<R
     }
     if (!component) {
         object = nullptr;
+        target = nullptr;
     }
 }
 
@@ -53,10 +63,6 @@ float* Channel::FieldIn(const Animatable::Fields& fields) const {
     }
 }
 
-bool Channel::IsBound() const {
-    return component.WasSet() ? bool(component) : bool(object);
-}
-
 void Channel::Mix(float value, float weight) {
     if (!IsBound()) {
         return;
@@ -65,30 +71,58 @@ void Channel::Mix(float value, float weight) {
         NoteRest();
         mixed = rest;
     }
+    Combine(value, weight);
+}
+
+void Channel::Combine(float value, float weight) {
     if (property <= Property::Rotation) {
         mixed += value * weight;
     } else if (property <= Property::ScaleY) {
         mixed *= 1 + (value - 1) * weight;
     } else {
-        mixed = glm::mix(mixed, value, IsStepped() ? std::round(weight) : weight);
+        mixed = glm::mix(mixed, value, IsStepped() ? Rounded(weight) : weight);
     }
 }
 
-void Channel::Apply(float seconds) {
-    blendLeft = std::max(blendLeft - seconds, 0.0F);
-    if (!hasMix && blendLeft == 0) {
-        Release();
-        return;
-    }
+void Channel::Drive(float value, float weight, float seconds, std::uint64_t pose) {
+    // Otherwise `Apply` does what it does for a channel with nothing mixed.
     if (!IsBound()) {
         return;
+    }
+    NoteRest();
+    mixed = rest;
+    Combine(value, weight);
+    blendLeft = std::max(blendLeft - seconds, 0.0F);
+    drivenIn = pose;
+    WritePose(false);
+}
+
+bool Channel::Settle(float seconds, bool force) {
+    blendLeft = std::max(blendLeft - seconds, 0.0F);
+    if (!hasMix && blendLeft == 0) {
+        const bool putsBack = driven && !oneWay;
+        Release();
+        return putsBack && property == Property::Active;
+    }
+    if (!IsBound()) {
+        return false;
     }
     if (!std::exchange(hasMix, false)) {
         NoteRest();
         mixed = rest;
     }
+    return WritePose(force);
+}
+
+bool Channel::WritePose(bool force) {
     driven = true;
-    Write(blendLeft > 0 ? glm::mix(mixed, blendFrom, Ease(Easing::Smooth, blendLeft / blendLength)) : mixed);
+    const float value =
+        blendLeft > 0 ? glm::mix(mixed, blendFrom, Ease(Easing::Smooth, blendLeft / blendLength)) : mixed;
+    if (!force && value == written && found == written) {
+        return false;
+    }
+    Write(value);
+    return property == Property::Active;
 }
 
 void Channel::BlendFromHere(float seconds) {
@@ -100,6 +134,7 @@ void Channel::BlendFromHere(float seconds) {
 
 void Channel::Release() {
     hasMix = false;
+    drivenIn = 0;
     blendLeft = 0;
     if (driven && IsBound() && !oneWay) {
         NoteRest();
@@ -108,8 +143,8 @@ void Channel::Release() {
     }
 }
 
-void Channel::NoteRest() {
-    const float now = Read();
+inline void Channel::NoteRest() {
+    const float now = found = Read();
     const bool isForeignSprite = property == Property::Sprite && now == foreignSprite;
     if (!driven || now != written || isForeignSprite) {
         rest = now;
@@ -119,22 +154,22 @@ void Channel::NoteRest() {
     }
 }
 
-float Channel::Read() const {
+inline float Channel::Read() const {
     switch (property) {
     case Property::X:
-        return object->AnchoredPosition().x;
+        return target->AnchoredPosition().x;
     case Property::Y:
-        return object->AnchoredPosition().y;
+        return target->AnchoredPosition().y;
     case Property::Rotation:
-        return object->LocalRotation();
+        return target->LocalRotation();
     case Property::ScaleX:
-        return object->LocalScale().x;
+        return target->LocalScale().x;
     case Property::ScaleY:
-        return object->LocalScale().y;
+        return target->LocalScale().y;
     case Property::Sprite:
         return static_cast<float>(sprites->IndexOf(*sprite));
     case Property::Active:
-        return object->IsActive() ? 1 : 0;
+        return target->IsActive() ? 1 : 0;
     default:
         return *number;
     }
@@ -142,23 +177,22 @@ float Channel::Read() const {
 
 void Channel::Write(float value) {
     written = value;
-    Object& target = *object;
     switch (property) {
     case Property::X:
-        return Place(target, {value, target.AnchoredPosition().y});
+        return Place(*target, {value, target->AnchoredPosition().y});
     case Property::Y:
-        return Place(target, {target.AnchoredPosition().x, value});
+        return Place(*target, {target->AnchoredPosition().x, value});
     case Property::Rotation:
-        return target.SetLocalRotation(value);
+        return target->SetLocalRotation(value);
     case Property::ScaleX:
-        return target.SetLocalScale({value, target.LocalScale().y});
+        return target->SetLocalScale({value, target->LocalScale().y});
     case Property::ScaleY:
-        return target.SetLocalScale({target.LocalScale().x, value});
+        return target->SetLocalScale({target->LocalScale().x, value});
     case Property::Sprite:
         *sprite = value == foreignSprite ? restSprite : (*sprites)[static_cast<int>(value)];
         return;
     case Property::Active:
-        return target.SetActive(value != 0);
+        return target->SetActive(value != 0);
     default:
         *number = written = Clamp01(value);
     }

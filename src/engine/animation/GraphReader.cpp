@@ -116,6 +116,27 @@ void SettleLength(AnimatorState& state) {
 
 } // namespace
 
+void GraphReader::MarkLoneChannels() {
+    const std::size_t count = graph.channels.size();
+    std::vector<std::size_t> layerOf(count, graph.layers.size());
+    std::vector<bool> shared(count);
+    for (std::size_t layer = 0; layer < graph.layers.size(); ++layer) {
+        for (const AnimatorState& state : graph.layers[layer].states) {
+            std::vector<bool> inState(count);
+            for (const AnimatorState::Track& track : state.tracks) {
+                const auto channel = static_cast<std::size_t>(track.channel);
+                const bool elsewhere = layerOf[channel] != graph.layers.size() && layerOf[channel] != layer;
+                shared[channel] = shared[channel] || inState[channel] || elsewhere;
+                layerOf[channel] = layer;
+                inState[channel] = true;
+            }
+        }
+    }
+    for (std::size_t channel = 0; channel < count; ++channel) {
+        graph.channels[channel].alone = !shared[channel];
+    }
+}
+
 void GraphReader::ReadLayer(const Node& node) {
     const auto written = LoadValue<WrittenLayer>(node, reader);
     if (written.states.keys.empty()) {
@@ -272,7 +293,7 @@ int GraphReader::ChannelIndex(std::string_view path, Property property, const So
         return channel.path == path && channel.property == property;
     });
     if (found == graph.channels.end()) {
-        found = graph.channels.insert(found, {std::string(path), property, optional, source});
+        found = graph.channels.insert(found, {std::string(path), property, optional, false, source});
     }
     return static_cast<int>(found - graph.channels.begin());
 }

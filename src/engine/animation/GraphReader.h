@@ -10,6 +10,8 @@ public:
     GraphReader(AnimatorGraph& graph, Reader& reader) : graph(graph), reader(reader) {}
 
     void ReadLayer(const Node& node);
+    /// Marks the channels that one track at a time drives, once every layer is read.
+    void MarkLoneChannels();
 
 private:
     /// One `time: text` of a list of keys or events.

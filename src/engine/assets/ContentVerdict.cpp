@@ -17,14 +17,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -110,6 +115,38 @@ Problems RunCheck(const std::vector<std::filesystem::path>& folders, void (*regi
         problems.Add({}, error.what());
     }
     Log::SetSink(gameLog);
+    return problems;
+}
+
+/// Whether a check made in the game's own process was left running, as it did not end in time.
+std::atomic<bool> leftRunning = false;
+
+/// RunCheck, on a thread of its own, for as long as a check in a process of its own is given: the content that held
+/// that one up for so long (a file that never ends being read, say) would hold up the start for ever. A check that is
+/// not over by then is left to itself, and refuses the content.
+Problems RunCheckWithin(const std::vector<std::filesystem::path>& folders, void (*registerTypes)(),
+                        std::chrono::milliseconds longest) {
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable over;
+        std::optional<Problems> problems;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    std::thread([outcome, folders, registerTypes] {
+        Problems problems = RunCheck(folders, registerTypes);
+        const std::scoped_lock lock(outcome->mutex);
+        outcome->problems = std::move(problems);
+        outcome->over.notify_all();
+    }).detach();
+    std::unique_lock lock(outcome->mutex);
+    if (outcome->over.wait_for(lock, longest, [&] { return outcome->problems.has_value(); })) {
+        return std::move(*outcome->problems);
+    }
+    leftRunning = true;
+    Problems problems;
+    problems.Add({}, fmt::format("The check of the content took longer than {} s, and the game cannot tell whether its "
+                                 "content is whole",
+                                 std::chrono::duration_cast<std::chrono::seconds>(longest).count()));
     return problems;
 }
 
@@ -212,6 +249,11 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
         // Nothing else runs yet, so the check is made here, before the start goes on.
         decided = true;
         CheckHere();
+        // A start must not go on beside a check that was left running, which may still change what the start uses.
+        if (leftRunning) {
+            current = nullptr;
+            throw ContentError(problems);
+        }
     }
 }
 
@@ -263,7 +305,7 @@ void ContentVerdict::CheckHere() {
     Begin();
     if (current->Decide(); !current->lost.empty()) {
         Log::Warning("{}; the game checks its content itself", current->lost);
-        current->problems = RunCheck(current->folders, current->registerTypes);
+        current->problems = RunCheckWithin(current->folders, current->registerTypes, LongestCheck());
         current->lost.clear();
         if (current->problems.IsEmpty()) {
             current->RememberPass();
@@ -310,6 +352,10 @@ void ContentVerdict::Listen() {
             return;
         }
     }
+}
+
+bool ContentVerdict::LeftRunning() {
+    return leftRunning;
 }
 
 std::chrono::milliseconds ContentVerdict::LongestCheck() {

@@ -31,7 +31,7 @@ public:
 
     /// Readies the check of the content that these folders make; `registerTypes` makes the game's classes known to it.
     /// Call it before the process has a second thread, as the check runs in a copy of it. When no copy can be made,
-    /// the check is made here and now.
+    /// the check is made here and now, and a ContentError thrown when it was left running (`CheckHere`).
     ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)());
     ContentVerdict(const ContentVerdict&) = delete;
     ContentVerdict& operator=(const ContentVerdict&) = delete;
@@ -44,8 +44,13 @@ public:
     /// content, or Lost when the check ended without a verdict, until `CheckHere`.
     static void Await();
     /// Waits for the verdict, as `Await` does, and when the check ends without one, makes it again in this process,
-    /// which must have no run of the game meanwhile. `Await` then gives the verdict.
+    /// which must have no run of the game meanwhile. `Await` then gives the verdict. The check made here is given as
+    /// long as the one in its own process (`LongestCheck`): one that takes longer is left running on a thread of its
+    /// own, and refuses the content.
     static void CheckHere();
+    /// Whether a check made here was left running: the process must then end without taking apart what that check may
+    /// still use, with std::_Exit.
+    static bool LeftRunning();
     /// Whether Await would answer at once: there is no check, or it has done its work.
     static bool Ready();
     /// How far the check has come, from 0 to 1, without waiting for it; 1 when there is none.

@@ -15,6 +15,12 @@ RunLocal<Library> current;
 
 } // namespace
 
+Library::Library() {
+    // The worker that prepares documents ahead reads the content's files until the library's end stops it. A run's
+    // values end newest first, so the files are made, if they are not yet, before the library is.
+    Content::Find("");
+}
+
 Library& Library::Current() {
     return *current;
 }

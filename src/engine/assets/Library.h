@@ -20,6 +20,8 @@ public:
         Source source;
     };
 
+    Library();
+
     static Library& Current();
     static std::map<std::string, Assets::Format, std::less<>>& Formats();
     static std::map<std::string, Assets::Tag, std::less<>>& Tags();

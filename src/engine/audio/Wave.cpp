@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <stdexcept>
@@ -68,9 +69,16 @@ Wave::Wave(std::filesystem::path path) : file(std::move(path)) {
 }
 
 std::vector<std::int16_t> Wave::ReadSamples() const {
-    std::vector<std::int16_t> samples(frameCount * static_cast<size_t>(channels));
+    return ReadSamples(0, frameCount);
+}
+
+std::vector<std::int16_t> Wave::ReadSamples(std::size_t first, std::size_t count) const {
+    first = std::min(first, frameCount);
+    count = std::min(count, frameCount - first);
+    const auto frameBytes = static_cast<std::streamoff>(sizeof(std::int16_t) * static_cast<std::size_t>(channels));
+    std::vector<std::int16_t> samples(count * static_cast<std::size_t>(channels));
     std::ifstream stream(file, std::ios::binary);
-    stream.seekg(samplesOffset);
+    stream.seekg(samplesOffset + (static_cast<std::streamoff>(first) * frameBytes));
     stream.read(reinterpret_cast<char*>(samples.data()),
                 static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
     if (!stream) {

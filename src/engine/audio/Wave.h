@@ -16,9 +16,12 @@ public:
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
     double Seconds() const { return static_cast<double>(frameCount) / sampleRate; }
+    std::size_t Frames() const { return frameCount; }
 
     /// With the channels interleaved. Throws if the file can no longer be read.
     std::vector<std::int16_t> ReadSamples() const;
+    /// Those of `count` frames from `first` on, or of as many as there are.
+    std::vector<std::int16_t> ReadSamples(std::size_t first, std::size_t count) const;
 
 private:
     void ReadFormat(std::istream& stream);
@@ -28,7 +31,7 @@ private:
     int channels = 0;
     int sampleRate = 0;
     std::streamoff samplesOffset = 0;
-    size_t frameCount = 0;
+    std::size_t frameCount = 0;
 };
 
 } // namespace Engine

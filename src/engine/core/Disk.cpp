@@ -141,10 +141,10 @@ void Disk::KeepPrevious(const fs::path& file, bool linked, const fs::path& previ
         Sync(copy);
         Rename(copy, previous);
     } catch (const std::system_error&) {
-        if (copy.string() != previous.string() + ".new") {
-            std::error_code leftBehind;
-            fs::remove(copy, leftBehind);
-        }
+        // The copy is this save's own, whatever its name, since what stood there before is gone: left behind, it would
+        // stand beside the save for good whenever the previous file's name is taken.
+        std::error_code leftBehind;
+        fs::remove(copy, leftBehind);
         throw;
     }
 }

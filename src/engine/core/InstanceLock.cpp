@@ -4,14 +4,19 @@
 #include "engine/core/Text.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -54,9 +59,70 @@ fs::path BesideLockOf(const fs::path& folder) {
     return real.parent_path() / fmt::format(".{}.lock", real.filename().string());
 }
 
+/// What a game that holds a folder's name answers whoever connects to it.
+constexpr std::string_view handshake = "zandoro holds this folder\n";
+/// How long a game waits for that answer: the one that holds the name answers from a thread that does nothing else.
+constexpr int handshakeMilliseconds = 3000;
+
+struct Name {
+    sockaddr_un address{};
+    socklen_t length = 0;
+};
+
+/// The path's digest keeps the name short, whatever the path's length.
+Name NameOf(const fs::path& folder) {
+    const std::string name = "zandoro-" + Text::Md5(RealOf(folder).string());
+    Name made;
+    made.address.sun_family = AF_UNIX;
+    // The first byte of the path is left zero: that puts the name outside every file system.
+    std::memcpy(&made.address.sun_path[1], name.data(), name.size());
+    made.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return made;
+}
+
+/// Whether what holds the name is a game of this player: any process of the machine may bind a name, and one that is
+/// not the game must not keep the player out. The game answers with the handshake, and runs as the player.
+bool HeldByAGame(const Name& name) {
+    const int asking = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (asking < 0) {
+        // Nothing can be learnt, and nothing is risked by taking it for a game.
+        return true;
+    }
+    const FileDescriptor closing(asking);
+    if (connect(asking, reinterpret_cast<const sockaddr*>(&name.address), name.length) != 0) {
+        // A game listens as soon as it binds: the name of one that has only bound it is not a game's.
+        return errno == EINTR;
+    }
+    // What holds the name may accept and never answer, or answer in part: no read may wait past the deadline.
+    fcntl(asking, F_SETFL, fcntl(asking, F_GETFL) | O_NONBLOCK);
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    if (getsockopt(asking, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid()) {
+        return false;
+    }
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(handshakeMilliseconds);
+    while (answer.size() < handshake.size()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd listening{.fd = asking, .events = POLLIN, .revents = 0};
+        const int ready = left.count() > 0 ? poll(&listening, 1, static_cast<int>(left.count())) : 0;
+        if (ready == 0 || (ready < 0 && errno != EINTR)) {
+            break;
+        }
+        std::array<char, 64> buffer{};
+        const ssize_t count = read(asking, buffer.data(), std::min(buffer.size(), handshake.size() - answer.size()));
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) {
+            break;
+        }
+        answer.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return answer == handshake;
+}
+
 /// A socket bound to a name in the kernel's own namespace, which stands for the folder: no file stands for it, so no
 /// deletion can release it, and it goes with the process. Throws when another game holds the name; gives null where
-/// there are no such names, which leaves the files' locks to keep other games out.
+/// there are no such names, or another program holds it, which leaves the files' locks to keep other games out.
 std::unique_ptr<FileDescriptor> TakeName(const fs::path& folder) {
     const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (bound < 0) {
@@ -65,21 +131,16 @@ std::unique_ptr<FileDescriptor> TakeName(const fs::path& folder) {
         return nullptr;
     }
     auto held = std::make_unique<FileDescriptor>(bound);
-    // The path's digest keeps the name short, whatever the path's length.
-    const std::string name = "zandoro-" + Text::Md5(RealOf(folder).string());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // The first byte of the path is left zero: that puts the name outside every file system.
-    std::memcpy(&address.sun_path[1], name.data(), name.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (bind(bound, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+    const Name name = NameOf(folder);
+    if (bind(bound, reinterpret_cast<const sockaddr*>(&name.address), name.length) == 0 && listen(bound, 16) == 0) {
         return held;
     }
     const int error = errno;
-    if (error == EADDRINUSE) {
+    if (error == EADDRINUSE && HeldByAGame(name)) {
         throw Taken(folder);
     }
-    Log::Warning("Other games are kept out of {} by its lock files alone: {}", folder.string(), std::strerror(error));
+    Log::Warning("Other games are kept out of {} by its lock files alone: {}", folder.string(),
+                 error == EADDRINUSE ? "another program holds the name that stands for it" : std::strerror(error));
     return nullptr;
 }
 
@@ -110,12 +171,43 @@ InstanceLock::InstanceLock(const fs::path& chosen) : folder(absolute(chosen)), i
     if (!folderLock) {
         throw Taken(folder);
     }
+    // Last, once nothing can throw: a game that asks meanwhile waits in the name's queue.
+    if (nameLock && pipe2(stopAnswering.data(), O_CLOEXEC) == 0) {
+        answering = std::thread([this] { Answer(); });
+    }
 }
 
 InstanceLock::~InstanceLock() {
+    if (answering.joinable()) {
+        close(std::exchange(stopAnswering[1], -1));
+        answering.join();
+        close(stopAnswering[0]);
+    }
     if (besideLock && !beside.empty()) {
         std::error_code gone;
         fs::remove(beside, gone);
+    }
+}
+
+void InstanceLock::Answer() const {
+    std::array<pollfd, 2> waiting{pollfd{.fd = nameLock->Get(), .events = POLLIN, .revents = 0},
+                                  pollfd{.fd = stopAnswering[0], .events = POLLIN, .revents = 0}};
+    for (;;) {
+        if (poll(waiting.data(), waiting.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (waiting[1].revents != 0) {
+            return;
+        }
+        const int asking = accept4(nameLock->Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (asking >= 0) {
+            // A game that asks reads the whole answer at once, which a socket's buffer holds many times over.
+            (void)send(asking, handshake.data(), handshake.size(), MSG_NOSIGNAL);
+            close(asking);
+        }
     }
 }
 

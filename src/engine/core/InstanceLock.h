@@ -2,8 +2,10 @@
 
 #include "engine/core/Disk.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace Engine {
 
@@ -13,7 +15,9 @@ namespace Engine {
 /// and one on a file beside it, named after it. The name outlasts the folder and every folder above it, so that a game
 /// whose folder was deleted while it ran, however far up, still keeps a second one from making the folder again and
 /// writing beside it; the files keep games out that do not share the kernel's names, as in another container. All
-/// follow the folder alone, never the session or the environment that a game was started in.
+/// follow the folder alone, never the session or the environment that a game was started in. Any program may take a
+/// name, so a game that finds the name taken asks what holds it, and is kept out only by another game of the same
+/// player, which answers; what else holds it leaves the files' locks to keep games out.
 class InstanceLock {
 public:
     /// Throws std::runtime_error, with a message for the player, when another run holds the folder.
@@ -27,9 +31,16 @@ public:
     bool Renew();
 
 private:
+    /// Answers each game that asks what holds the name, until told to stop: so that a name taken by another program,
+    /// as any process of the machine may take one, is told from a game's.
+    void Answer() const;
+
     std::filesystem::path folder;
-    /// The socket that holds the folder's name; null where the system has no such names.
+    /// The socket that holds the folder's name; null where the system has no such names, or another program holds it.
     std::unique_ptr<FileDescriptor> nameLock;
+    /// Closed to stop the answering.
+    std::array<int, 2> stopAnswering{-1, -1};
+    std::thread answering;
     std::filesystem::path inFolder;
     std::unique_ptr<FileDescriptor> folderLock;
     /// The lock beside the folder; empty when the folder's parent cannot hold it.

@@ -64,7 +64,10 @@ std::optional<T> ParseReal(std::string_view text) {
     if (whole.starts_with('+') || whole.starts_with('-')) {
         whole.remove_prefix(1);
     }
-    const bool grouped = text.find(',', wholeEnd) == std::string_view::npos && GroupsThousands(whole);
+    // Only a decimal point shows that the commas before it group thousands: "1,500" alone is as likely to be one and a
+    // half, written with a decimal comma, as fifteen hundred, and a wrong guess costs a thousandfold.
+    const bool grouped = text.substr(wholeEnd).starts_with('.') && text.find(',', wholeEnd) == std::string_view::npos &&
+                         GroupsThousands(whole);
     return grouped ? ParseWhole<T>(Text::Replace(text, ",", "")) : std::nullopt;
 }
 
@@ -83,7 +86,9 @@ std::string ToString(double value) {
 }
 
 std::string Grouped(std::int64_t value) {
-    return fmt::format("{}", fmt::group_digits(value));
+    // Grouping takes the digits of a magnitude; a negative value would be read as a huge unsigned one.
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return fmt::format("{}{}", value < 0 ? "-" : "", fmt::group_digits(magnitude));
 }
 
 std::optional<int> ParseInt(std::string_view text) {

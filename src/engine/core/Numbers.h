@@ -30,8 +30,8 @@ std::string Grouped(std::int64_t value);
 std::optional<int> ParseInt(std::string_view text);
 /// Decimal digits alone, without a sign or white space.
 std::optional<int> ParseDigits(std::string_view text);
-/// "." is the decimal point, "," may group the whole part in thousands ("1,000.5", never "0,5"), and an exponent may
-/// follow; none when out of range.
+/// "." is the decimal point, "," may group the whole part in thousands before it ("1,000.5", never "0,5", nor "1,500"
+/// without a point), and an exponent may follow; none when out of range.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 /// "true" or "false" in any letter case.

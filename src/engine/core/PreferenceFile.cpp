@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -120,6 +121,54 @@ std::optional<Decoded> TryDecode(std::string_view text, std::string& fault) {
     return std::nullopt;
 }
 
+/// Refuses the start for a file that is a link leading to what cannot be read, naming the file and saying why.
+[[noreturn]] void RefuseLink(const fs::path& file, std::string_view why) {
+    throw std::runtime_error(fmt::format("The save cannot be kept in {}: {} {}.", file.parent_path().string(),
+                                         file.filename().string(), why));
+}
+
+[[noreturn]] void RefuseLinkTo(const fs::path& file, std::string_view what) {
+    // Where it leads, as far as it can be followed, so that the player is told which file or folder to look at.
+    std::error_code unreachable;
+    fs::path target = canonical(file, unreachable);
+    if (unreachable) {
+        target = read_symlink(file, unreachable);
+    }
+    RefuseLink(file,
+               fmt::format("is a link to {}, which {}; the save cannot be read through it", target.string(), what));
+}
+
+/// The start is refused when the file is a link that leads to what cannot be read: a folder, a loop of links, or a file
+/// that the player may not read. The link is the player's, made to keep the save elsewhere: setting it aside as a
+/// damaged file would write the save beside it from then on, where the player never looks, and what it leads to may
+/// well be the save, readable again once the player mends it. A link that leads to no file at all is not refused:
+/// the save is made where it points.
+void RefuseUnreadableLink(const fs::path& file) {
+    std::error_code unreachable;
+    if (!is_symlink(symlink_status(file, unreachable))) {
+        return;
+    }
+    const fs::file_status led = status(file, unreachable);
+    if (unreachable == std::errc::too_many_symbolic_link_levels) {
+        RefuseLink(file, "is a loop of links, which leads to no file; remove the link or point it at the save");
+    }
+    if (led.type() == fs::file_type::not_found) {
+        return;
+    }
+    if (unreachable) {
+        RefuseLinkTo(file, fmt::format("cannot be reached ({})", unreachable.message()));
+    }
+    if (is_directory(led)) {
+        RefuseLinkTo(file, "is a folder, not a file");
+    }
+    try {
+        // Without waiting, should it lead to a pipe.
+        const FileDescriptor opened(file, O_RDONLY | O_NONBLOCK);
+    } catch (const std::system_error& refused) {
+        RefuseLinkTo(file, fmt::format("cannot be read ({})", refused.code().message()));
+    }
+}
+
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, Disk& disk)
@@ -161,15 +210,19 @@ void PreferenceFile::KeepPrevious() {
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::LoadOrSetAside(const fs::path& file) {
+    RefuseUnreadableLink(file);
     if (!exists(file)) {
         return std::nullopt;
     }
     const std::optional<std::string> read = Files::Read(file);
+    if (!read && is_symlink(file)) {
+        RefuseLinkTo(file, "cannot be read");
+    }
     const std::string text = read.value_or("");
     std::string fault;
     std::optional<Decoded> decoded = TryDecode(text, fault);
     const fs::path aside = Files::FreeName(file.parent_path() / "preferences.damaged.json");
-    if (!decoded && is_symlink(file) && read && Files::Replace(aside, text)) {
+    if (!decoded && is_symlink(file) && Files::Replace(aside, text)) {
         // The link is the player's, and saves go on through it: what it points to is copied aside, and is never made
         // the previous good file, which stays as it is for the rest of the run.
         Log::Error("{} cannot be read, as {}, and a copy of what it links to was set aside as {}", file.string(), fault,

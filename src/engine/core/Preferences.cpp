@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace Engine::Preferences {
 namespace {
@@ -100,6 +102,7 @@ public:
     void Abandon() {
         const std::scoped_lock lock(fileMutex, valuesMutex);
         file.reset();
+        heldWrites.clear();
     }
 
     void Hold() {
@@ -114,10 +117,29 @@ public:
     }
 
     void Release() {
-        const std::scoped_lock lock(valuesMutex);
-        if (std::exchange(held, false) && unsaved) {
-            WriteAfter(writeDelay);
+        std::vector<std::function<void()>> writes;
+        {
+            const std::scoped_lock lock(valuesMutex);
+            if (std::exchange(held, false) && unsaved) {
+                WriteAfter(writeDelay);
+            }
+            writes = std::exchange(heldWrites, {});
         }
+        // Outside the lock, as a write may well read or change a preference.
+        for (const std::function<void()>& write : writes) {
+            write();
+        }
+    }
+
+    void WriteWhenReleased(std::function<void()> write) {
+        {
+            const std::scoped_lock lock(valuesMutex);
+            if (held) {
+                heldWrites.push_back(std::move(write));
+                return;
+            }
+        }
+        write();
     }
 
 private:
@@ -193,6 +215,8 @@ private:
     std::set<std::string, std::less<>> keysRead;
     bool unsaved = false;
     bool held = false;
+    /// The writes of others into the folder, which wait for the release as the changes do.
+    std::vector<std::function<void()>> heldWrites;
     /// Guarded by `fileMutex`.
     TimeSpan retryDelay = firstRetryDelay;
     /// Guarded by `fileMutex`.
@@ -346,6 +370,10 @@ void Release() {
 
 bool IsHeld() {
     return store->IsHeld();
+}
+
+void WriteWhenReleased(std::function<void()> write) {
+    store->WriteWhenReleased(std::move(write));
 }
 
 } // namespace Engine::Preferences

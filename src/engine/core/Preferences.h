@@ -2,6 +2,7 @@
 
 #include "engine/core/Disk.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ void Hold();
 void Release();
 /// Whether changes are being held back: until then nothing of this run has reached the disk.
 bool IsHeld();
+/// Runs `write`, which puts something of this run into the data folder beside the preferences, at once, or, while the
+/// changes are held, as they are released, in the order of the calls: so that a start refused for its content leaves
+/// the folder as it found it. Writes that still wait when the folder is abandoned are dropped with it.
+void WriteWhenReleased(std::function<void()> write);
 
 /// Loads the preferences of `folder` in place of those in memory, and keeps other instances of the game out of it for
 /// the rest of the run. Throws std::runtime_error, with a message for the player, when the folder is taken or unusable.

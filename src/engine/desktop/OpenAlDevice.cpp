@@ -11,12 +11,25 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 
 namespace Engine {
 namespace {
 
 /// An effect that waited longer than this for a slow sound card no longer belongs to what is on screen.
 constexpr std::chrono::milliseconds longestDelay{500};
+/// A clip at least this long, such as a piece of music, is streamed: read from its file a piece at a time as it
+/// plays, so that it holds a second of samples rather than all of them. Shorter clips are put on the device whole.
+constexpr double streamedFromSeconds = 10;
+constexpr double pieceSeconds = 0.25;
+/// The pieces queued on a streamed voice: a second ahead, which a busy machine does not use up between top-ups.
+constexpr int queuedPieces = 4;
+/// How often the worker tops up the queues while anything streams.
+constexpr std::chrono::milliseconds topUpEvery{50};
+
+bool IsStreamed(const Wave& wave) {
+    return wave.Seconds() >= streamedFromSeconds;
+}
 
 } // namespace
 
@@ -62,6 +75,14 @@ public:
     }
 
     bool IsLoopback() const { return loopback; }
+    /// Whether a streamed voice is playing, whose queue must be topped up.
+    bool IsStreaming() const { return !streams.empty() && !paused; }
+
+    void Prepare(const Wave& wave) {
+        if (!IsStreamed(wave)) {
+            Buffer(wave);
+        }
+    }
 
     /// AL_NONE when there is nothing to play.
     ALuint Buffer(const Wave& wave) {
@@ -73,8 +94,9 @@ public:
     }
 
     void Start(VoiceId voice, const Wave& wave, double fromSeconds, Settings settings) {
-        const ALuint buffer = Buffer(wave);
-        if (buffer == AL_NONE) {
+        const bool streamed = IsStreamed(wave);
+        const ALuint buffer = streamed || context == nullptr ? AL_NONE : Buffer(wave);
+        if (context == nullptr || (!streamed && buffer == AL_NONE)) {
             return;
         }
         ForgetEnded();
@@ -85,8 +107,20 @@ public:
             return;
         }
         sources[voice] = source;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(source, AL_SEC_OFFSET, static_cast<float>(fromSeconds));
+        if (streamed) {
+            Stream& stream = streams.try_emplace(voice, wave).first->second;
+            stream.next = std::min(wave.Frames(), static_cast<std::size_t>(fromSeconds * wave.SampleRate()));
+            stream.loop = settings.loop;
+            alGenBuffers(queuedPieces, stream.buffers.data());
+            for (const ALuint piece : stream.buffers) {
+                if (Fill(stream, piece)) {
+                    alSourceQueueBuffers(source, 1, &piece);
+                }
+            }
+        } else {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+            alSourcef(source, AL_SEC_OFFSET, static_cast<float>(fromSeconds));
+        }
         Change(voice, settings);
         alSourcePlay(source);
     }
@@ -94,13 +128,50 @@ public:
     void Change(VoiceId voice, Settings settings) {
         if (const auto found = sources.find(voice); found != sources.end()) {
             alSourcef(found->second, AL_GAIN, settings.gain);
-            alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+            // A streamed voice loops by reading its file from the start again: the device would loop its queue.
+            if (const auto stream = streams.find(voice); stream != streams.end()) {
+                stream->second.loop = settings.loop;
+            } else {
+                alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+            }
         }
     }
 
     void Stop(VoiceId voice) {
         if (const auto ended = sources.extract(voice)) {
             alDeleteSources(1, &ended.mapped());
+        }
+        // Once their source has gone, its buffers are free to go too.
+        if (const auto ended = streams.extract(voice)) {
+            alDeleteBuffers(queuedPieces, ended.mapped().buffers.data());
+        }
+    }
+
+    /// Puts the pieces that the streamed voices have played back in their queues with the samples that follow, starts
+    /// again a voice that ran dry before it came to its end, and forgets those that have ended.
+    void TopUp() {
+        for (auto& [voice, stream] : streams) {
+            const ALuint source = sources.at(voice);
+            ALint played = 0;
+            alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+            for (; played > 0; --played) {
+                ALuint piece = AL_NONE;
+                alSourceUnqueueBuffers(source, 1, &piece);
+                if (Fill(stream, piece)) {
+                    alSourceQueueBuffers(source, 1, &piece);
+                }
+            }
+            ALint state = AL_STOPPED;
+            ALint queued = 0;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+            if (state == AL_STOPPED && queued > 0) {
+                alSourcePlay(source);
+            }
+        }
+        // So that a stream that has played to its end no longer wakes the worker.
+        if (!streams.empty()) {
+            ForgetEnded();
         }
     }
 
@@ -116,7 +187,13 @@ public:
         const auto frames = static_cast<ALCsizei>(seconds * loopbackRate);
         std::vector<std::int16_t> samples(2 * static_cast<size_t>(frames));
         if (context != nullptr && loopback && !paused) {
-            alcRenderSamplesSOFT(device, samples.data(), frames);
+            // In steps shorter than a piece, topped up in between, so that no streamed voice runs dry on the way.
+            constexpr auto step = static_cast<ALCsizei>(pieceSeconds / 2 * loopbackRate);
+            for (ALCsizei done = 0; done < frames; done += step) {
+                TopUp();
+                alcRenderSamplesSOFT(device, samples.data() + (2 * static_cast<size_t>(done)),
+                                     std::min(step, frames - done));
+            }
         }
         return samples;
     }
@@ -136,15 +213,57 @@ private:
         }
     }
 
+    /// A streamed voice: where it has got to in its file, and the pieces that it takes turns with.
+    struct Stream {
+        explicit Stream(Wave wave) : wave(std::move(wave)) {}
+
+        Wave wave;
+        /// The first frame that is not queued yet.
+        std::size_t next = 0;
+        bool loop = false;
+        bool unreadable = false;
+        std::array<ALuint, queuedPieces> buffers{};
+
+        /// Whether nothing is left to queue: a clip that loops goes on from its start.
+        bool Ended() const { return unreadable || (!loop && next >= wave.Frames()); }
+    };
+
+    /// Puts the next piece of the stream's clip in that buffer; false once there is none.
+    static bool Fill(Stream& stream, ALuint piece) {
+        const Wave& wave = stream.wave;
+        if (stream.next >= wave.Frames() && stream.loop) {
+            stream.next = 0;
+        }
+        if (stream.Ended()) {
+            return false;
+        }
+        const auto count = static_cast<std::size_t>(pieceSeconds * wave.SampleRate());
+        try {
+            const std::vector<std::int16_t> samples = wave.ReadSamples(stream.next, count);
+            alBufferData(piece, wave.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), wave.SampleRate());
+            stream.next += samples.size() / static_cast<std::size_t>(wave.Channels());
+            return true;
+        } catch (const std::runtime_error& error) {
+            Log::Error("{}", error.what());
+            stream.unreadable = true;
+            return false;
+        }
+    }
+
+    /// A streamed voice that has stopped has ended only once nothing is left to queue; until then it ran dry, and
+    /// the next top-up starts it again.
     void ForgetEnded() {
-        std::erase_if(sources, [](const auto& entry) {
+        for (auto entry = sources.begin(); entry != sources.end();) {
             ALint state = AL_STOPPED;
-            alGetSourcei(entry.second, AL_SOURCE_STATE, &state);
-            if (state == AL_STOPPED) {
-                alDeleteSources(1, &entry.second);
+            alGetSourcei(entry->second, AL_SOURCE_STATE, &state);
+            const auto stream = streams.find(entry->first);
+            if (state == AL_STOPPED && (stream == streams.end() || stream->second.Ended())) {
+                Stop((entry++)->first);
+            } else {
+                ++entry;
             }
-            return state == AL_STOPPED;
-        });
+        }
     }
 
     bool loopback;
@@ -153,6 +272,7 @@ private:
     ALCcontext* context = nullptr;
     std::map<std::filesystem::path, ALuint> buffers;
     std::map<VoiceId, ALuint> sources;
+    std::map<VoiceId, Stream> streams;
 };
 
 OpenAlDevice::OpenAlDevice(Output output)
@@ -161,7 +281,7 @@ OpenAlDevice::OpenAlDevice(Output output)
 OpenAlDevice::~OpenAlDevice() = default;
 
 void OpenAlDevice::Prepare(const Wave& wave) {
-    Post([wave](Session& session) { session.Buffer(wave); });
+    Post([wave](Session& session) { session.Prepare(wave); });
 }
 
 void OpenAlDevice::Start(VoiceId voice, const Wave& wave, double fromSeconds, Settings settings) {
@@ -201,11 +321,26 @@ void OpenAlDevice::Post(Job job) {
 void OpenAlDevice::Work(const std::stop_token& stop, Output output) {
     Session session(output);
     std::unique_lock lock(mutex);
-    while (posted.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
-        const Job job = std::move(jobs.front());
-        jobs.pop_front();
+    const auto hasJobs = [this] { return !jobs.empty(); };
+    while (!stop.stop_requested()) {
+        if (session.IsStreaming()) {
+            posted.wait_for(lock, stop, topUpEvery, hasJobs);
+        } else {
+            posted.wait(lock, stop, hasJobs);
+        }
+        if (stop.stop_requested()) {
+            break;
+        }
+        std::optional<Job> job;
+        if (!jobs.empty()) {
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
         lock.unlock();
-        job(session);
+        if (job) {
+            (*job)(session);
+        }
+        session.TopUp();
         lock.lock();
     }
 }

@@ -13,7 +13,8 @@
 namespace Engine {
 
 /// Sound through OpenAL. Opening the device, reading samples and every call after that happen in order on one thread
-/// of its own. Without a sound card it says so once and stays silent.
+/// of its own. Without a sound card it says so once and stays silent. A short clip goes on the device whole, ahead of
+/// its first use; a long one, such as a piece of music, is read a piece at a time while it plays, on that thread.
 class OpenAlDevice final : public AudioDevice {
 public:
     enum class Output { SoundCard, Loopback };

@@ -12,7 +12,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace Engine {
 namespace {
@@ -55,9 +54,13 @@ constexpr int shapingPixels = 64;
 constexpr float unitsPerFontSize = shapingPixels * PANGO_SCALE;
 /// How far the edge of a stand-in glyph moves out, in font sizes, for each step of weight that its font is too light.
 constexpr float thickeningPerWeight = 0.0001F;
-/// The share of that which a kanji takes: its strokes stand so close that the full amount fills the gaps between them
-/// at the sizes of labels, and it reads as a blot.
-constexpr float denseThickeningShare = 0.5F;
+/// A glyph whose gaps are narrower than this on average, in font sizes, takes only their share of that: a kanji's
+/// strokes stand so close that a heading's full weight fills the gaps between them, and it reads as a blot. A kana or a
+/// kanji of few strokes takes all of it and stands as heavy as the letters beside it, and each keeps a heading heavier
+/// than the body.
+constexpr float gapForFullThickening = 0.13F;
+/// The size at which that width is measured: large enough that the soft edge does not count.
+constexpr float gapPixels = 128;
 
 template <class T>
 using Counted = Owned<T, g_object_unref>;
@@ -175,6 +178,54 @@ std::vector<std::uint8_t> CopyRows(cairo_surface_t* surface) {
     return pixels;
 }
 
+/// A glyph's coverage, its edge moved out by `growth` pixels; nothing for one without ink.
+GlyphImage Paint(PangoFont* font, std::uint32_t index, float pixels, float growth) {
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(font, index, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) {
+        return {};
+    }
+    // In cairo y runs down. The extra pixel keeps the soft edge whole.
+    const float scale = pixels / unitsPerFontSize;
+    const Vec2 topLeft = glm::floor(Vec2(ink.x, ink.y) * scale - (growth + 1));
+    const Vec2 bottomRight = glm::ceil(Vec2(ink.x + ink.width, ink.y + ink.height) * scale + (growth + 1));
+    const glm::ivec2 size(bottomRight - topLeft);
+
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y));
+    const Cairo painter(cairo_create(surface.get()));
+    cairo_translate(painter.get(), -topLeft.x, -topLeft.y);
+    TraceGlyph(painter.get(), font, index, pixels);
+    cairo_fill_preserve(painter.get());
+    cairo_set_line_join(painter.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(painter.get(), 2 * growth);
+    cairo_stroke(painter.get());
+    return {size.x, size.y, {topLeft.x, -bottomRight.y}, CopyRows(surface.get())};
+}
+
+/// The mean width of the background in a glyph's ink box, in font sizes: twice its area over the length of the edge
+/// between it and the ink.
+float MeanGap(PangoFont* font, std::uint32_t index) {
+    const GlyphImage image = Paint(font, index, gapPixels, 0);
+    const auto at = [&](int x, int y) {
+        const bool inside = x >= 0 && y >= 0 && x < image.width && y < image.height;
+        return inside ? static_cast<float>(image.coverage[static_cast<size_t>(y * image.width + x)]) / 255 : 0.F;
+    };
+    float ink = 0;
+    float edge = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            ink += at(x, y);
+            edge += std::abs(at(x + 1, y) - at(x, y)) + std::abs(at(x, y + 1) - at(x, y));
+        }
+    }
+    if (edge <= 0) {
+        return 0;
+    }
+    // Paint leaves a pixel all round, and its box is whole pixels.
+    const auto box = static_cast<float>(std::max(0, image.width - 2) * std::max(0, image.height - 2));
+    return 2 * std::max(0.F, box - ink) / edge / gapPixels;
+}
+
 class PangoTypesetter final : public Typesetter {
 public:
     ShapedText Shape(std::span<const Letter> letters, const Typeface& typeface) override {
@@ -193,29 +244,16 @@ public:
     }
 
     GlyphImage Rasterize(GlyphId glyph, float pixels, float outline) override {
-        const UsedFont& font = fonts.at(glyph.font);
-        const float share = denseGlyphs.contains({glyph.font, glyph.index}) ? denseThickeningShare : 1;
-        const float growth = outline + font.thickening * share * pixels;
-        PangoRectangle ink;
-        pango_font_get_glyph_extents(font.font.get(), glyph.index, &ink, nullptr);
-        if (ink.width <= 0 || ink.height <= 0) {
-            return {};
+        UsedFont& font = fonts.at(glyph.font);
+        float thickening = 0;
+        if (font.thickening > 0) {
+            const auto [gap, isNew] = font.meanGaps.try_emplace(glyph.index, 0.F);
+            if (isNew) {
+                gap->second = MeanGap(font.font.get(), glyph.index);
+            }
+            thickening = font.thickening * std::min(1.F, gap->second / gapForFullThickening);
         }
-        // In cairo y runs down. The extra pixel keeps the soft edge whole.
-        const float scale = pixels / unitsPerFontSize;
-        const Vec2 topLeft = glm::floor(Vec2(ink.x, ink.y) * scale - (growth + 1));
-        const Vec2 bottomRight = glm::ceil(Vec2(ink.x + ink.width, ink.y + ink.height) * scale + (growth + 1));
-        const glm::ivec2 size(bottomRight - topLeft);
-
-        const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y));
-        const Cairo painter(cairo_create(surface.get()));
-        cairo_translate(painter.get(), -topLeft.x, -topLeft.y);
-        TraceGlyph(painter.get(), font.font.get(), glyph.index, pixels);
-        cairo_fill_preserve(painter.get());
-        cairo_set_line_join(painter.get(), CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(painter.get(), 2 * growth);
-        cairo_stroke(painter.get());
-        return {size.x, size.y, {topLeft.x, -bottomRight.y}, CopyRows(surface.get())};
+        return Paint(font.font.get(), glyph.index, pixels, outline + thickening * pixels);
     }
 
     bool HasCharacter(const Typeface& typeface, char32_t character) override {
@@ -228,6 +266,8 @@ private:
         Counted<PangoFont> font;
         /// In font sizes.
         float thickening = 0;
+        /// By glyph index, for those that it thickens.
+        std::map<std::uint32_t, float> meanGaps;
     };
 
     PangoContext* Context() {
@@ -244,7 +284,8 @@ private:
             const bool standsIn = wanted.family != pango_font_description_get_family(found.get());
             const int missingWeight = std::max(0, wanted.weight - pango_font_description_get_weight(found.get()));
             fonts.push_back({Counted<PangoFont>(g_object_ref(font)),
-                             standsIn ? static_cast<float>(missingWeight) * thickeningPerWeight : 0});
+                             standsIn ? static_cast<float>(missingWeight) * thickeningPerWeight : 0,
+                             {}});
         }
         return entry->second;
     }
@@ -263,9 +304,6 @@ private:
             }
             float& advance = shaped.cells[letter].advance;
             if (info.glyph != PANGO_GLYPH_EMPTY) {
-                if (JapaneseScript::IsDense(letters[letter].code)) {
-                    denseGlyphs.insert({font, info.glyph});
-                }
                 // Glyph 0 is a font's own mark for a character that it lacks.
                 const bool unknown = (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
                 const Vec2 shift = Vec2(info.geometry.x_offset, -info.geometry.y_offset) / unitsPerFontSize;
@@ -279,8 +317,6 @@ private:
     Counted<PangoContext> context;
     std::vector<UsedFont> fonts;
     std::map<std::tuple<PangoFont*, std::string, int>, std::uint32_t> fontNumbers;
-    /// The glyphs of kanji, by font number and index, which take a share of their font's thickening.
-    std::set<std::pair<std::uint32_t, std::uint32_t>> denseGlyphs;
 };
 
 } // namespace

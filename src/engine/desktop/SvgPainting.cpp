@@ -1,9 +1,9 @@
 #include "engine/desktop/SvgPainting.h"
 
 #include "engine/desktop/Owned.h"
+#include "engine/desktop/SvgLibrary.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include <glib-object.h>
 
 #include <fmt/core.h>
 
@@ -16,13 +16,14 @@ namespace {
 /// apart likewise, so each thread keeps the markup that it parsed last.
 thread_local std::weak_ptr<const SvgDocument> lastDocument;
 thread_local const std::string* lastText = nullptr;
-thread_local Owned<RsvgHandle, g_object_unref> lastHandle;
+thread_local Owned<SvgLibrary::Handle, g_object_unref> lastHandle;
 
-RsvgHandle* Parsed(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part) {
+SvgLibrary::Handle* Parsed(const SvgLibrary& library, const std::shared_ptr<const SvgDocument>& document,
+                           const SvgPart& part) {
     const std::string& text = document->TextOf(part);
     if (lastDocument.lock() != document || lastText != &text) {
         g_autoptr(GError) error = nullptr;
-        auto* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+        auto* handle = library.parse(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
         if (handle == nullptr) {
             throw std::runtime_error(error->message);
         }
@@ -48,11 +49,11 @@ void RestFromSvg() {
 std::string SvgPainterVersion() {
     // The conversion to the engine's pixels is a part of the painting too: its number goes up when that changes.
     constexpr int conversion = 1;
-    return fmt::format("librsvg {}.{}.{}, cairo {}, conversion {}", rsvg_major_version, rsvg_minor_version,
-                       rsvg_micro_version, cairo_version_string(), conversion);
+    return fmt::format("{}, cairo {}, conversion {}", SvgLibrary::Version(), cairo_version_string(), conversion);
 }
 
 void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart& part, Bitmap& canvas) {
+    const SvgLibrary& library = SvgLibrary::Loaded();
     const Pixels size = canvas.Size();
     const int stride = Pitch(canvas);
     if (canvas.IsEmpty() || cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x) != stride) {
@@ -67,11 +68,11 @@ void PaintSvg(const std::shared_ptr<const SvgDocument>& document, const SvgPart&
     cairo_translate(cairo.get(), -part.box.min.x, -part.box.min.y);
 
     const Rect& page = document->Whole().box;
-    const RsvgRectangle viewport{page.min.x, page.min.y, page.Size().x, page.Size().y};
+    const SvgLibrary::Viewport viewport{page.min.x, page.min.y, page.Size().x, page.Size().y};
     const std::string group = "#" + part.id;
     g_autoptr(GError) error = nullptr;
-    if (rsvg_handle_render_layer(Parsed(document, part), cairo.get(), part.id.empty() ? nullptr : group.c_str(),
-                                 &viewport, &error) == FALSE) {
+    if (library.paint(Parsed(library, document, part), cairo.get(), part.id.empty() ? nullptr : group.c_str(),
+                      &viewport, &error) == FALSE) {
         throw std::runtime_error(error->message);
     }
     cairo_surface_flush(surface.get());

@@ -60,13 +60,21 @@ fs::path ArtCache::UserFolder() {
     }
 }
 
-std::string ArtCache::ProgramBuild() {
+std::optional<std::string> ArtCache::FileBuild(const fs::path& file) {
     struct stat status{};
-    if (stat("/proc/self/exe", &status) != 0) {
+    if (stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return fmt::format("{} {} {} {}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ino);
+}
+
+std::string ArtCache::ProgramBuild() {
+    std::optional<std::string> build = FileBuild("/proc/self/exe");
+    if (!build) {
         // Nothing could then tell this build from the next: keep nothing rather than risk showing old art.
         throw std::runtime_error("The program cannot tell its own build");
     }
-    return fmt::format("{} {} {} {}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ino);
+    return std::move(*build);
 }
 
 std::unique_ptr<ArtCache> ArtCache::Open(const fs::path& folder, const std::string& painterVersion) {

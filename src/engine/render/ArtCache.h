@@ -32,7 +32,10 @@ public:
 
     /// The folder in the user's cache; empty when there is no home to find it in.
     static std::filesystem::path UserFolder();
-    /// What tells this build of the program from any other: the size, time and file number of its executable.
+    /// What tells this build of a file from any other, as an update replaces it: its size, modification time and file
+    /// number; none when it is not there.
+    static std::optional<std::string> FileBuild(const std::filesystem::path& file);
+    /// What tells this build of the program from any other: the build of its executable.
     static std::string ProgramBuild();
     /// A cache in that folder for this build of the program and that painter; none for no folder, or when the
     /// program cannot tell its build, which is logged.

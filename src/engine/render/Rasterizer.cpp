@@ -76,6 +76,9 @@ bool Rasterizer::FinishRequired() {
     for (const auto& job : jobs) {
         job->done.wait(false);
     }
+    if (const std::scoped_lock lock(mutex); missing) {
+        std::rethrow_exception(missing);
+    }
     return !jobs.empty();
 }
 
@@ -136,7 +139,7 @@ void Rasterizer::Work() {
     }
 }
 
-void Rasterizer::Run(RasterJob& job) const {
+void Rasterizer::Run(RasterJob& job) {
     if (job.taken.exchange(true)) {
         return;
     }
@@ -153,6 +156,10 @@ void Rasterizer::Run(RasterJob& job) const {
                 cache->Keep(key, job.raster);
             }
         }
+    } catch (const PainterMissing& error) {
+        Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());
+        const std::scoped_lock lock(mutex);
+        missing = std::current_exception();
     } catch (const std::exception& error) {
         Log::Error("Cannot draw {}: {}", job.document->Name(), error.what());
     }

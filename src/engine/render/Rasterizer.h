@@ -6,8 +6,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,14 @@ struct SvgPainter {
     void (*rest)();
     /// What tells the pixels of this painter from those of any other version of it.
     std::string (*version)();
+};
+
+/// Thrown by a painter that cannot paint anything at all, as when a library that it needs cannot be loaded. A game
+/// without any of its art cannot be played, so this ends the run where one picture that cannot be painted only leaves
+/// that picture out.
+class PainterMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// One sprite to be painted at one density.
@@ -60,7 +70,8 @@ public:
     void Hurry(const std::shared_ptr<RasterJob>& job);
     /// For a sprite without which the frame cannot be shown.
     void Require(const std::shared_ptr<RasterJob>& job);
-    /// Helps with the required jobs until all are done; false if there were none.
+    /// Helps with the required jobs until all are done; false if there were none. Throws the painter's PainterMissing
+    /// once any job has met it, on whichever thread.
     bool FinishRequired();
     /// Starts all of the painting threads now, rather than as work comes: one that is started while another thread
     /// loads a library waits until that is done.
@@ -75,7 +86,7 @@ private:
 
     void Enqueue(Queue& queue, const std::shared_ptr<RasterJob>& job);
     void Work();
-    void Run(RasterJob& job) const;
+    void Run(RasterJob& job);
 
     SvgPainter painter;
     ArtCache* cache;
@@ -88,6 +99,8 @@ private:
     bool stopping = false;
     bool backgroundHeld = false;
     int running = 0;
+    /// The painter's PainterMissing, for the thread that shows frames.
+    std::exception_ptr missing;
     std::vector<std::thread> workers;
 };
 

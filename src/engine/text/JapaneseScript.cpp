@@ -48,10 +48,6 @@ bool JapaneseScript::IsJapanese(char32_t code) {
            (code >= U'\uff00' && code <= U'\uffef');
 }
 
-bool JapaneseScript::IsDense(char32_t code) {
-    return IsKanji(code);
-}
-
 bool JapaneseScript::MayBreakBetween(char32_t beforeThat, char32_t before, char32_t after) {
     if (IsHiragana(after)) {
         // Particles, endings and words in kana all lean on what comes before; only a blank or punctuation ends it.

@@ -4,6 +4,7 @@
 #include "engine/core/Disk.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/RunLocal.h"
 
 #include <fcntl.h>
@@ -99,14 +100,17 @@ void Write(std::string_view channel, std::string_view event, const AnalyticsPara
            const AnalyticsParameters& user) {
     const std::filesystem::path file = Files::DataFolder() / fileName;
     const std::string time = Clock::Current().UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ");
-    try {
-        const std::string line = LineOf({{"time", time}, {"channel", channel}, {"event", event}}, parameters, user);
-        if (std::cmp_greater(AppendWhole(file, line), largestSize)) {
-            DropOlderHalf(file);
-        }
-    } catch (const std::system_error& error) {
-        Log::Error("An analytics event was not written: {}", error.what());
-    }
+    // A start that is refused for its content keeps no record of what it showed meanwhile, as it keeps no save.
+    Preferences::WriteWhenReleased(
+        [file, line = LineOf({{"time", time}, {"channel", channel}, {"event", event}}, parameters, user)] {
+            try {
+                if (std::cmp_greater(AppendWhole(file, line), largestSize)) {
+                    DropOlderHalf(file);
+                }
+            } catch (const std::system_error& error) {
+                Log::Error("An analytics event was not written: {}", error.what());
+            }
+        });
     written->Raise(channel, event, parameters);
 }
 

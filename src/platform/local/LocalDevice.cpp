@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 
 namespace Platform {
@@ -17,8 +18,13 @@ std::string LocalDevice::Identifier() {
         const std::filesystem::path file = Files::DataFolder() / "device-id";
         const std::optional<Guid> kept = Guid::Parse(Text::Trim(Files::Read(file).value_or("")));
         identifier = (kept ? *kept : Guid::New()).ToString();
-        if (!kept && !Files::Replace(file, identifier)) {
-            Log::Warning("The device's identifier will last for this run only");
+        if (!kept) {
+            // Not kept by a start that is then refused, which leaves the data folder as it was.
+            Preferences::WriteWhenReleased([file, made = identifier] {
+                if (!Files::Replace(file, made)) {
+                    Log::Warning("The device's identifier will last for this run only");
+                }
+            });
         }
     }
     return identifier;

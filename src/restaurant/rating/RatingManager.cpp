@@ -159,6 +159,11 @@ void RatingManager::UpgradeCurrentRating(const Ref<RatingUI>& ratingUI) {
     }
 }
 
+void RatingManager::PointToFirstStar() {
+    // Started here, as the widget's own routines end with every change it shows.
+    StartRoutine(mainRatingUI->PointToFirstStar());
+}
+
 void RatingManager::CatchUpMainWidget(const Ref<RatingUI>& updated) const {
     if (updated != mainRatingUI) {
         mainRatingUI->SetInitialUI();

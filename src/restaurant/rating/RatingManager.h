@@ -37,6 +37,8 @@ public:
     void AddPurchase(int itemCost) { AddToCurrentRatingPoints(mainRatingUI, itemCost); }
     /// Points beyond the tier's need are dropped.
     void UpgradeCurrentRating(const Engine::Ref<RatingUI>& ratingUI);
+    /// Has the HUD's widget say, when the floor is free for it, how to reach the first star, if it is still to come.
+    void PointToFirstStar();
 
     /// A restaurant without a table keeps the previous one's.
     void GetCurrentRatingData();

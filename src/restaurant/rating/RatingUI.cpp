@@ -11,9 +11,11 @@
 #include "restaurant/ZDGameManager.h"
 #include "restaurant/rating/RatingManager.h"
 #include "shell/hud/CountUp.h"
+#include "shell/hud/DecorationMenu.h"
 #include "shell/hud/MainHudController.h"
 #include "shell/hud/ParticleController.h"
 #include "shell/hud/PopupInfoController.h"
+#include "shell/popups/PopupNavigationController.h"
 #include "tutorial/ZDTutorialManager.h"
 
 namespace Zandoro {
@@ -41,6 +43,9 @@ void RatingUI::Describe(Type<RatingUI>& type) {
         .Field("explanationKey", &RatingUI::explanationKey)
         .Field("topRatingKey", &RatingUI::topRatingKey)
         .Field("explanationSeconds", &RatingUI::explanationSeconds)
+        .Field("firstStarKey", &RatingUI::firstStarKey)
+        .Field("firstStarSeconds", &RatingUI::firstStarSeconds)
+        .Field("firstStarDelay", &RatingUI::firstStarDelay)
         .Method("Explain", &RatingUI::Explain);
 }
 
@@ -66,6 +71,29 @@ void RatingUI::Explain() const {
     PopupInfoController& banner = *ZDGameManager::MainHud()->InfoPopup();
     banner.ShowPopup(ZDGameManager::Rating()->HasTopRating() ? topRatingKey : explanationKey);
     banner.StartRoutine(banner.WaitToClose(explanationSeconds));
+}
+
+Routine RatingUI::PointToFirstStar() const {
+    // Taken now, so that the wait never reads the widget, which another object's routine may outlive.
+    const std::string key = firstStarKey;
+    const float delay = firstStarDelay;
+    const float shownFor = firstStarSeconds;
+    const Ref<MainHudController> hud = ZDGameManager::MainHud();
+    const auto floorInView = [&hud] {
+        return !Orvik::PopUp()->IsAnyPopupOpen() && !ZDGameManager::IsCookingStationOn() &&
+               !hud->Decoration()->isDecorationModeOn && !hud->InfoPopup()->IsShown();
+    };
+    // A moment on the room first, so that the words do not come with the closing of what was over it.
+    do {
+        co_await Until(floorInView);
+        co_await Seconds(delay);
+    } while (!floorInView());
+    if (ZDGameManager::Rating()->Rating() > 0) {
+        co_return;
+    }
+    PopupInfoController& banner = *hud->InfoPopup();
+    banner.ShowPopup(key);
+    banner.StartRoutine(banner.WaitToClose(shownFor));
 }
 
 void RatingUI::ResetProgressBar() const {

@@ -30,6 +30,9 @@ public:
     /// The widget's button: what earns star points, or that every star is won. The tutorial keeps the banner for its
     /// own words.
     void Explain() const;
+    /// Before the first star, the banner says how to reach it, once the floor is in view with nothing over it and no
+    /// other message up. Started by the end of the tutorial, while the hammer that leads there calls for attention.
+    Engine::Routine PointToFirstStar() const;
 
 private:
     void OnActivated() override { SetInitialUI(); }
@@ -44,6 +47,9 @@ private:
     std::string explanationKey;
     std::string topRatingKey;
     float explanationSeconds = 0;
+    std::string firstStarKey;
+    float firstStarSeconds = 0;
+    float firstStarDelay = 0;
 };
 
 } // namespace Zandoro

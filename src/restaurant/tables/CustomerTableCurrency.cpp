@@ -8,6 +8,7 @@
 #include "restaurant/session/PromoteReminder.h"
 #include "restaurant/tables/TableBehaviourAfterLeaving.h"
 #include "shell/hud/MainHudController.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/ZDTutorialManager.h"
 #include "tutorial/steps/GrabCoinsTutorialBlock.h"
 
@@ -78,24 +79,32 @@ void CustomerTableCurrency::ShowStacks() const {
 
 void CustomerTableCurrency::PickMoney() {
     const auto [paymentA, paymentB] = std::exchange(payments, {});
-    AddCurrencyAndClearPath(paymentB);
-    AddCurrencyAndClearPath(paymentA);
+    const int paid = int(AddCurrencyAndClearPath(paymentB)) + int(AddCurrencyAndClearPath(paymentA));
     LeaveTable();
     if (ZDTutorialManager::IsFinishedOrIdle()) {
         ZDGameManager::MainHud()->ShowAdButton();
         ZDGameManager::MainHud()->Promote()->Reminder()->canShow = true;
     } else if (const auto step = ZDTutorialManager::GrabCoins()) {
         step->OnAutocollectAvailable.Remove(this, &CustomerTableCurrency::SetAutomaticPickup);
+        // The coins lesson goes on once the first guests' stacks are in the purse; money picked up before the
+        // lesson has begun, or after it, counts for nothing.
+        if (TutorialManager::Triggered(TutorialKeys::GrabCoins) &&
+            !TutorialManager::Finished(TutorialKeys::GrabCoins)) {
+            for (int stack = 0; stack < paid; ++stack) {
+                step->RegisterPickedCoins();
+            }
+        }
     }
 }
 
-void CustomerTableCurrency::AddCurrencyAndClearPath(const Payment& payment) const {
+bool CustomerTableCurrency::AddCurrencyAndClearPath(const Payment& payment) const {
     if (!payment.path || payment.path->available) {
-        return;
+        return false;
     }
     ZDGameManager::MainHud()->Currency()->AddCurrency(payment.currency, payment.amount, payment.amount,
                                                       Owner().Position(), false, "Foreground");
     payment.path->available = true;
+    return true;
 }
 
 void CustomerTableCurrency::LeaveTable() {

@@ -45,7 +45,8 @@ private:
     };
 
     void SetAutomaticPickup();
-    void AddCurrencyAndClearPath(const Payment& payment) const;
+    /// Whether the stack was paid: it held money for a seat still waiting for it.
+    bool AddCurrencyAndClearPath(const Payment& payment) const;
     void ShowStacks() const;
     void LeaveTable();
     int PaymentA() const { return payments[0].amount; }

@@ -1,7 +1,7 @@
 #include "shell/popups/RewardPopUpModal.h"
 
+#include "dialogue/localization/Localization.h"
 #include "economy/CurrencyController.h"
-#include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -29,7 +29,7 @@ void RewardPopUpModal::Describe(Type<RewardPopUpModal>& type) {
 
 void RewardPopUpModal::SetReward(PayCallback callback, int amount) {
     amountToPay = amount;
-    rewardText->SetText(amount == 0 ? "" : Numbers::Grouped(amount));
+    rewardText->SetText(amount == 0 ? "" : Localization::Grouped(amount));
     payCallback = callback ? std::optional(std::move(callback)) : std::nullopt;
 }
 

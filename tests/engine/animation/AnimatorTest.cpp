@@ -24,7 +24,11 @@ public:
     std::vector<std::string> notes;
 
 private:
-    void OnActivated() override { Owner().Get<Animator>()->SetTrigger(trigger); }
+    void OnActivated() override {
+        if (const Ref<Animator> animator = Owner().Get<Animator>()) {
+            animator->SetTrigger(trigger);
+        }
+    }
 };
 
 struct ExitCounter final : StateBehaviour {
@@ -57,6 +61,15 @@ layers:
       Up: {blend: 0.1, on: {Pressed: Down}}
       Down: {tracks: {Body: {scale: 0.5}}, on: {not Pressed: Up}}
 )";
+
+/// Moves the body beside it when it is switched on, as game code may do from an activation that a clip makes.
+class Nudger final : public Component {
+public:
+    static void Describe(Type<Nudger>& /*type*/) {}
+
+private:
+    void OnActivated() override { Owner().Parent()->FindChild("Body")->SetLocalPosition({100, 0}); }
+};
 
 class AnimatorTest : public EngineTest {
 protected:
@@ -92,6 +105,44 @@ TEST_F(AnimatorTest, TracksWorkFromTheAuthoredPoseAndReturnToIt) {
     EXPECT_EQ(body->LocalPosition().x, 10);
     EXPECT_EQ(body->LocalScale(), Vec2(3, 3)) << "what code has set is the new resting value";
     EXPECT_EQ(puppet->color.a, 1);
+}
+
+TEST_F(AnimatorTest, AHeldPoseTakesUpWhatCodeSetsWinsOverCodeThatItsActiveFlagsRunAndGlidesBack) {
+    Register<Nudger>();
+    Write("Held.yaml", R"(
+asset: AnimatorController
+states:
+  Show: {tracks: {Arm: {active: true}, Body: {x: 5, scaleY: [0: 1, 0.2: 2], alpha: 0.5}}, on: {Hide: Hide}}
+  Hide: {blend: 0.1}
+)");
+    Open(R"(
+- name: Figure
+  components: {Animator: {controller: Held}}
+  children:
+  - {name: Arm, active: false, components: {Nudger: {}}}
+  - {name: Body, at: [10, 0], components: {Puppet: {}}})");
+    const Ref<Object> figure = At("Figure");
+    const Ref<Object> held = At("Figure/Body");
+    Frame();
+    EXPECT_TRUE(At("Figure/Arm")->IsActive());
+    EXPECT_EQ(held->LocalPosition().x, 15) << "the pose is made over what the body rested at before the arm moved it";
+
+    Wait(0.5);
+    held->SetLocalPosition({20, 0});
+    held->Get<Puppet>()->color.a = 0.2F;
+    Frame();
+    EXPECT_EQ(held->LocalPosition().x, 25) << "a track that holds one value lays it over what code has set since";
+    EXPECT_EQ(held->LocalScale().y, 2);
+    EXPECT_EQ(held->Get<Puppet>()->color.a, 0.5F);
+
+    figure->Get<Animator>()->SetTrigger("Hide");
+    Frame();
+    EXPECT_GT(held->LocalPosition().x, 20) << "it glides back";
+    EXPECT_LT(held->LocalPosition().x, 25);
+    Wait(0.2);
+    EXPECT_EQ(held->LocalPosition().x, 20);
+    EXPECT_EQ(held->LocalScale().y, 1);
+    EXPECT_EQ(held->Get<Puppet>()->color.a, 0.2F);
 }
 
 TEST_F(AnimatorTest, EventsComeExactlyOnceAcrossALongFrame) {

@@ -5,11 +5,18 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -48,6 +55,73 @@ TEST(ContentVerdict, SaysHowFarItHasComeWithoutWaitingAndThenDecides) {
         EXPECT_THAT(error.what(), HasSubstr("the content has no settings.yaml"));
     }
     EXPECT_TRUE(ContentVerdict::Ready());
+}
+
+/// Makes a check that never ends, wherever it runs.
+void RegisterForever() {
+    for (;;) {
+        pause();
+    }
+}
+
+// A check that never ends, in its own process and then in the game's, or in the game's alone when no process can be
+// made for it, ends the start all the same, with a refusal. Each start is made in a process of its own, which the
+// check left behind ends with.
+TEST(ContentVerdict, ACheckThatNeverEndsRefusesTheContentInTime) {
+    const Files::TemporaryFolder content;
+    for (const bool withoutProcess : {false, true}) {
+        SCOPED_TRACE(withoutProcess ? "no process can be made for the check" : "the check has a process");
+        std::array<int, 2> told{};
+        ASSERT_EQ(pipe(told.data()), 0);
+        const pid_t start = fork();
+        ASSERT_GE(start, 0);
+        if (start == 0) {
+            close(told[0]);
+            setenv("ZANDORO_CHECK_SECONDS", "1", 1);
+            if (withoutProcess) {
+                // With all but three descriptors taken, the check's pipes cannot all be made; what is left is enough
+                // for a thread to begin, which under the sanitizers takes one.
+                const rlimit few{.rlim_cur = 64, .rlim_max = 64};
+                setrlimit(RLIMIT_NOFILE, &few);
+                std::vector<int> taken;
+                for (int copy = dup(told[1]); copy >= 0; copy = dup(told[1])) {
+                    taken.push_back(copy);
+                }
+                for (int left = 0; left < 3 && !taken.empty(); ++left) {
+                    close(taken.back());
+                    taken.pop_back();
+                }
+            }
+            std::string refusal = "no refusal";
+            // Without a process, the check is made as the verdict is readied, and the start must not go on beside it.
+            bool readied = false;
+            try {
+                const ContentVerdict verdict({content.Path()}, &RegisterForever);
+                readied = true;
+                ContentVerdict::CheckHere();
+                ContentVerdict::Await();
+            } catch (const ContentError& error) {
+                refusal = (readied == withoutProcess ? "at the wrong moment: " : "") + std::string(error.what());
+            }
+            refusal += ContentVerdict::LeftRunning() ? "" : " (and the check is not told to be left running)";
+            (void)write(told[1], refusal.data(), refusal.size());
+            _exit(0);
+        }
+        close(told[1]);
+        const auto begun = std::chrono::steady_clock::now();
+        pollfd heard{.fd = told[0], .events = POLLIN, .revents = 0};
+        const bool answered = poll(&heard, 1, 15'000) == 1;
+        std::string refusal(1024, '\0');
+        refusal.resize(answered ? std::max<ssize_t>(read(told[0], refusal.data(), refusal.size()), 0) : 0);
+        kill(start, SIGKILL);
+        waitpid(start, nullptr, 0);
+        close(told[0]);
+        ASSERT_TRUE(answered) << "the check in the game's own process never ended";
+        EXPECT_EQ(
+            refusal,
+            "The check of the content took longer than 1 s, and the game cannot tell whether its content is whole");
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
+    }
 }
 
 /// Content whose folder is a link, with a folder and a file linked into it from elsewhere, and a link back into

@@ -1,4 +1,5 @@
 #include "engine/assets/Documents.h"
+#include "engine/assets/Library.h"
 #include "engine/core/Problems.h"
 #include "engine/core/RunLocal.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -81,6 +83,22 @@ TEST_F(DocumentsThreads, AListPreparedAheadBringsTheTemplatesThatItsObjectsUse) 
         expanded.push_back(documents.ExpandObject(object).ToString());
     }
     EXPECT_EQ(expanded, expected);
+}
+
+TEST_F(DocumentsThreads, ARunThatEndsWhileTheLibraryPreparesAheadEndsTheWorkerBeforeTheContent) {
+    // The library is made before any content is mounted, as a test's or a restart's first look at it may be; the
+    // sanitizers' build sees the worker read freed files if the content goes first.
+    Library::Current();
+    for (int index = 0; index < 2000; ++index) {
+        std::ofstream(folder / fmt::format("Popups/P{}.yaml", index))
+            << fmt::format("children: [{{name: Item{}, children: [{{name: A}}, {{name: B}}, {{name: C}}]}}]", index);
+    }
+    Content::Mount(folder);
+    Library::Current().documents.PrepareAhead(Content::Under("Popups"));
+    // Long enough for the worker to be in the middle of the queue, far too short for it to reach its end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    RunLocalBase::EndAll();
+    EXPECT_EQ(Content::Find("Popups/P0"), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 #include "engine/desktop/OpenAlDevice.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -18,9 +22,10 @@ using testing::HasSubstr;
 
 class Sound : public EngineTest {
 protected:
-    /// A source with a clip of one second.
-    Ref<AudioSource> MakeSource() {
-        WriteTone(file, 1);
+    /// A source with a clip of that many seconds, in a file of its own.
+    Ref<AudioSource> MakeSource(double seconds = 1) {
+        file = folder.Path() / fmt::format("tone{}.wav", seconds);
+        WriteTone(file, seconds);
         Ref<AudioSource> source = Object::Create("Speaker")->Add<AudioSource>();
         source->SetClip(Assets::Keep(std::make_unique<SoundClip>(Wave(file))).As<SoundClip>());
         return source;
@@ -45,6 +50,23 @@ protected:
     }
 
     static constexpr double silence = 2;
+
+    /// The longest stretch of those samples that is all but silent.
+    static std::size_t LongestHush(const std::vector<std::int16_t>& samples) {
+        std::size_t longest = 0;
+        std::size_t run = 0;
+        for (const std::int16_t sample : samples) {
+            run = std::abs(sample) < 100 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    }
+
+    /// What the allocator has handed out, on every thread.
+    static std::size_t HeapInUse() {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    }
 
     Files::TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "tone.wav";
@@ -109,11 +131,30 @@ TEST_F(Sound, IsHeardAtItsVolumeUnderItsGroupAndTheMaster) {
 
 TEST_F(Sound, IsHeardFromItsPositionToItsEnd) {
     InstallLoopback();
-    const auto source = MakeSource();
+    // A short clip is put on the device whole, and a long one streamed.
+    for (const double seconds : {1.0, 30.0}) {
+        const auto source = MakeSource(seconds);
+        source->Play();
+        source->SetPosition(static_cast<float>(seconds - 0.25));
+        EXPECT_GT(Listen(), 1000) << seconds;
+        EXPECT_LT(Listen(), silence) << seconds;
+    }
+}
+
+TEST_F(Sound, ALongClipLoopsWithoutAGapHoldingOnlyAPieceOfItself) {
+    constexpr double seconds = 120;
+    InstallLoopback();
+    const auto source = MakeSource(seconds);
+    const std::size_t before = HeapInUse();
+    source->SetLoop(true);
     source->Play();
-    source->SetPosition(0.75F);
-    EXPECT_GT(Listen(), 1000);
-    EXPECT_LT(Listen(), silence);
+    source->SetPosition(static_cast<float>(seconds - 0.5));
+    Wait(0.1);
+    // The voice's first moment, which the mixer fades in; then more than the device has queued at once, across the
+    // loop's seam.
+    device->Render(0.1);
+    EXPECT_LT(LongestHush(device->Render(2)), 50);
+    EXPECT_LT(HeapInUse() - before, std::filesystem::file_size(file) / 8);
 }
 
 TEST_F(Sound, ABadFileIsNamed) {

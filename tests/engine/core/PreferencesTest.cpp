@@ -4,13 +4,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceFile.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Text.h"
 #include "engine/core/VirtualClock.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <thread>
@@ -127,8 +132,14 @@ TEST_F(PreferencesTest, AChangeIsOnDiskWithinASecondEvenWhileOthersKeepComing) {
 }
 
 TEST_F(PreferencesTest, HeldChangesReachTheDiskOnlyAfterTheRelease) {
+    // So do the writes of others into the folder, in their order, and those of a run that ends held are dropped.
+    std::vector<std::string> written;
+    const auto write = [&](std::string name) {
+        Preferences::WriteWhenReleased([&written, name] { written.push_back(name); });
+    };
     Preferences::Hold();
     Preferences::SetInt("launches", 1);
+    write("refused");
     clock.Advance(TimeSpan::FromSeconds(2));
     EXPECT_FALSE(Preferences::Commit());
     RunLocalBase::EndAll();
@@ -137,10 +148,21 @@ TEST_F(PreferencesTest, HeldChangesReachTheDiskOnlyAfterTheRelease) {
 
     Preferences::Hold();
     Preferences::SetInt("launches", 2);
+    write("first");
+    write("second");
+    EXPECT_THAT(written, testing::IsEmpty());
     Preferences::Release();
+    write("after");
+    EXPECT_THAT(written, testing::ElementsAre("first", "second", "after"));
     clock.Advance(TimeSpan::FromSeconds(1));
     KillAndStartAgain();
     EXPECT_EQ(Preferences::GetInt("launches"), 2);
+
+    Preferences::Hold();
+    write("abandoned");
+    Preferences::Abandon();
+    Preferences::Release();
+    EXPECT_THAT(written, testing::ElementsAre("first", "second", "after"));
 }
 
 TEST_F(PreferencesTest, AnyFailingOperationLeavesAWholeStateAndIsRetried) {
@@ -276,20 +298,42 @@ TEST_F(PreferencesTest, AFileThatIsALinkIsSavedWhereItPointsAndStaysALink) {
 
 TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOne) {
     // Each start has a good state 1 saved and 2 in use, and the file in use linked to kept/mine.json, unless the row
-    // says otherwise; then `spoil` leaves one state on the disk, and the game starts again on it and saves twice.
+    // says otherwise; then `spoil` leaves one state on the disk, and the game starts again on it and saves twice. Or,
+    // for a row with a refusal, the start is refused, and nothing in the folder changes.
     const fs::path file = folder.Path() / "preferences.json";
     const fs::path previous = folder.Path() / "preferences.previous.json";
     const fs::path target = folder.Path() / "kept" / "mine.json";
+    const fs::path copy = previous.string() + ".new";
+    const fs::path loop = folder.Path() / "loop";
     struct Row {
         const char* state;
         bool linked;
         std::function<void()> spoil;
         /// The state that the start finds.
         int found;
+        /// When the start is refused, what the refusal says; then nothing is changed.
+        const char* refusal = nullptr;
+        /// Whether the spoilt state is one only for a player who is not root.
+        bool rootReads = false;
     };
     const Row rows[] = {
         {"a link whose file is missing", true, [&] { fs::remove(target); }, 1},
         {"a link to a file that cannot be read", true, [&] { ASSERT_TRUE(Files::Replace(target, "{\"ints\": ")); }, 1},
+        {"a link to a folder", true,
+         [&] {
+             fs::remove(target);
+             ASSERT_TRUE(Files::Replace(target / "file", "someone else's"));
+         },
+         0, "mine.json, which is a folder, not a file"},
+        {"a link to a file that the player may not read", true, [&] { fs::permissions(target, fs::perms::none); }, 0,
+         "mine.json, which cannot be read (Permission denied)", true},
+        {"a loop of links", false,
+         [&] {
+             fs::rename(file, target);
+             fs::create_symlink("loop", file);
+             fs::create_symlink("preferences.json", loop);
+         },
+         0, "preferences.json is a loop of links"},
         {"a link, with what cannot be removed under the previous copy's name", true,
          [&] {
              ASSERT_TRUE(Files::Replace(previous.string() + ".new/file", "half"));
@@ -308,24 +352,59 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
              ASSERT_TRUE(Files::Replace(previous / "file", "someone else's"));
          },
          2},
+        {"a link, with a folder with a file under the previous file's name", true,
+         [&] {
+             fs::remove(previous);
+             ASSERT_TRUE(Files::Replace(previous / "file", "someone else's"));
+         },
+         2},
+    };
+    // What the folder holds, each file with what it holds or where it links to.
+    const auto contents = [&] {
+        std::map<fs::path, std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+            found[entry.path()] = entry.is_symlink()        ? "-> " + fs::read_symlink(entry).string()
+                                  : entry.is_regular_file() ? Files::Read(entry).value_or("unreadable")
+                                                            : "folder";
+        }
+        return found;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
         Preferences::Abandon();
         disk.stuck = false;
-        for (const fs::path& path :
-             {file, previous, previous.parent_path() / "preferences.previous.json.new", target.parent_path()}) {
+        if (exists(target)) {
+            fs::permissions(target, fs::perms::owner_all);
+        }
+        for (const fs::path& path : {file, previous, copy, target.parent_path(), loop}) {
             fs::remove_all(path);
         }
         KillAndStartAgain();
         ASSERT_TRUE(Save(1));
         ASSERT_TRUE(Save(2));
-        if (row.linked) {
+        if (row.linked || row.refusal) {
             fs::create_directory(target.parent_path());
+        }
+        if (row.linked) {
             fs::rename(file, target);
             fs::create_symlink("kept/mine.json", file);
         }
         row.spoil();
+        if (row.refusal) {
+            if (row.rootReads && geteuid() == 0) {
+                continue;
+            }
+            const auto before = contents();
+            Preferences::Abandon();
+            RunLocalBase::EndAll();
+            EXPECT_THAT([&] { Preferences::Open(folder.Path(), disk); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            testing::StartsWith("The save cannot be kept in " + folder.Path().string() + ": "),
+                            testing::HasSubstr(row.refusal))));
+            EXPECT_EQ(contents(), before);
+            continue;
+        }
+        const bool staleCopy = exists(fs::symlink_status(copy));
         KillAndStartAgain();
         EXPECT_EQ(WholeState(), row.found);
         EXPECT_TRUE(Save(3));
@@ -336,6 +415,12 @@ TEST_F(PreferencesTest, ALinkOrAPreviousFileInAnyStateNeverBlocksASaveNorLosesOn
         if (row.linked) {
             EXPECT_NE(Files::Read(target).value_or("").find(Padding(4)), std::string::npos)
                 << "the target was not saved";
+        }
+        // A copy for the previous file that could not take its name is not left beside the save.
+        EXPECT_EQ(exists(fs::symlink_status(copy)), staleCopy);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            EXPECT_THAT(entry.path().filename().string(),
+                        testing::Not(testing::StartsWith(copy.filename().string() + "-")));
         }
     }
     // What could not be read is kept; and the folder that was not the game's, with what it holds.
@@ -400,6 +485,7 @@ TEST_F(PreferencesTest, AValueBeyondWhatItsKindHoldsIsRefusedAloneAndNeverWrappe
         {"floats", "\"NaN\"", "which is no finite float"},
         {"floats", "\"inf\"", "which is no finite float"},
         {"floats", "\"0,5\"", "which is no finite float"},
+        {"floats", "\"1,500\"", "which is no finite float"},
         {"floats", "0.5", "a number where a float's text is expected"},
         {"texts", "7", "\"odd\" is 7"},
     };
@@ -455,6 +541,27 @@ TEST_F(PreferencesTest, AFolderWhoseLockCannotBeMadeIsRefusedInThePlayersWords) 
 TEST_F(PreferencesTest, ASecondInstanceIsTurnedAway) {
     EXPECT_THAT([&] { Preferences::Open(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+// Any program may take the name in the kernel's namespace that stands for a folder: one that is not the game keeps no
+// player out, whether it only holds the name or listens there too, and answers nothing.
+TEST_F(PreferencesTest, ANameTakenByAnotherProgramKeepsNoGameOut) {
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "listening" : "bound only");
+        const Files::TemporaryFolder other;
+        const std::string name = "zandoro-" + Text::Md5(fs::weakly_canonical(other.Path()).string());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(&address.sun_path[1], name.data(), name.size());
+        const FileDescriptor squatter(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(bind(squatter.Get(), reinterpret_cast<const sockaddr*>(&address),
+                       static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
+                  0);
+        ASSERT_TRUE(!listening || listen(squatter.Get(), 1) == 0);
+        log.clear();
+        EXPECT_NO_THROW(PreferenceFile(other.Path(), Disk::Real()).Save({{"coins", 36'500}}));
+        EXPECT_THAT(log, testing::HasSubstr("another program holds the name"));
+    }
 }
 
 TEST_F(PreferencesTest, AFolderDeletedUnderTheGameStaysItsOwnAndGetsTheWholeSaveAgain) {

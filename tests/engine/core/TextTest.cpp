@@ -42,17 +42,40 @@ TEST(Numbers, ReadsWholeValuesOnly) {
 }
 
 TEST(Numbers, TakesCommasAsGroupsOfThousandsOnly) {
-    // A decimal comma is never read as a grouping, which would make "0,5" five and "0,500" five hundred.
+    // A decimal comma is never read as a grouping, which would make "0,5" five and "0,500" or "1,500" a thousand times
+    // what was meant: commas group only a whole part that a decimal point ends.
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"0,5", std::nullopt},      {"1,5", std::nullopt},        {"1,23", std::nullopt},     {"1,2345", std::nullopt},
-        {"1000,000", std::nullopt}, {"1,,000", std::nullopt},     {"1,000,00", std::nullopt}, {"12,345", 12'345},
-        {"1,000.5", 1000.5},        {" -1,234,567 ", -1'234'567}, {"+999,000e-3", 999},       {"0,500", std::nullopt},
-        {"00,500", std::nullopt},   {"-0,250", std::nullopt},
+        {"0,5", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1,23", std::nullopt},
+        {"1,2345", std::nullopt},
+        {"1000,000", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"1,000,00", std::nullopt},
+        {"0,500", std::nullopt},
+        {"00,500", std::nullopt},
+        {"-0,250", std::nullopt},
+        {"1,500", std::nullopt},
+        {"2,000", std::nullopt},
+        {"12,345", std::nullopt},
+        {"+999,000e-3", std::nullopt},
+        {"1,000.5", 1000.5},
+        {"12,345.0", 12'345},
+        {" -1,234,567.25 ", -1'234'567.25},
+        {"+999,000.0e-3", 999},
+        {"1,000.5,0", std::nullopt},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(Numbers::ParseDouble(text), value) << text;
         EXPECT_EQ(Numbers::ParseFloat(text), value ? std::optional(static_cast<float>(*value)) : std::nullopt) << text;
     }
+}
+
+TEST(Numbers, GroupsThousandsWithCommasWhateverTheSign) {
+    EXPECT_EQ(Numbers::Grouped(0), "0");
+    EXPECT_EQ(Numbers::Grouped(999), "999");
+    EXPECT_EQ(Numbers::Grouped(-1250), "-1,250");
+    EXPECT_EQ(Numbers::Grouped(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
 }
 
 TEST(Text, FormatsWhateverATranslationHolds) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -137,6 +139,36 @@ TEST_F(ArtCacheTest, ArtIsPaintedAgainWhenAnythingThatItsPixelsDependOnChanges) 
         Painted(changed, job);
         EXPECT_EQ(paintings, 1);
     }
+}
+
+TEST_F(ArtCacheTest, ArtIsPaintedAgainOnceTheLibraryThatPaintsItIsUpdated) {
+    // The painter is known by the build of its library's file, which it need not load to tell.
+    const fs::path library = folder.Path() / "painter.so";
+    const auto paintedWith = [&] {
+        ArtCache cache = Cache("painter " + ArtCache::FileBuild(library).value());
+        paintings = 0;
+        Painted(cache, JobFor(art));
+        return paintings.load();
+    };
+    ASSERT_TRUE(Files::Replace(library, "the first build"));
+    paintedWith();
+    EXPECT_EQ(paintedWith(), 0);
+    const auto rewritten = [&] { std::ofstream(library, std::ios::app) << " and a mended one"; };
+    // A package update puts a new file in its place, which may be as long as the old one and keep its time.
+    const auto replaced = [&] {
+        const fs::file_time_type time = fs::last_write_time(library);
+        const std::uintmax_t size = fs::file_size(library);
+        ASSERT_TRUE(Files::Replace(library, std::string(size, 'x')));
+        fs::last_write_time(library, time);
+    };
+    for (const auto& [what, update] :
+         {std::pair<std::string_view, std::function<void()>>{"rewritten", rewritten}, {"replaced", replaced}}) {
+        SCOPED_TRACE(what);
+        update();
+        EXPECT_EQ(paintedWith(), 1);
+        EXPECT_EQ(paintedWith(), 0);
+    }
+    EXPECT_FALSE(ArtCache::FileBuild(folder.Path() / "gone.so"));
 }
 
 TEST_F(ArtCacheTest, ASpoiltEntryIsPaintedAgainAndNeverShown) {

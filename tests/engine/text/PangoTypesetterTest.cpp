@@ -100,20 +100,86 @@ TEST_F(Pango, BreaksJapaneseBetweenPhrasesNotInsideAWord) {
     EXPECT_EQ(Starts(Shape("OK ですよ", body)), "..|..");
 }
 
-TEST_F(Pango, ThickensKanjiLessThanKanaForAHeavyFont) {
-    // How far the title's weight moves the edge of a character of the Japanese face out, beyond the body's: less for
-    // a kanji, whose strokes stand close, than for a kana.
-    const auto growth = [](std::string_view character) {
-        constexpr float pixels = 200;
-        const auto width = [&](const Typeface& typeface) {
-            return Typesetter::Current().Rasterize(Shape(character, typeface).glyphs.at(0).id, pixels, 0).width;
-        };
-        return width(title) - width(body);
+/// The mean width of a glyph's strokes in font sizes: twice its ink over the length of its edge.
+float StrokeWidth(const GlyphImage& image, float pixels) {
+    const auto at = [&](int x, int y) -> float {
+        const bool inside = x >= 0 && y >= 0 && x < image.width && y < image.height;
+        return inside ? static_cast<float>(image.coverage[static_cast<size_t>(y * image.width + x)]) / 255 : 0;
     };
-    for (const std::string_view kanji : {"順", "調", "週"}) {
-        EXPECT_GT(growth(kanji), 0) << kanji;
-        EXPECT_LT(growth(kanji) * 4, growth("さ") * 3) << kanji;
+    float ink = 0;
+    float edge = 0;
+    for (int y = -1; y < image.height; ++y) {
+        for (int x = -1; x < image.width; ++x) {
+            ink += at(x, y);
+            edge += std::abs(at(x + 1, y) - at(x, y)) + std::abs(at(x, y + 1) - at(x, y));
+        }
     }
+    return 2 * ink / edge / pixels;
+}
+
+/// The pockets of background that ink closes all round, at half coverage: the gaps between a kanji's strokes.
+int EnclosedGaps(const GlyphImage& image) {
+    const int width = image.width + 2;
+    const int height = image.height + 2;
+    const auto open = [&](int x, int y) {
+        const bool inside = x > 0 && y > 0 && x <= image.width && y <= image.height;
+        return !inside || image.coverage[static_cast<size_t>((y - 1) * image.width + x - 1)] < 128;
+    };
+    std::vector<bool> seen(static_cast<size_t>(width * height));
+    int regions = 0;
+    for (int start = 0; start < width * height; ++start) {
+        if (seen[static_cast<size_t>(start)] || !open(start % width, start / width)) {
+            continue;
+        }
+        ++regions;
+        std::vector<int> todo{start};
+        seen[static_cast<size_t>(start)] = true;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            for (const auto [nextX, nextY] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+                const int next = nextY * width + nextX;
+                if (nextX >= 0 && nextY >= 0 && nextX < width && nextY < height && !seen[static_cast<size_t>(next)] &&
+                    open(nextX, nextY)) {
+                    seen[static_cast<size_t>(next)] = true;
+                    todo.push_back(next);
+                }
+            }
+        }
+    }
+    // The first region is the outside.
+    return regions - 1;
+}
+
+TEST_F(Pango, JapaneseHeadingsStandHeavierThanTheBodyAndKeepTheirGapsOpen) {
+    const Typeface dialogue{"Quicksand", 700};
+    const Typeface ownWeight{"MotoyaLMaru", 400};
+    const auto image = [](std::string_view character, const Typeface& typeface, float pixels) {
+        return Typesetter::Current().Rasterize(Shape(character, typeface).glyphs.at(0).id, pixels, 0);
+    };
+    // At a button's size and at a popup's heading.
+    for (const float pixels : {20.F, 40.F}) {
+        const auto stroke = [&](std::string_view character, const Typeface& typeface) {
+            return StrokeWidth(image(character, typeface, pixels), pixels);
+        };
+        for (const std::string_view character : {"さ", "定", "設", "曜", "職"}) {
+            EXPECT_GT(stroke(character, title), stroke(character, dialogue) * 1.1F) << character << pixels;
+        }
+        // A kana, or a kanji of few strokes, is as heavy as the heading's own letters.
+        for (const std::string_view character : {"さ", "定"}) {
+            EXPECT_GT(stroke(character, title), stroke("n", title) * 0.9F) << character << pixels;
+        }
+    }
+    // Kanji of many strokes keep the gaps between them at a button's size, as many as the face has at its own weight.
+    int gaps = 0;
+    int ownGaps = 0;
+    for (const std::string_view kanji : {"曜", "職", "議", "購", "籠", "鍋", "題", "替"}) {
+        gaps += EnclosedGaps(image(kanji, title, 20));
+        ownGaps += EnclosedGaps(image(kanji, ownWeight, 20));
+    }
+    EXPECT_GE(gaps, ownGaps);
 }
 
 TEST_F(Pango, GlyphsAreKeptAndOutlinesGrowAllRound) {

@@ -172,7 +172,8 @@ TEST_F(SaveTest, RemoteOperationsEditOrLeaveAVariable) {
     } cases[] = {
         {"Int", "150", Operation::Add, "25", "175"},
         {"Int", "3", Operation::Subtract, "0.5", "2"},
-        {"Double", "1.5", Operation::Multiply, "1,000", "1500"},
+        {"Double", "1.5", Operation::Multiply, "1,000.0", "1500"},
+        {"Double", "1.5", Operation::Multiply, "1,000", nullptr},
         {"Float", "1", Operation::Divide, "3", "0.3333333"},
         {"Float", "-7", Operation::Module, "4", "-3"},
         {"Int", "5", Operation::Negate, "", "-5"},
