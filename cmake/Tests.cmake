@@ -50,7 +50,7 @@ zandoro_test(layers tools/check-layers)
 if(TARGET zandoro-check)
   zandoro_test(content zandoro-check)
   zandoro_test(content/broken tests/tools/broken_content.sh $<TARGET_FILE:zandoro-check>)
-  zandoro_test(content/placement tests/tools/check_placement.sh $<TARGET_FILE:zandoro-check>)
+  zandoro_test(content/placement tests/tools/check_placement.sh $<TARGET_FILE:zandoro-check> $<TARGET_FILE:zandoro>)
 endif()
 
 if(TARGET zandoro-play)

@@ -25,13 +25,16 @@
 #include "platform/local/LocalServices.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -57,6 +60,11 @@ struct Options {
 };
 
 std::vector<std::filesystem::path> ContentFolders(const Options& options) {
+    if (std::error_code unreachable; !is_directory(BuildPaths::Content(), unreachable)) {
+        throw std::runtime_error(fmt::format("There is no content at {}: the game runs from a build in the repository "
+                                             "or from an installed game.",
+                                             BuildPaths::Content().string()));
+    }
     std::vector<std::filesystem::path> folders = options.overlays;
     folders.insert(folders.begin(), BuildPaths::Content());
     return folders;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The content check, copied out of its build, must say what it cannot find and exit 1, never abort: alone in a folder,
-# and in what looks like a build in a repository whose content is empty, and that has no sources.
+# and in what looks like a build in a repository whose content is empty, and that has no sources. So must the game,
+# alone in a folder, before it looks for a display.
+#   tests/tools/check_placement.sh ZANDORO_CHECK ZANDORO
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-check=$(realpath "$1")
+check=$(realpath "$1") game=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
@@ -21,6 +23,8 @@ expect() {
 mkdir "$scratch/alone"
 cp "$check" "$scratch/alone/"
 expect '^There is no content at ' "$scratch/alone/zandoro-check"
+cp "$game" "$scratch/alone/"
+expect '^There is no content at .*: the game runs from' env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/alone/zandoro"
 
 build=$(realpath --relative-to=. "$(dirname "$check")")
 if [[ $build != ..* ]]; then

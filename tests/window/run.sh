@@ -613,13 +613,13 @@ logged 'had not ended 10 s after the game was asked to quit, so what the game ch
     fail 'the check given up at the quit was not told'
 ! kill -0 "$checker" 2>/dev/null || fail 'the stopped check outlived its game'
 # And one that is still not over long after it began is lost, as one that dies is: the game checks its content itself,
-# and plays.
-export ZANDORO_CHECK_SECONDS=2
+# and plays. The limit bounds that check too, so it leaves room for a busy machine's.
+export ZANDORO_CHECK_SECONDS=10
 launch overdue
 kill -STOP "$checker"
 eventually started_again
 unset ZANDORO_CHECK_SECONDS
-logged 'took longer than 2 s; the game checks its content itself' || fail 'the overdue check was not told'
+logged 'took longer than 10 s; the game checks its content itself' || fail 'the overdue check was not told'
 ! kill -0 "$checker" 2>/dev/null || fail 'the overdue check was left behind'
 window=$(xdotool search --name '^Zandoro$')
 eventually gives_age

@@ -35,11 +35,9 @@ std::optional<std::string> ValueOf(const json& record, bool& whole) {
 
 Reading Read(std::string_view document) {
     Reading reading;
-    // Anything deeper is not a save, and is left unbuilt.
-    const auto shallow = [&reading](int depth, json::parse_event_t, json&) {
-        reading.whole = reading.whole && depth <= recordDepth;
-        return depth <= recordDepth;
-    };
+    // What lies deeper than a record's members is left unbuilt: the members that a record is read by hold texts, and
+    // the others are passed over whatever they hold, as a later version may write more beside them.
+    const auto shallow = [](int depth, json::parse_event_t, json&) { return depth <= recordDepth; };
     const json list = json::parse(document, shallow, false);
     if (!list.is_array()) {
         return {.whole = false};

@@ -164,6 +164,37 @@ TEST_F(SaveTest, ASaveThatIsNotTheStoresDocumentGivesWayToThePreviousGoodOne) {
     EXPECT_TRUE(Logged("goes on from the save of the previous good file"));
 }
 
+TEST_F(SaveTest, ASaveWhoseRecordsCarryMembersOfAnotherVersionIsPlayedAsItStands) {
+    // Members beside "IdVariable" and "value" are passed over whatever they hold, however deep, and are not written
+    // back; the save is the store's own, so it is played, and nothing is set aside.
+    const std::string guid = intGuid.ToString();
+    const std::string extras[] = {R"("since":[])", R"("since":"2.0")", R"("since":{"build":{"of":[2,{"at":"2027"}]}})",
+                                  std::string(R"("since":)") + std::string(200, '[') + std::string(200, ']')};
+    for (const std::string& extra : extras) {
+        SCOPED_TRACE(extra);
+        const std::filesystem::path folder = data.Path();
+        Preferences::Abandon();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove(entry);
+        }
+        Kill();
+        SaveManager::SetPersistentVariable(intGuid, 40);
+        SaveManager::Serialize();
+        ASSERT_TRUE(Preferences::Commit());
+        Preferences::SetString("CollectionN", fmt::format(R"([{{{},"value":"41","IdVariable":"{}"}}])", extra, guid));
+        ASSERT_TRUE(Preferences::Commit());
+
+        Kill();
+        EXPECT_EQ(Variable("Int").Value(), "41");
+        SaveManager::Serialize();
+        EXPECT_EQ(SavedText(), DocumentWithInt("41"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("CollectionN-"))) << "nothing set aside";
+        }
+    }
+    EXPECT_FALSE(Logged("goes on from the save of the previous good file"));
+}
+
 TEST_F(SaveTest, AFileReadWithoutItsSaveTextGivesWayToThePreviousGoodOne) {
     // The save text as a value of another kind, or no save text at all, in a file that is whole: each refused or
     // missing alone, which read as a new player's unless the store asks the file before.
