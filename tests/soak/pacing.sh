@@ -7,8 +7,9 @@
 #   the first star within a quarter of an hour, the first story of an employee past the hiring within the hour, every
 #   hired employee's three stories within ten hours, and the fifth star and all five staff between four and ten hours.
 # An hour of play counts only time in the game; time away is not played.
-# The figures are read only from what the script prints, look by look; a line of any other shape, a look cut short or
-# a run shorter than the hours asked fails the seed without figures, since lines out of step would read as milestones.
+# The figures are read only from what the script prints on the play tool's standard output, look by look; a line of
+# any other shape, a look cut short or a run shorter than the hours asked fails the seed without figures, since lines
+# out of step would read as milestones. What the tool says on standard error is shown with a seed that fails.
 #   tests/soak/pacing.sh ZANDORO_PLAY HOURS SEED...
 #   tests/soak/pacing.sh --report SEED PACE HOURS OUTPUT    reads one run's output again
 set -euo pipefail
@@ -158,8 +159,11 @@ for pace in "${paces[@]}"; do
     script_for_hours "$hours" "$pace" >"$scratch/$pace.play"
 done
 
-readonly runner='"$1" --seed "$3" "$2/$4.play" >"$2/$3.$4.out" 2>&1 ||
-    { echo "FAILED: seed $3 at the $4 pace"; tail -n 30 "$2/$3.$4.out"; mv "$2/$3.$4.out" "$2/$3.$4.failed"; exit 1; }'
+# The figures come from the play tool's standard output alone; what it says on standard error is kept beside it, and
+# shown with a seed that fails.
+readonly runner='"$1" --seed "$3" "$2/$4.play" >"$2/$3.$4.out" 2>"$2/$3.$4.err" || {
+    echo "FAILED: seed $3 at the $4 pace"; tail -n 30 "$2/$3.$4.out" "$2/$3.$4.err"
+    mv "$2/$3.$4.out" "$2/$3.$4.failed"; exit 1; }'
 start=$SECONDS
 status=0
 for seed; do
@@ -171,7 +175,13 @@ for seed; do
     for pace in "${paces[@]}"; do
         # A run that failed has already said so, and left its output aside; an empty one is read, and fails.
         [[ -e $scratch/$seed.$pace.out ]] || continue
-        report_of "$seed" "$pace" "$hours" "$scratch/$seed.$pace.out" || status=1
+        if ! report_of "$seed" "$pace" "$hours" "$scratch/$seed.$pace.out"; then
+            status=1
+            if [[ -s $scratch/$seed.$pace.err ]]; then
+                echo "  the play tool's standard error:"
+                tail -n 30 "$scratch/$seed.$pace.err" | sed 's/^/    /'
+            fi
+        fi
     done
 done
 echo "$# seeds played $hours h each from a new save, at each of ${#paces[@]} paces, in $((SECONDS - start)) s."

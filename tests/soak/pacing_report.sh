@@ -61,5 +61,38 @@ for case in "${cases[@]}"; do
     fi
 done
 
-echo "$((${#cases[@]} + 1)) outputs read, $failures wrongly."
+# The whole soak, over a stand-in for the play tool that prints an output on its standard output and a warning on its
+# standard error, as the game's log does when it has nowhere else to go; and then ends as it is told. The warning must
+# never reach the figures, and must be shown with a seed that fails.
+cat >"$scratch/play" <<'END'
+#!/usr/bin/env bash
+head -n 200 "$OUTPUT"
+echo 'warning: the preferences reached the disk late' >&2
+tail -n +201 "$OUTPUT"
+exit "$ENDING"
+END
+chmod +x "$scratch/play"
+sed '301,$d' "$scratch/clean.out" >"$scratch/short.out"
+# The output, how the stand-in ends, what the soak must say, and the warning when it must fail and show it.
+soaks=(
+    'clean|0|first star 0.10 h, first story 0.20 h|'
+    'short|0|25 turns of autoplay were printed, not 30|    warning: the preferences reached the disk late'
+    'clean|1|FAILED: seed 2 at the quick pace|warning: the preferences reached the disk late'
+)
+for soak in "${soaks[@]}"; do
+    IFS='|' read -r output ending expected warned <<<"$soak"
+    what="the soak of the $output output, ending $ending,"
+    if OUTPUT=$scratch/$output.out ENDING=$ending "$pacing" "$scratch/play" 1 2 >"$scratch/report" 2>&1; then
+        [[ -z $warned ]] || fail "$what passed"
+    elif [[ -z $warned ]]; then
+        fail "$what failed"
+    fi
+    if ! grep -qF -- "$expected" "$scratch/report"; then
+        fail "$what did not say \"$expected\""
+    elif [[ -n $warned ]] && ! grep -qF -- "$warned" "$scratch/report"; then
+        fail "$what did not show the warning"
+    fi
+done
+
+echo "$((${#cases[@]} + 1)) outputs read and ${#soaks[@]} soaks played, $failures wrongly."
 ((failures == 0))
