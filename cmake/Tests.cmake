@@ -115,7 +115,10 @@ if(TARGET zandoro-play)
     zandoro_test(soak/same_save tests/soak/same_save.sh ${play} 4 5)
     # The first hour of a new player's pacing, at both paces: the first star and the first story of an employee.
     zandoro_test(soak/pacing tests/soak/pacing.sh ${play} 1 1 2)
-    set(soak_tests soak/monkey soak/garbage soak/spoilt_text soak/full_disk soak/clock soak/same_save soak/pacing)
+    # Its report, which reads figures only from output that is all the script's own.
+    zandoro_test(soak/pacing_report tests/soak/pacing_report.sh)
+    set(soak_tests soak/monkey soak/garbage soak/spoilt_text soak/full_disk soak/clock soak/same_save soak/pacing
+        soak/pacing_report)
     if(TARGET zandoro AND window_test)
       zandoro_test(soak/kills tests/soak/kills.sh $<TARGET_FILE:zandoro> ${play} 5)
       list(APPEND soak_tests soak/kills)
