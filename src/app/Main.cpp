@@ -40,10 +40,6 @@ namespace {
 
 using namespace Engine;
 
-/// Painted art and the textures that hold it come in blocks of many kilobytes. Above this size each is the system's
-/// own, and goes back to it when freed; otherwise the allocator raises the bound as blocks come and go, and the blocks
-/// of the painting threads stay behind in their arenas as holes that count in the game's memory.
-constexpr int ownMappingBytes = 128 * 1024;
 /// How much more the allocator takes from the system each time that it runs out, while the game starts. Every time is a
 /// change of the process's map, which holds up every other thread that touches a new page meanwhile: with the usual
 /// steps of a few pages, the loading and painting threads made thousands of them while the window's thread was linking

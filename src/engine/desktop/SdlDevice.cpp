@@ -23,6 +23,10 @@ SDL_Rect ToSdl(PixelArea area) {
     return {area.corner.x, area.corner.y, area.size.x, area.size.y};
 }
 
+/// A page of the atlas, and a backdrop, which is no larger on most screens.
+constexpr std::size_t firstTextureBytes =
+    std::size_t{2} * Atlas::sharedPageWidth * Atlas::sharedPageRows * sizeof(Pixel);
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -58,19 +62,19 @@ private:
 SdlDevice::SdlDevice(std::shared_ptr<SdlWindow> window) : window(std::move(window)) {}
 
 void SdlDevice::OpenAhead() {
-    madeAheadSize = Pixels(Atlas::sharedPageWidth, Atlas::sharedPageRows);
-    window->OpenAhead([page = madeAhead, size = madeAheadSize](SDL_Renderer* renderer) {
-        *page = std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC);
-    });
+    window->OpenAhead();
 }
 
 std::unique_ptr<Texture> SdlDevice::CreateTexture(Pixels size) {
-    // After the wait for the window, whose thread has made what it made ahead.
     SDL_Renderer* const renderer = Renderer();
-    if (*madeAhead && size == madeAheadSize) {
-        return std::move(*madeAhead);
+    std::unique_ptr<Texture> texture;
+    const auto make = [&] { texture = std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC); };
+    if (firstTextures) {
+        firstTextures->Use(make);
+    } else {
+        make();
     }
-    return std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC);
+    return texture;
 }
 
 void SdlDevice::WarmUpDrawing(SDL_Renderer* renderer) {
@@ -101,6 +105,7 @@ void SdlDevice::Present(const FrameData& frame) {
     window->Show();
     SDL_RenderPresent(Renderer());
     shown = true;
+    firstTextures.reset();
 }
 
 Bitmap SdlDevice::Capture(const FrameData& frame) {
@@ -120,6 +125,9 @@ Bitmap SdlDevice::Capture(const FrameData& frame) {
 SDL_Renderer* SdlDevice::Renderer() {
     if (!window) {
         window = std::make_shared<SdlWindow>(SdlWindow::Kind::Offscreen, "");
+    }
+    if (!shown && !firstTextures && window->IsOpeningAhead()) {
+        firstTextures.emplace(firstTextureBytes);
     }
     return window->Renderer();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Memory.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 
@@ -18,9 +20,8 @@ public:
     explicit SdlDevice(std::shared_ptr<SdlWindow> window = nullptr);
 
     void WarmUp() override { Renderer(); }
-    /// Has the window made on another thread, which then makes the first page of the atlas, which the first frame
-    /// would otherwise make: the software driver clears a new texture page by page, at about a millisecond for each
-    /// megabyte, and a page is 8 MB. The first frame waits for that thread, so it does nothing else there.
+    /// Has the window made on another thread, while the run loads what its first frame shows. The first frame waits
+    /// for that thread, so it does nothing else there.
     void OpenAhead();
     std::unique_ptr<Texture> CreateTexture(Pixels size) override;
     void Present(const FrameData& frame) override;
@@ -34,10 +35,10 @@ private:
     void Draw(const FrameData& frame);
 
     std::shared_ptr<SdlWindow> window;
-    /// Made by the thread that opened the window, and taken by the first texture of its size. It is shared with that
-    /// thread, which may outlive the device.
-    std::shared_ptr<std::unique_ptr<Texture>> madeAhead = std::make_shared<std::unique_ptr<Texture>>();
-    Pixels madeAheadSize{0, 0};
+    /// What the first frame's textures are made of, made resident while the first frame waits for the window: the
+    /// driver clears a new texture as it makes it, and the system would otherwise give it its pages a fault at a time,
+    /// at about a millisecond for each megabyte of an atlas page's 8 and a backdrop's 7, on the first frame's way.
+    std::optional<ResidentHeap> firstTextures;
     /// The first frame draws only what it shows; the rest of the kinds are drawn once it is on screen.
     bool shown = false;
     bool warmedUp = false;

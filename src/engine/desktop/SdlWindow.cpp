@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -133,18 +134,19 @@ std::vector<Rect> SdlWindow::Screens() {
     return screens;
 }
 
-void SdlWindow::OpenAhead(std::function<void(SDL_Renderer*)> thenThere) {
+void SdlWindow::OpenAhead() {
     if (opening.valid() || renderer) {
         return;
     }
-    opening = std::async(std::launch::async, [this, thenThere = std::move(thenThere)] {
+    opening = std::async(std::launch::async, [this] {
         Make(SDL_WINDOW_HIDDEN);
-        if (thenThere) {
-            thenThere(renderer.get());
-        }
         // So that the thread that draws can take the context over.
         SDL_GL_MakeCurrent(window.get(), nullptr);
     });
+}
+
+bool SdlWindow::IsOpeningAhead() const {
+    return opening.valid() && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 SdlWindow::~SdlWindow() {

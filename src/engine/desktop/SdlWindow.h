@@ -42,10 +42,11 @@ public:
     /// The usable area of each screen, the main one first, in the desktop's points.
     static std::vector<Rect> Screens();
 
-    /// Begins to make both on another thread, which then does `thenThere` with the renderer. The window stays hidden
-    /// until the first frame is shown. Threads that are started after this may wait while it loads the OpenGL driver,
-    /// so start them first.
-    void OpenAhead(std::function<void(SDL_Renderer*)> thenThere = {});
+    /// Begins to make both on another thread. The window stays hidden until the first frame is shown. Threads that are
+    /// started after this may wait while it loads the OpenGL driver, so start them first.
+    void OpenAhead();
+    /// Whether that thread is still at work, so that asking for the renderer would wait for it.
+    bool IsOpeningAhead() const;
     /// These make both, or wait until they are made, and throw, likewise, if there is no OpenGL. Only the thread that
     /// draws calls them.
     SDL_Window* Handle();
