@@ -375,7 +375,9 @@ void MainHudController::CallParameter(const std::string& trigger) {
     Log::Info("{} - CallParameter, parameter: {}", Owner().Name(), trigger);
     decorTransition->Owner().SetActive(true);
     decorTransition->SetTrigger(trigger);
-    StartRoutine(FollowCurtain(trigger == "Enter"));
+    // The arrows that the curtain's last opening was to bring back would come up under this move.
+    curtainArrows.Stop();
+    curtainArrows = StartRoutine(FollowCurtain(trigger == "Enter"));
 }
 
 bool MainHudController::IsDecorationCurtainActive() const {
