@@ -8,6 +8,7 @@
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/daily/ToolDailyRewardsManager.h"
 #include "economy/decoration/BrokenActivityController.h"
+#include "economy/decoration/FittingNote.h"
 #include "economy/decoration/FurnitureItemManager.h"
 #include "economy/decoration/ItemContent.h"
 #include "economy/decoration/MatchingSprite.h"
@@ -43,6 +44,7 @@ void RegisterEconomyTypes() {
     Engine::Register<NStoreControllerBase, NStoreController, NItemStoreController>();
     Engine::Register<ItemContent, ItemData, MatchingSprite, RestaurantDecorationController>();
     Engine::Register<FurnitureItemManager, PopupFurnitureManager, BrokenActivityController, ToggleInDecor>();
+    Engine::Register<FittingNote>();
     Engine::Checks::AddRule(BrokenActivityController::ValidateHiring);
     SaveManager::AddDeclarationSource(Kestrune::ZovodUzevodivo::VarOwner::InventoryManager,
                                       InventoriesRecord::Declarations);

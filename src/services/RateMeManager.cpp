@@ -96,7 +96,7 @@ void RateMeManager::AskForReview() {
 }
 
 void RateMeManager::AskForNextReview() {
-    if (Preferences::GetInt(dontShowKey) != 1 && !RatedThisVersion() && !AskedLately()) {
+    if (Preferences::GetInt(dontShowKey) != 1 && !RatedThisVersion() && !AskedLately() && !TooSoonForTheFirst()) {
         ShowDialog();
     }
 }
@@ -110,6 +110,16 @@ bool RateMeManager::AskedLately() const {
     // The moments after a reward come often; a player who said "Later" meant hours, not the next wave.
     const std::optional<DateTime> asked = DateTime::Parse(Preferences::GetString(lastAskedKey));
     return asked && (Clock::Current().UtcNow() - *asked).TotalHours() < settings.successivePromptAfterHours;
+}
+
+bool RateMeManager::TooSoonForTheFirst() const {
+    // The moments after a reward come from the first wave on, long before a new player has seen the first star or much
+    // else to rate: the first prompt, whatever asks for it, waits out the hours that the prompt of a start waits.
+    if (!IsFirstTimeLaunch()) {
+        return false;
+    }
+    const std::optional<DateTime> started = DateTime::Parse(Preferences::GetString(lastShownKey));
+    return !started || (Clock::Current().UtcNow() - *started).TotalHours() < settings.showFirstPromptAfterHours;
 }
 
 void RateMeManager::AskForReviewNow() {

@@ -65,6 +65,7 @@ private:
     void ShowDialog();
     static bool RatedThisVersion();
     bool AskedLately() const;
+    bool TooSoonForTheFirst() const;
     void Interactive(bool on) const;
     /// The decision itself; the caller saves what it stored.
     bool Decide() const;

@@ -33,6 +33,7 @@ void OrvikSay::Describe(Engine::Type<OrvikSay>& type) {
         .Field("fadeWhenDone", &OrvikSay::fadeWhenDone)
         .Field("stopVoiceover", &OrvikSay::stopVoiceover)
         .Field("waitForVO", &OrvikSay::waitForVO)
+        .Field("tapsThrough", &OrvikSay::tapsThrough)
         .Field("voiceOverClip", &OrvikSay::voiceOverClip)
         .Field("setSayDialog", &OrvikSay::setSayDialog, Flow::Character::sayDialogName);
 }
@@ -94,6 +95,7 @@ void OrvikSay::DoSay(OrvikSayDialog& dialog) {
                  .stopVoiceover = stopVoiceover,
                  .waitForVO = waitForVO,
                  .voiceOverClip = voiceOverClip,
+                 .tapsThrough = tapsThrough,
                  .onComplete = Continuation()});
 }
 

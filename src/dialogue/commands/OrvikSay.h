@@ -42,6 +42,8 @@ private:
     bool stopVoiceover = true;
     bool waitForVO = false;
     Engine::Ref<Engine::SoundClip> voiceOverClip;
+    /// A tap beside the box on what a hint points at both reaches it and ends the line (`Flow::Line::tapsThrough`).
+    bool tapsThrough = false;
     std::string setSayDialog;
 
     int executionCount = 0;

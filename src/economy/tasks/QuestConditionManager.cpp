@@ -83,13 +83,39 @@ bool QuestConditionManager::AvailableOutfits() const {
     return std::ranges::any_of(characterSkinData, [](const auto& data) { return CheckCharacterSkinData(*data); });
 }
 
-bool QuestConditionManager::CheckCharacterSkinData(const SkinData& data) {
+namespace {
+
+/// Beside the outfit that each hired employee starts in.
+int OutfitsUnlocked(const SkinData& data) {
     std::ptrdiff_t unlocked = 0;
     for (const SkinJsonClass& employee : data.skinData) {
         if (employee.skin.front().IsUnlocked()) {
             unlocked += std::ranges::count_if(employee.skin, &SkinSprites::IsUnlocked) - 1;
         }
     }
+    return static_cast<int>(unlocked);
+}
+
+} // namespace
+
+int QuestConditionManager::OutfitsOffered() const {
+    int offered = 0;
+    for (const Ref<SkinData>& data : characterSkinData) {
+        offered += OutfitsUnlocked(*data);
+    }
+    return offered;
+}
+
+int QuestConditionManager::IngredientLevelsOpen() const {
+    return Sum(VariablesOf(ingredients)) * ratings[0].Value();
+}
+
+int QuestConditionManager::RecipeLevelsOpen() const {
+    return Sum(VariablesOf(recipes)) * ratings[0].Value();
+}
+
+bool QuestConditionManager::CheckCharacterSkinData(const SkinData& data) {
+    const int unlocked = OutfitsUnlocked(data);
     int bought = 0;
     for (const VariableBase* wardrobe : VariablesOf(wardrobes)) {
         bought += OutfitsBought(*wardrobe);

@@ -26,6 +26,12 @@ public:
     /// Whether the hired employees have more outfits unlocked than bought.
     static bool CheckCharacterSkinData(const SkinData& data);
 
+    /// What a badge's screen offers, counted so that the count only grows: the outfits of the hired staff that are for
+    /// sale or bought, and the upgrade levels that the items owned and the stars open.
+    int OutfitsOffered() const;
+    int IngredientLevelsOpen() const;
+    int RecipeLevelsOpen() const;
+
     void Validate(Engine::Problems& problems) const override;
 
 private:

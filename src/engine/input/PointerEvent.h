@@ -52,6 +52,15 @@ public:
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
 };
 
+/// A handler that may hand a tap on to what lies under it, as a speech box hands a tap beside it on to what a hint
+/// points at. Tools that look for where a tap reaches an object ask it.
+class TapPasser : public virtual PointerHandler {
+public:
+    /// Whether a press on that object, its own or a descendant, goes on to whatever takes taps under this handler's
+    /// object.
+    virtual bool PassesTapOn(const Object& hit) const = 0;
+};
+
 class WheelHandler : public virtual PointerHandler {
 public:
     virtual void OnWheel(const PointerEvent& event) = 0;

@@ -86,6 +86,28 @@ Object* ReceiverOf(Object* hit) {
     return NearestWith<PointerClickHandler, PointerDownHandler, PointerUpHandler>(hit);
 }
 
+/// What a tap at the point lands on: the topmost hit, unless the handler of that one hands taps on to what lies under
+/// it, and then the first hit under that handler's object.
+Object* ReachedAt(const HitMap& map, Vec2 point) {
+    const List<Ref<Object>> hits = map.AllAt(point);
+    const Object* passer = nullptr;
+    for (const Ref<Object>& hit : hits) {
+        if (passer && hit->IsWithin(*passer)) {
+            continue;
+        }
+        Object* receiver = ReceiverOf(hit.Get());
+        const auto passes = [&](const std::unique_ptr<Component>& component) {
+            const auto* handler = dynamic_cast<const TapPasser*>(component.get());
+            return handler && component->IsActiveAndEnabled() && handler->PassesTapOn(*hit);
+        };
+        if (!receiver || std::ranges::none_of(receiver->Components(), passes)) {
+            return hit.Get();
+        }
+        passer = receiver;
+    }
+    return nullptr;
+}
+
 /// The most central point of the areas whose topmost hit is accepted.
 std::optional<Vec2> FindPoint(const HitMap& map, std::span<const Rect> areas,
                               const std::function<bool(Object&)>& accepts) {
@@ -93,7 +115,7 @@ std::optional<Vec2> FindPoint(const HitMap& map, std::span<const Rect> areas,
         for (const float y : samples) {
             for (const float x : samples) {
                 Vec2 point = area.At({x, y});
-                if (Object* top = map.TopAt(point); top && accepts(*top)) {
+                if (Object* top = ReachedAt(map, point); top && accepts(*top)) {
                     return point;
                 }
             }
@@ -263,7 +285,7 @@ Aim AimAt(const Object& object) {
     if (const auto point = IsShown(object) ? FindPoint(map, areas, isBackdrop) : std::nullopt) {
         return {.point = point};
     }
-    const Object* top = map.TopAt(areas.front().Center());
+    const Object* top = ReachedAt(map, areas.front().Center());
     const bool covered = top && !object.IsWithin(*top);
     return {.obstacle = covered ? "is covered by " + top->Path() : "takes no taps, or is scrolled out of view"};
 }

@@ -21,6 +21,7 @@ void Writer::Write(const Line& line, Engine::Callback<> onDone) {
     waitForInput = line.waitForInput;
     stopVoiceover = line.stopVoiceover;
     waitForVO = line.waitForVO;
+    tapsThrough = line.tapsThrough;
 
     const int kept = line.clearPrevious ? 0 : targetText->LetterCount();
     targetText->SetText(line.clearPrevious ? line.text : targetText->Text() + line.text);
@@ -46,6 +47,13 @@ void Writer::OnNextLineEvent() {
         Finish();
     } else if (writing) {
         ShowWholeText();
+    }
+}
+
+void Writer::OnTapPassedOn() {
+    if (writing) {
+        ShowWholeText();
+        Finish();
     }
 }
 

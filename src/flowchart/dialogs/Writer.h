@@ -24,9 +24,13 @@ public:
     /// Until the line has ended, which may be long after its last letter.
     bool IsWriting() const { return writing; }
     bool IsWaitingForInput() const { return writing && waitForInput && IsTextShown(); }
+    /// Whether a tap beside the box goes on to what lies under it; see `Line::tapsThrough`.
+    bool TapsThrough() const { return writing && tapsThrough; }
 
     /// The player's tap.
     void OnNextLineEvent();
+    /// A tap that went on to what lies under the box: the line ends at once, as two taps would end it.
+    void OnTapPassedOn();
     virtual void ShowWholeText() { typing.Finish(); }
 
     Engine::Label& TextLabel() const { return *targetText; }
@@ -55,6 +59,7 @@ private:
     bool waitForInput = false;
     bool stopVoiceover = false;
     bool waitForVO = false;
+    bool tapsThrough = false;
 };
 
 } // namespace Flow

@@ -3,6 +3,7 @@
 #include "economy/tasks/QuestConditionManager.h"
 #include "economy/tasks/ZDQuestManager.h"
 #include "engine/scene/Object.h"
+#include "framework/save/SaveManager.h"
 #include "restaurant/ZDGameManager.h"
 
 namespace Zandoro {
@@ -12,6 +13,7 @@ using namespace Engine;
 namespace {
 
 constexpr float secondsUntilTasksAreKnown = 0.25F;
+constexpr std::string_view seenCollection = "Badges";
 
 } // namespace
 
@@ -62,8 +64,47 @@ Routine MainHudAlertsController::SetAlertsOnceTasksAreKnown() {
 }
 
 void MainHudAlertsController::SetAlert(Quest kind, AlertType type) const {
-    if (CheckTask(kind) || ZDGameManager::Quest()->Conditions()->AvailableTasks(kind)) {
+    if (!CheckTask(kind) && !ZDGameManager::Quest()->Conditions()->AvailableTasks(kind)) {
+        return;
+    }
+    // A task alone is no news: the screen must have more to show than when the player last looked.
+    const std::optional<int> offered = Offered(type);
+    if (!offered || *offered > SaveManager::GetPersistentVariable<int>(seenCollection, SeenName(type))) {
         ToggleAlert(type, true);
+    }
+}
+
+void MainHudAlertsController::ClearAlert(AlertType type) const {
+    ToggleAlert(type, false);
+    if (const std::optional<int> offered = Offered(type)) {
+        SaveManager::SetPersistentVariable(seenCollection, SeenName(type), *offered);
+    }
+}
+
+std::optional<int> MainHudAlertsController::Offered(AlertType type) {
+    const Ref<QuestConditionManager> conditions = ZDGameManager::Quest()->Conditions();
+    switch (type) {
+    case AlertType::Outfit:
+        return conditions->OutfitsOffered();
+    case AlertType::Ingredient:
+        return conditions->IngredientLevelsOpen();
+    case AlertType::Recipe:
+        return conditions->RecipeLevelsOpen();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string_view MainHudAlertsController::SeenName(AlertType type) {
+    switch (type) {
+    case AlertType::Outfit:
+        return "SeenOutfits";
+    case AlertType::Ingredient:
+        return "SeenIngredientLevels";
+    case AlertType::Recipe:
+        return "SeenRecipeLevels";
+    default:
+        return {};
     }
 }
 

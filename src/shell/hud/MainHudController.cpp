@@ -205,7 +205,7 @@ void MainHudController::OpenScreen(std::string_view name) {
 void MainHudController::OnClickEmployeesButton() {
     OpenScreen<PopupEmployeeManager>("Menu_EmployeeFull");
     ZDGameManager::Rating()->MainRatingUI()->Owner().SetActive(false);
-    alerts->ToggleAlert(AlertType::Outfit, false);
+    alerts->ClearAlert(AlertType::Outfit);
     ZDTutorialManager::CallHideHandEvent();
     if (const Ref<ZDTutorialManager> tutorial = ZDTutorialManager::Instance();
         tutorial && !ZDTutorialManager::IsFinishedOrIdle()) {
@@ -215,21 +215,21 @@ void MainHudController::OnClickEmployeesButton() {
 
 void MainHudController::OnClickCustomersButton() {
     if (ZDTutorialManager::IsFinishedOrIdle()) {
-        alerts->ToggleAlert(AlertType::Client, false);
+        alerts->ClearAlert(AlertType::Client);
         OpenScreen<PopupClientsManager>("Menu_NEWClient");
     }
 }
 
 void MainHudController::OnClickIngredientsButton() {
     if (ZDTutorialManager::IsFinishedOrIdle()) {
-        alerts->ToggleAlert(AlertType::Ingredient, false);
+        alerts->ClearAlert(AlertType::Ingredient);
         OpenScreen<PopupIngredientsManager>("Menu_NEWIngredient");
     }
 }
 
 void MainHudController::OnClickRecipesButton() {
     if (ZDTutorialManager::IsFinishedOrIdle()) {
-        alerts->ToggleAlert(AlertType::Recipe, false);
+        alerts->ClearAlert(AlertType::Recipe);
         OpenScreen<PopupRecipesManager>("Menu_Recipes");
     }
 }
@@ -375,7 +375,9 @@ void MainHudController::CallParameter(const std::string& trigger) {
     Log::Info("{} - CallParameter, parameter: {}", Owner().Name(), trigger);
     decorTransition->Owner().SetActive(true);
     decorTransition->SetTrigger(trigger);
-    StartRoutine(FollowCurtain(trigger == "Enter"));
+    // The arrows that the curtain's last opening was to bring back would come up under this move.
+    curtainArrows.Stop();
+    curtainArrows = StartRoutine(FollowCurtain(trigger == "Enter"));
 }
 
 bool MainHudController::IsDecorationCurtainActive() const {

@@ -168,6 +168,8 @@ private:
     /// What the kitchen hid when it opened.
     Engine::List<Engine::Ref<Engine::Object>> shownBeforeKitchen;
     Engine::RoutineHandle pendingArrows;
+    /// The arrows that wait for the decoration curtain.
+    Engine::RoutineHandle curtainArrows;
     Engine::Ref<PopupRepairManager> popupRepair;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
 };
