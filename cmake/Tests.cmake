@@ -63,7 +63,7 @@ if(TARGET zandoro-play)
   # Scripts that pick a shape of their own with `option size` are not among them: the command line would win.
   set(every_shape
       autoplay_floor_first codes_statuses customers_album customers_tabs decoration_counter_pins
-      decoration_heads_and_tags decoration_pins decoration_pins_clear decoration_pins_clear_of_guests
+      decoration_heads_and_tags decoration_menu_marked_closed decoration_pins decoration_pins_clear decoration_pins_clear_of_guests
       decoration_pins_clear_of_chef decoration_swatches dialogue_figure_behind_portrait dialogue_points_at_speaker
       dialogue_typing first_star_by_sight first_star_person_pace first_star_pointer floor_board_clear_of_staff
       floor_bubbles floor_doorway floor_early_waves_mixed floor_laid_out floor_one_of_a_kind

@@ -163,6 +163,11 @@ void MainHudController::ToggleMenu() {
 void MainHudController::SetMainButtonState(bool open) {
     isMainButtonOpen = open;
     mainButtonViewport->SetTakesTaps(open);
+    // Its screens too: a menu marked closed may still be seen for a moment, as when the hammer leaves it to the
+    // decoration curtain to hide, and a screen opened from it then would stand over the decoration mode.
+    if (const Ref<CanvasGroup> screens = mainButtonViewport->Owner().Get<CanvasGroup>()) {
+        screens->SetInteractable(open);
+    }
 }
 
 void MainHudController::OnClickChecklistButton() {
