@@ -66,16 +66,18 @@ if(TARGET zandoro-play)
       decoration_heads_and_tags decoration_menu_marked_closed decoration_pins decoration_pins_clear decoration_pins_clear_of_guests
       decoration_pins_clear_of_chef decoration_swatches dialogue_figure_behind_portrait dialogue_points_at_speaker
       dialogue_typing first_star_by_sight first_star_person_pace first_star_pointer floor_board_clear_of_staff
-      floor_bubbles floor_doorway floor_early_waves_mixed floor_laid_out floor_one_of_a_kind
-      floor_staff_clear_of_seats floor_waitress_depth floor_wall_laid_out furniture_names hub_promote_resting
-      hub_promote_resting_hand hud_back_key_panels hud_clear_of_room hud_japanese_labels hud_map
-      hud_menu_after_tutorial kitchen_bar_clear kitchen_combo_pace kitchen_order_up kitchen_refusals rate_prompt_once
-      rating_explained rating_explained_top saving_fails saving_fails_es saving_fails_ja settings_badges settings_fit
-      side_room_short side_room_words side_rooms_dressed staff_chat_one_line staff_from_station staff_screen
-      staff_station_after_restart staff_table_sign staff_waitress_floor store_best_value store_both_row
-      tasks_after_lesson tasks_count_up tasks_hints tasks_tab_progress tutorial_banner tutorial_combo
-      tutorial_plate_hint_clear tutorial_table_points_clear unlock_ingredient_name upgrades_short upgrades_waiting
-      visitor_bubble_after_talk visitor_clear_of_staff visitor_over_hud visitor_penny_again)
+      floor_bubbles floor_clear_of_arrows floor_doorway floor_early_waves_mixed floor_laid_out
+      floor_offer_clear_of_plant floor_one_of_a_kind floor_staff_clear_of_seats floor_waitress_depth
+      floor_wall_laid_out furniture_names hub_promote_resting hub_promote_resting_hand hud_back_key_panels
+      hud_clear_of_room hud_japanese_labels hud_map hud_menu_after_tutorial kitchen_bar_clear
+      kitchen_bar_clear_of_dish kitchen_combo_pace kitchen_order_up kitchen_refusals rate_prompt_once rating_explained
+      rating_explained_top saving_fails saving_fails_es saving_fails_ja settings_badges settings_fit
+      side_room_clear_of_fast_cooking side_room_short side_room_words side_rooms_dressed staff_chat_one_line
+      staff_from_station staff_screen staff_station_after_restart staff_table_sign staff_waitress_floor
+      store_best_value store_both_row tasks_after_lesson tasks_count_up tasks_hints tasks_tab_progress tutorial_banner
+      tutorial_combo tutorial_plate_hint_clear tutorial_table_points_clear unlock_ingredient_name upgrades_short
+      upgrades_waiting visitor_bubble_after_talk visitor_clear_of_staff visitor_over_hud visitor_penny_again
+      wave_end_tips_clear)
   foreach(name IN LISTS every_shape)
     foreach(size 1280x960 1680x720)
       zandoro_test(play/${name}@${size} zandoro-play --size ${size} tests/play/${name}.play)

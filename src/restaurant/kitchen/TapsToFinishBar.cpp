@@ -19,13 +19,14 @@ constexpr float secondsShownFull = 0.2F;
 void TapsToFinishBar::Describe(Type<TapsToFinishBar>& type) {
     type.Field("fill", &TapsToFinishBar::fill)
         .Field("mainSpawn", &TapsToFinishBar::mainSpawn)
+        .Field("offsetX", &TapsToFinishBar::offsetX)
         .Field("offsetY", &TapsToFinishBar::offsetY)
         .Field("tapsToFinish", &TapsToFinishBar::tapsToFinish)
         .Method("FillBarWithTaps", &TapsToFinishBar::FillBarWithTaps);
 }
 
 void TapsToFinishBar::OnStarted() {
-    Owner().SetPosition(mainSpawn->Position() + Vec2(0, offsetY));
+    Owner().SetPosition(mainSpawn->Position() + Vec2(offsetX, offsetY));
     Owner().SetActive(false);
 }
 

@@ -30,7 +30,8 @@ private:
 
     Engine::Ref<Engine::Image> fill;
     Engine::Ref<Engine::Object> mainSpawn;
-    /// How far above that it stands.
+    /// How far beside and above that it stands.
+    float offsetX = 0;
     float offsetY = 0.1F;
     Engine::Ref<TapsToFinish> tapsToFinish;
 };
