@@ -21,12 +21,27 @@ constexpr int mostIdleFramesOfLarge = 60;
 /// A large packed picture moves in this many rows at a time, so that it is never unpacked whole.
 constexpr int bandRows = 64;
 
-bool IsLarge(Pixels size) {
-    return std::max(size.x, size.y) > longestSharedSide || size.y + (2 * rim) > Atlas::sharedPageRows ||
-           size.x * size.y > mostSharedPixels;
+/// The pixels that a picture's page holds for the part `shown` of it, with a rim for filtered samples.
+PixelArea WindowOn(Pixels size, const Rect& shown) {
+    // Fractions carry rounding: what lies within a sliver of a pixel's edge is taken to end there.
+    constexpr float sliver = 1.0F / 64;
+    const Vec2 whole(size);
+    const Pixels low = glm::max(Pixels(glm::floor((Vec2(shown.min.x, 1 - shown.max.y) * whole) + sliver)) - rim, 0);
+    const Pixels high = glm::min(Pixels(glm::ceil((Vec2(shown.max.x, 1 - shown.min.y) * whole) - sliver)) + rim, size);
+    return {low, glm::max(high - low, 1)};
+}
+
+bool Holds(PixelArea outer, PixelArea inner) {
+    return glm::all(glm::lessThanEqual(outer.corner, inner.corner)) &&
+           glm::all(glm::lessThanEqual(inner.corner + inner.size, outer.corner + outer.size));
 }
 
 } // namespace
+
+bool Atlas::IsLarge(Pixels size) {
+    return std::max(size.x, size.y) > longestSharedSide || size.y + (2 * rim) > Atlas::sharedPageRows ||
+           size.x * size.y > mostSharedPixels;
+}
 
 std::optional<Pixels> AtlasPage::Reserve(Pixels room) {
     if (skyline.empty()) {
@@ -68,9 +83,15 @@ std::optional<Pixels> AtlasPage::Reserve(Pixels room) {
     return best;
 }
 
-Atlas::Place Atlas::Find(const Picture& picture) {
-    if (picture.page.expired()) {
-        MoveIn(picture);
+Atlas::Place Atlas::Find(const Picture& picture, const std::optional<Rect>& shown) {
+    if (const auto held = picture.page.lock(); !held) {
+        MoveIn(picture, shown);
+    } else if (!held->shared && shown && !Holds(held->window, WindowOn(picture.Size(), *shown))) {
+        // A frame that shows more of it than its page holds most likely moves it, or the window changed its shape:
+        // the whole of it then, which no frame need make again. The old page may be in this frame's batches, and goes
+        // at the next tidying.
+        held->idleFrames = mostIdleFramesOfLarge;
+        MoveIn(picture, std::nullopt);
     }
     const auto page = picture.page.lock();
     page->idleFrames = 0;
@@ -102,7 +123,7 @@ void Atlas::Tidy() {
     }
 }
 
-void Atlas::MoveIn(const Picture& picture) {
+void Atlas::MoveIn(const Picture& picture, const std::optional<Rect>& shown) {
     if (picture.IsLost()) {
         throw std::logic_error("A picture whose pixels were let go has to be painted again before it is drawn");
     }
@@ -110,12 +131,18 @@ void Atlas::MoveIn(const Picture& picture) {
     Pixels corner{0, 0};
     const bool large = IsLarge(picture.Size());
     if (large) {
-        page = AddPage(picture.Size());
-        page->opaque = picture.IsOpaque();
-        WriteWhole(*page->texture, picture);
         // Runs are small beside the texture: kept, they let the page go as soon as it is off screen. Plain pixels
-        // that were to go would take as much memory as the texture, so they still do.
-        page->canMoveInAgain = !picture.letsGo || !picture.packed.IsEmpty();
+        // that were to go would take as much memory as the texture, so they still do; and since no other part of
+        // them could then move in, all of them go on the card.
+        const bool canMoveInAgain = !picture.letsGo || !picture.packed.IsEmpty();
+        const PixelArea window =
+            shown && canMoveInAgain ? WindowOn(picture.Size(), *shown) : PixelArea{{0, 0}, picture.Size()};
+        page = AddPage(window.size);
+        page->window = window;
+        page->opaque = picture.IsOpaque();
+        page->canMoveInAgain = canMoveInAgain;
+        WriteWindow(*page->texture, picture, window);
+        corner = -window.corner;
     } else {
         // The extra rim keeps the neighbours out of filtered samples.
         const Bitmap rimmed = picture.packed.IsEmpty() ? picture.bitmap.Extruded() : picture.packed.Extruded();
@@ -133,19 +160,23 @@ void Atlas::MoveIn(const Picture& picture) {
     }
 }
 
-void Atlas::WriteWhole(Texture& texture, const Picture& picture) {
+void Atlas::WriteWindow(Texture& texture, const Picture& picture, PixelArea window) {
+    const Pixels size = picture.Size();
+    const bool fullWidth = window.corner.x == 0 && window.size.x == size.x;
     if (picture.packed.IsEmpty()) {
-        texture.Write({0, 0}, picture.bitmap);
+        const bool whole = fullWidth && window.size.y == size.y;
+        texture.Write({0, 0}, whole ? picture.bitmap : picture.bitmap.Cropped(window));
         return;
     }
-    const Pixels size = picture.Size();
-    Bitmap band({size.x, std::min(bandRows, size.y)});
-    for (int top = 0; top < size.y; top += band.Height()) {
-        if (size.y - top < band.Height()) {
-            band = Bitmap({size.x, size.y - top});
+    const int bottom = window.corner.y + window.size.y;
+    Bitmap band({size.x, std::min(bandRows, window.size.y)});
+    for (int top = window.corner.y; top < bottom; top += band.Height()) {
+        if (bottom - top < band.Height()) {
+            band = Bitmap({size.x, bottom - top});
         }
         picture.packed.Unpack(top, band);
-        texture.Write({0, top}, band);
+        const Pixels at(0, top - window.corner.y);
+        texture.Write(at, fullWidth ? band : band.Cropped({{window.corner.x, 0}, {window.size.x, band.Height()}}));
     }
 }
 

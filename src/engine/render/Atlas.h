@@ -20,6 +20,8 @@ struct AtlasPage {
 
     std::unique_ptr<Texture> texture;
     Pixels size;
+    /// For a large picture: the part of it that the page holds, in its pixels from the top left.
+    PixelArea window;
     bool shared = false;
     bool opaque = false;
     /// Its picture keeps its pixels, so that moving it in again costs a texture and no painting.
@@ -37,7 +39,10 @@ struct AtlasPage {
 /// from the top, and once it is full they go on a new one. A large picture, such as a backdrop, has a page of its own,
 /// and keeps its runs of colour (a fortieth of its texture, or less), so that its page can go a second after it was
 /// last drawn: a backdrop that has gone off screen, such as the splash's once the restaurant is up, holds no texture,
-/// and moves in again, should it be shown again, without being painted or read again.
+/// and moves in again, should it be shown again, without being painted or read again. Such a page holds only the part
+/// of its picture that the frame shows, as a room's art wider than the screen is seen; should a later frame show more
+/// of it, as when the view moves or the window takes another shape, a page with the whole picture takes its place in
+/// that frame, made from the runs that it kept, and holds until the picture is off screen again.
 class Atlas {
 public:
     /// The size of a page for small pictures. It is this tall from the start, and never grows: a texture is made in one
@@ -55,8 +60,13 @@ public:
 
     explicit Atlas(GraphicsDevice& device) : device(device) {}
 
-    /// The picture must be neither empty nor lost. The place holds until `Tidy`.
-    Place Find(const Picture& picture);
+    /// Whether a picture of that size has a page of its own.
+    static bool IsLarge(Pixels size);
+
+    /// The picture must be neither empty nor lost. The place holds until `Tidy`. Of a large picture only the part
+    /// `shown` need be on the card, in fractions of its size from the bottom left; without it, all of it. The place is
+    /// that of the whole picture all the same, and only the part shown lies on the page.
+    Place Find(const Picture& picture, const std::optional<Rect>& shown = std::nullopt);
     /// Whether the page of a large picture that the last frame did not draw is still held: it goes soon. Called between
     /// `Tidy` and the frame's drawing.
     bool HoldsLargeOffScreen() const;
@@ -65,8 +75,8 @@ public:
     void Tidy();
 
 private:
-    void MoveIn(const Picture& picture);
-    static void WriteWhole(Texture& texture, const Picture& picture);
+    void MoveIn(const Picture& picture, const std::optional<Rect>& shown);
+    static void WriteWindow(Texture& texture, const Picture& picture, PixelArea window);
     std::pair<std::shared_ptr<AtlasPage>, Pixels> ReserveShared(Pixels room);
     std::shared_ptr<AtlasPage> AddPage(Pixels size);
 

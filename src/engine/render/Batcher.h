@@ -40,6 +40,11 @@ private:
     };
 
     PixelArea ToDevice(const Rect& clip) const;
+    void Append(const Atlas::Place& place, std::span<const Corner> corners, std::span<const int> triangles,
+                const Rect& clip);
+    /// A large picture's triangles cut to what the frame shows of them, so that only that part need be on the card.
+    void AddLarge(const Picture& picture, std::span<const Corner> corners, std::span<const int> triangles,
+                  const Rect& clip);
 
     Atlas& atlas;
     Picture white{Bitmap({1, 1}, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX})};
@@ -51,6 +56,9 @@ private:
     std::vector<int> indices;
     std::vector<Batch> batches;
     std::vector<DrawCall> calls;
+    /// The cut triangles of a large picture, kept between calls for their memory.
+    std::vector<Corner> cutCorners;
+    std::vector<int> cutTriangles;
 };
 
 } // namespace Engine

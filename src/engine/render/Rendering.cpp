@@ -106,6 +106,18 @@ void DrawScreen(const DrawingOrder& order, Batcher& batcher) {
     }
 }
 
+/// What of a sprite's picture a view of the screen shows with the sprite's pivot at its centre, as a backdrop is seen:
+/// the part of huge art painted ahead that goes on the card, in fractions of the picture from the bottom left.
+Rect LikelyShown(const RasterJob& job) {
+    const Rect& box = job.part.box;
+    const Vec2 half = Screen::Size() / job.density / 2.0F;
+    // The document's y runs down, and the fractions' up.
+    const Vec2 low = Vec2(job.part.pivot.x - half.x - box.min.x, box.max.y - job.part.pivot.y - half.y) / box.Size();
+    const Vec2 high = low + (2.0F * half / box.Size());
+    const Rect& area = job.raster.area;
+    return {(low - area.min) / area.Size(), (high - area.min) / area.Size()};
+}
+
 /// Moves one more picture of the huge art that will be shown soon onto the card, and keeps those already there from
 /// being dropped as idle. Making a texture for a backdrop takes a frame several milliseconds, as the driver clears its
 /// memory page by page; so it is done in a frame of its own, and only once nothing is being painted and no backdrop
@@ -127,7 +139,7 @@ void PutOnCardAhead(Backend& backend) {
             return true;
         }
         if (picture.IsOnCard() || std::exchange(mayMove, false)) {
-            backend.atlas.Find(picture);
+            backend.atlas.Find(picture, LikelyShown(*job));
         }
         return false;
     });

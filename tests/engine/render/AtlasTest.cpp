@@ -1,8 +1,11 @@
 #include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
@@ -11,7 +14,10 @@ namespace {
 /// Textures in memory, so that what the atlas wrote can be read back.
 class MemoryTexture final : public Texture {
 public:
-    explicit MemoryTexture(Pixels size) : pixels(size) {}
+    MemoryTexture(Pixels size, int& live) : pixels(size), live(live) { ++live; }
+    ~MemoryTexture() override { --live; }
+    MemoryTexture(const MemoryTexture&) = delete;
+    MemoryTexture& operator=(const MemoryTexture&) = delete;
 
     void Write(Pixels corner, const Bitmap& bitmap) override {
         if (glm::any(glm::lessThan(corner, Pixels(0))) ||
@@ -26,6 +32,7 @@ public:
     }
 
     Bitmap pixels;
+    int& live;
 };
 
 class MemoryDevice final : public GraphicsDevice {
@@ -33,12 +40,13 @@ public:
     void WarmUp() override {}
     std::unique_ptr<Texture> CreateTexture(Pixels size) override {
         ++textures;
-        return std::make_unique<MemoryTexture>(size);
+        return std::make_unique<MemoryTexture>(size, live);
     }
     void Present(const FrameData& /*frame*/) override {}
     Bitmap Capture(const FrameData& /*frame*/) override { return {}; }
 
     int textures = 0;
+    int live = 0;
 };
 
 /// Pixels that tell every picture, and every row and column of it, apart from the others.
@@ -53,12 +61,13 @@ Bitmap Pattern(Pixels size, int index) {
     return bitmap;
 }
 
-/// What the page holds where the atlas says the picture is.
-Bitmap Seen(const Atlas::Place& place) {
+/// What the page holds where the atlas says the picture is, or that part of it, in its pixels from the top left.
+Bitmap Seen(const Atlas::Place& place, std::optional<PixelArea> part = std::nullopt) {
     const Bitmap& page = static_cast<const MemoryTexture&>(*place.page->texture).pixels;
     const Pixels topLeft(place.area.min.x, place.area.max.y);
     const Pixels bottomRight(place.area.max.x, place.area.min.y);
-    return page.Cropped({topLeft, bottomRight - topLeft});
+    const PixelArea wanted = part.value_or(PixelArea{{0, 0}, bottomRight - topLeft});
+    return page.Cropped({topLeft + wanted.corner, wanted.size});
 }
 
 bool Same(const Bitmap& a, const Bitmap& b) {
@@ -166,6 +175,98 @@ TEST(Atlas, LargePlainPixelsThatAreToGoStillGoAndTheirPageWaitsLong) {
         atlas.Tidy();
     }
     EXPECT_TRUE(plain.IsOnCard());
+}
+
+TEST(Atlas, ALargePictureHoldsOnlyThePartShownUntilAFrameShowsMore) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const Bitmap original = Pattern({1760, 960}, 2);
+    const Picture backdrop(PackedBitmap(original), Picture::Kept::UntilOnCard);
+    // The middle of it, as a screen of 1280 x 720 shows a room's art: fractions from the bottom left.
+    const Rect middle{{240.0F / 1760, 120.0F / 960}, {1520.0F / 1760, 840.0F / 960}};
+    const PixelArea middlePixels{{240, 120}, {1280, 720}};
+
+    const Atlas::Place place = atlas.Find(backdrop, middle);
+    // One pixel more on each side, for filtered samples.
+    EXPECT_EQ(place.page->size, Pixels(1282, 722));
+    EXPECT_TRUE(Same(Seen(place, middlePixels), original.Cropped(middlePixels)));
+    EXPECT_TRUE(Same(Seen(place, PixelArea{{239, 119}, {1282, 722}}), original.Cropped({{239, 119}, {1282, 722}})));
+    // Less of it, or the same again, needs no other texture.
+    EXPECT_EQ(atlas.Find(backdrop, Rect{{0.5F, 0.5F}, {0.6F, 0.6F}}).page, place.page);
+    EXPECT_EQ(atlas.Find(backdrop, middle).page, place.page);
+    EXPECT_EQ(device.textures, 1);
+
+    // More of it, as when the view moves: all of it from then on, and the old page goes at the next tidying.
+    const Atlas::Place moved = atlas.Find(backdrop, Rect{{0.1F, 0.125F}, {0.8F, 0.875F}});
+    EXPECT_EQ(moved.page->size, original.Size());
+    EXPECT_TRUE(Same(Seen(moved), original));
+    EXPECT_EQ(atlas.Find(backdrop, Rect{{0, 0}, {0.2F, 1}}).page, moved.page);
+    EXPECT_EQ(device.live, 2);
+    atlas.Tidy();
+    EXPECT_EQ(device.live, 1);
+    EXPECT_EQ(device.textures, 2);
+}
+
+TEST(Atlas, OnlyALargePictureThatKeepsItsPixelsHoldsAPartOfItself) {
+    const Bitmap original = Pattern({1600, 800}, 1);
+    const Rect left{{0, 0}, {0.5F, 1}};
+    struct Case {
+        const char* name;
+        Picture picture;
+        Pixels page;
+    };
+    Case cases[] = {
+        {"runs that go", Picture(PackedBitmap(original), Picture::Kept::UntilOnCard), {801, 800}},
+        {"plain pixels that stay", Picture(original), {801, 800}},
+        // Once on the card they are gone, and no other part of them could move in later.
+        {"plain pixels that go", Picture(original, Picture::Kept::UntilOnCard), {1600, 800}},
+    };
+    for (const Case& each : cases) {
+        MemoryDevice device;
+        Atlas atlas(device);
+        const Atlas::Place place = atlas.Find(each.picture, left);
+        EXPECT_EQ(place.page->size, each.page) << each.name;
+        EXPECT_TRUE(Same(Seen(place, PixelArea{{0, 0}, {800, 800}}), original.Cropped({{0, 0}, {800, 800}})))
+            << each.name;
+    }
+}
+
+TEST(Batcher, ALargePictureIsCutToWhatTheFrameShows) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    Batcher batcher(atlas);
+    const Picture backdrop(Pattern({1600, 800}, 3));
+    batcher.Begin({100, 50});
+    // Twice the frame's size around its middle, and a glyph beside it, which is not cut.
+    const std::array<Batcher::Corner, 4> corners{{
+        {{-50, -25}, {0, 0}, {}},
+        {{150, -25}, {1, 0}, {}},
+        {{150, 75}, {1, 1}, {}},
+        {{-50, 75}, {0, 1}, {}},
+    }};
+    const std::array triangles{0, 1, 2, 0, 2, 3};
+    const Rect everywhere{{-1000, -1000}, {1000, 1000}};
+    batcher.Add(backdrop, corners, triangles, everywhere);
+    const Picture glyph(Pattern({10, 10}, 4));
+    batcher.Add(glyph, corners, triangles, everywhere);
+    const FrameData frame = batcher.Finish();
+
+    ASSERT_EQ(frame.calls.size(), 2);
+    const DrawCall& cut = frame.calls[0];
+    // The middle half of it, one pixel more on each side.
+    const Pixels page(802, 402);
+    EXPECT_EQ(static_cast<const MemoryTexture*>(cut.texture)->pixels.Size(), page);
+    ASSERT_FALSE(cut.vertices.empty());
+    for (const Vertex& vertex : cut.vertices) {
+        EXPECT_TRUE(vertex.position.x >= 0 && vertex.position.x <= 100 && vertex.position.y >= 0 &&
+                    vertex.position.y <= 50)
+            << vertex.position.x << ", " << vertex.position.y;
+        // Each point shows the same pixel of the picture as before the cut: the frame's left edge is its column 400.
+        const Vec2 pixel = (vertex.uv * Vec2(page)) + Vec2(399, 199);
+        EXPECT_NEAR(pixel.x, 400 + (vertex.position.x * 8), 1e-2);
+        EXPECT_NEAR(pixel.y, 200 + (vertex.position.y * 8), 1e-2);
+    }
+    EXPECT_EQ(frame.calls[1].vertices.size(), 4);
 }
 
 } // namespace

@@ -296,6 +296,35 @@ TEST_F(Drawing, ABackdropOffScreenGivesUpItsTextureAndTheOneAheadWaitsForThat) {
     EXPECT_EQ(Seen(600, 300), red);
 }
 
+TEST_F(Drawing, ABackdropWiderThanTheScreenHoldsOnlyWhatIsShownAndAllOfItOnceMoreIs) {
+    // As a room's art: larger than the view on every side. A line of one pixel lies on each edge of the view, and the
+    // top one only shows on a taller screen.
+    Write("room.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1760 960">
+        <path d="M0 0h1760v960h-1760z" fill="#f00"/><path d="M240 0h1v960h-1z" fill="#0f0"/>
+        <path d="M1519 0h1v960h-1z" fill="#00f"/><path d="M0 0h1760v1h-1760z" fill="#000"/></svg>)");
+    Show("- {name: Room, components: {SpriteRenderer: {sprite: room}}}");
+    const auto edgesAreRight = [&](int halfHeight, Pixel top) {
+        EXPECT_EQ(Seen(-640, 0), green);
+        EXPECT_EQ(Seen(-639, 0), red);
+        EXPECT_EQ(Seen(639, 0), blue);
+        EXPECT_EQ(Seen(638, 0), red);
+        EXPECT_EQ(Seen(0, halfHeight - 1), top);
+        EXPECT_EQ(Seen(0, halfHeight - 2), red);
+    };
+    edgesAreRight(360, red);
+    // A taller screen of the same density shows more of the same picture, and a wider view its sides.
+    const Picture* shown = &Assets::Load<Sprite>("room")->RasterAt(1)->picture;
+    Screen::SetSize({1280, 960});
+    Shoot();
+    EXPECT_EQ(&Assets::Load<Sprite>("room")->RasterAt(1)->picture, shown);
+    edgesAreRight(480, black);
+    Screen::SetSize({1280, 720});
+    At("Room")->SetPosition({1.2F, 0});
+    Shoot();
+    EXPECT_EQ(Seen(-520, 0), green);
+    EXPECT_EQ(Seen(-640, 0), red);
+}
+
 TEST_F(Drawing, BadArtIsAContentError) {
     Write("bad.svg", "<svg width='9' height='9'>\n<g id='a' data-box='1'/></svg>");
     EXPECT_THAT([&] { Open("- {name: A, components: {SpriteRenderer: {sprite: bad#a}}}"); },
