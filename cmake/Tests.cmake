@@ -75,7 +75,8 @@ if(TARGET zandoro-play)
       staff_table_sign staff_waitress_floor store_best_value store_both_row tasks_after_lesson tasks_count_up
       tasks_hints tasks_tab_progress tutorial_banner tutorial_combo tutorial_plate_hint_clear unlock_ingredient_name
       upgrades_short upgrades_waiting visitor_bubble_after_talk visitor_clear_of_staff visitor_over_hud
-      visitor_penny_again wave_end_tips_clear kitchen_bar_clear_of_dish floor_clear_of_arrows floor_offer_clear_of_plant)
+      visitor_penny_again wave_end_tips_clear kitchen_bar_clear_of_dish floor_clear_of_arrows floor_offer_clear_of_plant
+      side_rooms_clear_of_hud)
   foreach(name IN LISTS every_shape)
     foreach(size 1280x960 1680x720)
       zandoro_test(play/${name}@${size} zandoro-play --size ${size} tests/play/${name}.play)
