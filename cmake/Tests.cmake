@@ -72,12 +72,12 @@ if(TARGET zandoro-play)
       hud_clear_of_room hud_japanese_labels hud_map hud_menu_after_tutorial kitchen_bar_clear
       kitchen_bar_clear_of_dish kitchen_combo_pace kitchen_order_up kitchen_refusals rate_prompt_once rating_explained
       rating_explained_top saving_fails saving_fails_es saving_fails_ja settings_badges settings_fit
-      side_room_clear_of_fast_cooking side_room_short side_room_words side_rooms_dressed staff_chat_one_line
-      staff_from_station staff_screen staff_station_after_restart staff_table_sign staff_waitress_floor
-      store_best_value store_both_row tasks_after_lesson tasks_count_up tasks_hints tasks_tab_progress tutorial_banner
-      tutorial_combo tutorial_plate_hint_clear tutorial_table_points_clear unlock_ingredient_name upgrades_short
-      upgrades_waiting visitor_bubble_after_talk visitor_clear_of_staff visitor_over_hud visitor_penny_again
-      wave_end_tips_clear)
+      side_room_clear_of_fast_cooking side_room_short side_room_words side_rooms_clear_of_hud side_rooms_dressed
+      staff_chat_one_line staff_from_station staff_screen staff_station_after_restart staff_table_sign
+      staff_waitress_floor store_best_value store_both_row tasks_after_lesson tasks_count_up tasks_hints
+      tasks_tab_progress tutorial_banner tutorial_combo tutorial_plate_hint_clear tutorial_table_points_clear
+      unlock_ingredient_name upgrades_short upgrades_waiting visitor_bubble_after_talk visitor_clear_of_staff
+      visitor_over_hud visitor_penny_again wave_end_tips_clear)
   foreach(name IN LISTS every_shape)
     foreach(size 1280x960 1680x720)
       zandoro_test(play/${name}@${size} zandoro-play --size ${size} tests/play/${name}.play)
