@@ -699,7 +699,9 @@ for row in "add $full $moved" "remove $moved $full"; do
     wmctrl -i -r "$window" -b "$change,fullscreen"
     eventually window_is $X0 $Y0 $W0 $H0
     stop
-    (($(remembered_width) != 1366)) || fail "after the manager's $change, the screen's width was kept as the window's"
+    width=$(remembered_width)
+    [[ -n $width ]] || fail "after the manager's $change, no width was remembered: $(cat "$data/preferences.json" 2>&1)"
+    ((width != 1366)) || fail "after the manager's $change, the screen's width was kept as the window's"
     TZ=EST5 ALSOFT_DRIVERS=none start
     eventually window_is $X0 $Y0 $W0 $H0
     eventually gives_age
