@@ -99,9 +99,15 @@ TEST_F(Texts, WriteNumbersWithTheLanguagesMarks) {
     EXPECT_EQ(Localization::Grouped(3000), "3.000");
     EXPECT_EQ(Localization::Grouped(-1234567), "-1.234.567");
     EXPECT_EQ(Localization::Grouped(999), "999");
+    EXPECT_EQ(Localization::Fixed(0.99, 2), "0,99");
+    EXPECT_EQ(Localization::Fixed(1234.5, 2), "1.234,50");
+    EXPECT_EQ(Localization::Fixed(-0.004, 2), "0,00");
+    EXPECT_EQ(Localization::Fixed(-2.5, 1), "-2,5");
+    EXPECT_EQ(Localization::Fixed(7.6, 0), "8");
     Localization::Instance()->SelectLanguage("ja");
     EXPECT_EQ(Localization::Number(4.5F), "4.5");
     EXPECT_EQ(Localization::Grouped(3000), "3,000");
+    EXPECT_EQ(Localization::Fixed(1234.5, 2), "1,234.50");
 }
 
 TEST_F(Texts, BreakLongWordsButNoReferences) {

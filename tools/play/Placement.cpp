@@ -20,14 +20,15 @@ struct Drawn {
     Rect area;
 };
 
-/// The shown matches with what they cover of the screen.
-std::vector<Drawn> DrawnMatches(const Target& target) {
+/// The shown matches with what they cover of the screen; `Whole`, also what a clipper cuts off them.
+std::vector<Drawn> DrawnMatches(const Target& target, Probe::Clipping clipping = Probe::Clipping::Trimmed) {
     std::vector<Drawn> drawn;
     for (const Ref<Object>& match : target.Matches()) {
         if (Probe::IsShown(*match)) {
             // A dimmer darkens all but its rectangle, so what matters of it for placement is the hole that it lights:
             // a spotlight that cuts a balloon in half overlaps it.
-            if (const auto area = match->Get<Dimmer>() ? Probe::RectArea(*match) : Probe::DrawnArea(*match)) {
+            if (const auto area =
+                    match->Get<Dimmer>() ? Probe::RectArea(*match) : Probe::DrawnArea(*match, false, clipping)) {
                 drawn.push_back({match, *area});
             }
         }
@@ -54,11 +55,11 @@ bool Nested(const Object& one, const Object& other) {
 
 /// So that a misspelt target, on either side of a comparison, fails rather than pass with nothing to check; one that is
 /// there but out of sight, like a guest still fading in at the door, has nothing to clash with.
-std::vector<Drawn> DrawnOrFail(const Target& target) {
+std::vector<Drawn> DrawnOrFail(const Target& target, Probe::Clipping clipping = Probe::Clipping::Trimmed) {
     if (target.Matches().empty()) {
         throw ScriptError(fmt::format("nothing active matches {}", target.Text()));
     }
-    return DrawnMatches(target);
+    return DrawnMatches(target, clipping);
 }
 
 /// The first overlapping pair for which `fails` holds, described.
@@ -107,7 +108,9 @@ Condition Within(const Target& inner, const Target& outer, float inset, bool acr
             return {false, "nothing of " + outer.Text() + " drawn"};
         }
         own = Rect{own->min + Vec2{inset, inset}, own->max - Vec2{inset, inset}};
-        for (const Drawn& drawn : DrawnOrFail(inner)) {
+        // A card that the list's clipper cuts off at its bottom edge is not within the list, although what is drawn of
+        // it is.
+        for (const Drawn& drawn : DrawnOrFail(inner, Probe::Clipping::Whole)) {
             const bool past = acrossOnly ? drawn.area.min.x < own->min.x || drawn.area.max.x > own->max.x
                                          : drawn.area.Intersection(*own) != drawn.area;
             if (past) {

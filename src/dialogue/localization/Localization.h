@@ -72,6 +72,9 @@ public:
     /// thousands ("3.000" in Spanish); without that text, `Numbers::Grouped`.
     static std::string Grouped(std::int64_t value);
     static constexpr std::string_view groupMarkKey = "Number_GroupMark";
+    /// With that many places after the language's decimal mark, and its thousands grouped as `Grouped` does: "1.234,50"
+    /// in Spanish. For an amount of money.
+    static std::string Fixed(double value, int places);
     /// Gives long words places at which a line may break, about every `width` characters.
     static std::string BreakWithInvisibleSpaces(std::string_view text, int width);
 

@@ -5,6 +5,8 @@
 #include "engine/text/Utf8.h"
 #include "framework/save/SaveManager.h"
 
+#include <cmath>
+
 namespace Lexora {
 namespace {
 
@@ -129,6 +131,17 @@ std::string Localization::Number(float value) {
 std::string Localization::Grouped(std::int64_t value) {
     std::string text = Numbers::Grouped(value);
     return KeyExist(groupMarkKey) ? Text::Replace(text, ",", Get(groupMarkKey)) : text;
+}
+
+std::string Localization::Fixed(double value, int places) {
+    const std::string text = fmt::format("{:.{}f}", std::abs(value), std::max(places, 0));
+    const size_t point = text.find('.');
+    const std::string sign = std::signbit(value) && text.find_first_not_of("0.") != std::string::npos ? "-" : "";
+    std::string written = sign + Grouped(std::stoll(text.substr(0, point)));
+    if (point != std::string::npos) {
+        written += (KeyExist(decimalMarkKey) ? Get(decimalMarkKey) : ".") + text.substr(point + 1);
+    }
+    return written;
 }
 
 std::string Localization::BreakWithInvisibleSpaces(std::string_view text, int width) {

@@ -140,6 +140,8 @@ std::vector<Rect> SurfacesWithin(const HitMap& map, const Object& object) {
 struct Piece {
     const Object* owner = nullptr;
     Rect area;
+    /// Before any clipper trims it.
+    Rect whole;
 };
 
 void AddSprite(std::vector<Piece>& pieces, const Renderer& renderer, const Affine& view) {
@@ -151,7 +153,8 @@ void AddSprite(std::vector<Piece>& pieces, const Renderer& renderer, const Affin
         return;
     }
     const Object& owner = renderer.Owner();
-    pieces.push_back({&owner, view.Bounds(sprite ? sprite->WorldBounds() : owner.WorldRect())});
+    const Rect area = view.Bounds(sprite ? sprite->WorldBounds() : owner.WorldRect());
+    pieces.push_back({&owner, area, area});
 }
 
 void AddCanvas(std::vector<Piece>& pieces, const Canvas& canvas, const Affine& view) {
@@ -160,9 +163,10 @@ void AddCanvas(std::vector<Piece>& pieces, const Canvas& canvas, const Affine& v
         if (inherited.tint.a * graphic.Alpha() <= 0) {
             return;
         }
-        const Rect area = inherited.Clipped((inherited.distortion * owner.ToWorld()).Bounds(graphic.Extent()));
+        const Rect whole = (inherited.distortion * owner.ToWorld()).Bounds(graphic.Extent());
+        const Rect area = inherited.Clipped(whole);
         if (Exists(area)) {
-            pieces.push_back({&owner, view.Bounds(area)});
+            pieces.push_back({&owner, view.Bounds(area), view.Bounds(whole)});
         }
     });
 }
@@ -208,14 +212,15 @@ std::vector<Piece> PiecesInOrder() {
 
 } // namespace
 
-std::optional<Rect> DrawnArea(const Object& object, bool own) {
+std::optional<Rect> DrawnArea(const Object& object, bool own, Clipping clipping) {
     if (!object.IsActiveInHierarchy()) {
         return std::nullopt;
     }
     std::optional<Rect> area;
     for (const Piece& piece : PiecesInOrder()) {
         if (own ? piece.owner == &object : piece.owner->IsWithin(object)) {
-            area = area ? area->Union(piece.area) : piece.area;
+            const Rect& part = clipping == Clipping::Whole ? piece.whole : piece.area;
+            area = area ? area->Union(part) : part;
         }
     }
     return area;

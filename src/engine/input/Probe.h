@@ -9,10 +9,14 @@ namespace Engine::Probe {
 /// away and not fully transparent. An object with nothing to draw counts by its collider, its rectangle or its place.
 bool IsShown(const Object& object);
 
+/// Whether a graphic that a clipper trims counts by the part that is drawn, or whole, so that what the clipper cuts off
+/// can be told.
+enum class Clipping { Trimmed, Whole };
+
 /// The part of the screen that the object and its descendants are drawn over now, before the screen's edge trims it, so
 /// that what sticks out of the screen can be told; none if nothing of it is drawn. Each graphic counts by its rectangle
 /// and each sprite by its box, not by its opaque pixels. `own` leaves the descendants out.
-std::optional<Rect> DrawnArea(const Object& object, bool own = false);
+std::optional<Rect> DrawnArea(const Object& object, bool own = false, Clipping clipping = Clipping::Trimmed);
 
 /// The part of the screen that the object's own rectangle takes, whatever it draws there; none when it is inactive or
 /// off every view. A dimmer's rectangle is the hole it leaves lit.

@@ -36,6 +36,8 @@ void Label::Describe(Type<Label>& type) {
         .Field("wrap", &Label::wrap)
         .State("visibleLetters", &Label::VisibleLetters)
         .State("fittedSize", &Label::FittedSize)
+        .State("largestLetterScale", [](const Label& label) { return label.LetterScales().second; })
+        .State("smallestLetterScale", [](const Label& label) { return label.LetterScales().first; })
         .Method("SetText", &Label::SetText);
 }
 
@@ -146,21 +148,35 @@ void Label::Draw(const Painter& painter) {
     if (text.empty() || Alpha() <= 0 || !painter.Shows({rectangle.min - reach, rectangle.max + reach})) {
         return;
     }
-    PoseAtRest();
-    if (effects) {
-        effects->PoseLetters(Parsed(), poses);
-    }
+    Pose(poses);
     const Painter inLayout = painter.Transformed({.origin = rectangle.min}).Faded(Alpha());
     const TextPainter letters(Parsed(), Shaped().text, Layout(), poses);
     letters.DrawGlyphs(inLayout, material ? static_cast<const TextEdging&>(*material) : TextEdging{});
     DrawPictures(inLayout, letters);
 }
 
-void Label::PoseAtRest() {
-    poses.clear();
+void Label::Pose(std::vector<LetterPose>& into) const {
+    into.clear();
     for (const Letter& letter : std::span(Parsed().letters).first(static_cast<size_t>(VisibleLetters()))) {
-        poses.push_back({.color = letter.color.value_or(Color().WithAlpha(1))});
+        into.push_back({.color = letter.color.value_or(Color().WithAlpha(1))});
     }
+    if (effects) {
+        effects->PoseLetters(Parsed(), into);
+    }
+}
+
+std::pair<float, float> Label::LetterScales() const {
+    std::vector<LetterPose> posed;
+    Pose(posed);
+    if (posed.empty()) {
+        return {1, 1};
+    }
+    std::pair<float, float> range{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const LetterPose& pose : posed) {
+        range = {std::min({range.first, pose.scale.x, pose.scale.y}),
+                 std::max({range.second, pose.scale.x, pose.scale.y})};
+    }
+    return range;
 }
 
 void Label::DrawPictures(const Painter& painter, const TextPainter& letters) const {

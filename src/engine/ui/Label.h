@@ -64,6 +64,9 @@ public:
     const TextLayout& Layout() const;
     /// The size that it is drawn at, once shrunk to fit its rectangle.
     float FittedSize() const;
+    /// The least and the most that the effects scale a visible letter by, across or up, if it is drawn now; both 1
+    /// when no letter is visible.
+    std::pair<float, float> LetterScales() const;
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
@@ -89,7 +92,8 @@ private:
     const Engine::Font& FontOrDefault() const;
     const Shape& Shaped() const;
     const TextLayout& LayOut(CachedLayout& cache, Vec2 room) const;
-    void PoseAtRest();
+    /// One pose for each visible letter, as the effects place them now.
+    void Pose(std::vector<LetterPose>& into) const;
     void DrawPictures(const Painter& painter, const TextPainter& letters) const;
 
     std::string text;

@@ -88,6 +88,10 @@ const Effect* EffectOf(std::string_view tag) {
 
 } // namespace
 
+void TextAnimator::Describe(Engine::Type<TextAnimator>& type) {
+    type.State("typedUpTo", &TextAnimator::typedUpTo);
+}
+
 bool TextAnimator::ClaimsTag(std::string_view name) const {
     return EffectOf(name) != nullptr;
 }

@@ -1,5 +1,7 @@
 #include "services/store/OrvikStoreManager.h"
 
+#include "dialogue/localization/Localization.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 
@@ -97,7 +99,7 @@ void OrvikStoreManager::OnPurchaseFailed(const std::string& productId, const std
 
 std::string OrvikStoreManager::GetPriceByID(const std::string& productId) {
     const Purchases::Listing* product = IsInitialized() ? Purchases::Current().Find(productId) : nullptr;
-    return product ? fmt::format("{:.2f} {}", product->price, product->currency) : "--";
+    return product ? fmt::format("{} {}", Localization::Fixed(product->price, 2), product->currency) : "--";
 }
 
 std::string OrvikStoreManager::GetProductNameById(const std::string& productId) {

@@ -28,7 +28,8 @@ public:
 
     void BuyProductID(const std::string& productId);
     void ConfirmPurchase(const Transaction& transaction);
-    /// "--" before the store is ready, or for a product it does not know; else "4.99 USD".
+    /// "--" before the store is ready, or for a product it does not know; else "4.99 USD", with the decimal mark of the
+    /// player's language: the store gives the amount and its currency, and the words are ours.
     static std::string GetPriceByID(const std::string& productId);
     static std::string GetProductNameById(const std::string& productId);
     std::string GetProductNameByIndex(int index) const;

@@ -115,6 +115,26 @@ TEST_F(PointerSystemTest, NestedCanvasesGroupsClipsAndHolesDecideWhatIsHit) {
     EXPECT_THAT(NamesAt({1, 1}), ElementsAre("Dim"));
 }
 
+TEST_F(PointerSystemTest, TheProbeTellsWhatAClipperCutsOff) {
+    OpenWorld(R"(
+- name: Hud
+  components: {Canvas: {}}
+  children:
+    - name: Window
+      rect: {size: 100}
+      components: {Clipper: {}}
+      children:
+        - {name: Card, rect: {size: [40, 300]}, components: {Image: {}}}
+        - {name: Gone, rect: {at: [0, 400], size: 40}, components: {Image: {}}})");
+    const Rect trimmed = Probe::DrawnArea(*At("Hud/Window/Card")).value();
+    const Rect whole = Probe::DrawnArea(*At("Hud/Window/Card"), false, Probe::Clipping::Whole).value();
+    EXPECT_EQ(trimmed.Size(), Vec2(40, 100));
+    EXPECT_EQ(whole.Size(), Vec2(40, 300));
+    EXPECT_EQ(whole.Center(), trimmed.Center());
+    // What the clipper hides altogether is not drawn, however it is counted.
+    EXPECT_FALSE(Probe::DrawnArea(*At("Hud/Window/Gone"), false, Probe::Clipping::Whole));
+}
+
 TEST_F(PointerSystemTest, AnEventRisesToTheNearestEnabledHandlerAndClicksOnlyWhereItBegan) {
     OpenWorld(R"(
 - name: Guest
