@@ -17,6 +17,7 @@
 #endif
 
 namespace Engine {
+#ifndef ZANDORO_OWN_HEAP
 namespace {
 
 /// The most that the C library lets come from the heap rather than a mapping of its own, and more than the top that
@@ -26,6 +27,7 @@ constexpr int largestHeapBlock = 32 * 1024 * 1024;
 constexpr int usualTrimBytes = 128 * 1024;
 
 } // namespace
+#endif
 
 void GiveBackFreeMemory() {
 #ifndef ZANDORO_OWN_HEAP
