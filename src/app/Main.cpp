@@ -102,6 +102,9 @@ void Play(const Options& options, const std::vector<std::filesystem::path>& cont
     // Nothing reaches the save until the game's own scene has been built, so that wrong content leaves it as it was.
     Preferences::Hold();
     window.OpenAhead();
+    // The check of the content knows whether it has passed before only once it has taken the status of all of its
+    // files, which the first frame need not wait for.
+    window.SetWhileOpening([] { ContentVerdict::LookForPass(); });
     // Reminders that fall due while the game is minimised reach the desktop then.
     window.SetWhileMinimized([] { Platform::Notifications::Current().DeliverDue(Clock::Current().Now()); });
     window.SetAfterFirstFrame([] {
@@ -182,7 +185,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
     try {
         const std::vector<std::filesystem::path> contentFolders = ContentFolders(options);
-        // First, while the process has no other thread to copy.
+        // First, while the process has no other thread to copy; whether it is needed at all is worked out later.
         ContentVerdict verdict(contentFolders, &Zandoro::RegisterAllTypes);
         for (;;) {
             try {

@@ -193,12 +193,8 @@ Problems RunCheckWithin(const std::vector<std::filesystem::path>& folders, void 
 } // namespace
 
 ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders, void (*registerTypes)())
-    : folders(folders), registerTypes(registerTypes), passMark(PassMarkOf(folders)) {
+    : folders(folders), registerTypes(registerTypes) {
     current = this;
-    if (std::error_code unreachable; !passMark.empty() && exists(passMark, unreachable)) {
-        decided = true;
-        return;
-    }
     const auto cannotBegin = [this](int error) {
         lost = fmt::format("The check of the content could not begin: {}", std::strerror(error));
     };
@@ -246,7 +242,11 @@ ContentVerdict::ContentVerdict(const std::vector<std::filesystem::path>& folders
         }
     }
     if (!lost.empty()) {
-        // Nothing else runs yet, so the check is made here, before the start goes on.
+        // Nothing else runs yet, so the check is made here, before the start goes on, unless it has passed before.
+        LookUpPass();
+        if (decided) {
+            return;
+        }
         decided = true;
         CheckHere();
         // A start must not go on beside a check that was left running, which may still change what the start uses.
@@ -278,7 +278,39 @@ ContentVerdict::~ContentVerdict() {
     close(report);
 }
 
+void ContentVerdict::LookForPass() {
+    if (current) {
+        current->LookUpPass();
+    }
+}
+
+void ContentVerdict::LookUpPass() {
+    if (std::exchange(passLookedUp, true)) {
+        return;
+    }
+    passMark = PassMarkOf(folders);
+    if (std::error_code unreachable; passMark.empty() || !exists(passMark, unreachable)) {
+        return;
+    }
+    decided = true;
+    lost.clear();
+    if (child == 0) {
+        return;
+    }
+    // It waits to begin, and has nothing to tell.
+    kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    child = 0;
+    for (int* descriptor : {&start, &report, &progress}) {
+        if (*descriptor >= 0) {
+            close(std::exchange(*descriptor, -1));
+        }
+    }
+}
+
 void ContentVerdict::Begin() {
+    LookForPass();
     if (current && current->start >= 0) {
         close(std::exchange(current->start, -1));
         current->begun = SteadyClock::now();
@@ -314,6 +346,7 @@ void ContentVerdict::CheckHere() {
 }
 
 bool ContentVerdict::Ready() {
+    LookForPass();
     if (!current || current->decided) {
         return true;
     }
@@ -329,6 +362,7 @@ bool ContentVerdict::Ready() {
 }
 
 float ContentVerdict::Progress() {
+    LookForPass();
     if (!current || current->decided) {
         return 1;
     }

@@ -20,7 +20,9 @@ namespace Engine {
 /// it. Once the game is asked to quit, it waits for the verdict a few seconds more at most. The child is deaf to the
 /// signals that ask the game to end, which a terminal sends to the whole group, and ends with the game or when told. A
 /// content that passed is remembered in the user's cache, with the program that passed it, and is not checked again
-/// until a file of either changes.
+/// until a file of either changes. The child is made first all the same, as it must be made before any thread; whether
+/// the content has passed, which takes the status of every file of it, is worked out later, and a child that is not
+/// needed then ends before it has begun.
 class ContentVerdict {
 public:
     /// The child ended without a verdict; what the game has run since rests on content that nothing has passed.
@@ -38,6 +40,9 @@ public:
     /// Stops a check that is still running.
     ~ContentVerdict();
 
+    /// Works out whether the content has passed its check before, and if it has, ends the check's process unbegun. That
+    /// takes some milliseconds, so a start calls it when it has time to spare; every call below makes it first, once.
+    static void LookForPass();
     /// Lets the check that was readied begin, if there is one.
     static void Begin();
     /// Waits for the verdict of that check, and throws a ContentError with all of its lines when it refuses the
@@ -63,6 +68,8 @@ public:
     static std::chrono::milliseconds LongestCheck();
 
 private:
+    /// LookForPass, for this check.
+    void LookUpPass();
     const Problems& Decide();
     void RememberPass() const;
     /// Takes in what the check has said of its progress so far.
@@ -72,8 +79,9 @@ private:
 
     std::vector<std::filesystem::path> folders;
     void (*registerTypes)();
-    /// Where a pass of this content by this program is remembered; empty when there is no cache.
+    /// Where a pass of this content by this program is remembered, once looked up; empty when there is no cache.
     std::filesystem::path passMark;
+    bool passLookedUp = false;
     pid_t child = 0;
     /// The child reads nothing from it, and begins when it is closed.
     int start = -1;

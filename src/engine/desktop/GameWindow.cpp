@@ -64,6 +64,10 @@ void GameWindow::OpenAhead() {
     device->OpenAhead();
 }
 
+void GameWindow::SetWhileOpening(std::function<void()> task) {
+    window->SetWhileOpening(std::move(task));
+}
+
 void GameWindow::Place() {
     if (!std::exchange(placed, true)) {
         window->Place(WindowPlacement::Remembered(SdlWindow::Screens(), XDisplay::HasWindowManager()));

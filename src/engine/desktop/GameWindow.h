@@ -26,6 +26,9 @@ public:
     /// Begins to open the window on another thread, while the run loads what its first frame shows; otherwise that
     /// frame opens it. Start the run's own threads first, and open the preferences, which keep the window's place.
     void OpenAhead();
+    /// Done once, on the thread that draws, while its first frame waits for the window that is opened ahead; not at all
+    /// when the window is there first. Set it before the first frame.
+    void SetWhileOpening(std::function<void()> task);
     /// Plays the started application until the window is closed, a signal comes or the game quits, then shuts it down.
     /// Throws, with a message for the player, when the display was lost, once the game has quit and saved.
     void Run(Application& played);

@@ -168,6 +168,9 @@ SDL_Window* SdlWindow::Handle() {
 
 SDL_Renderer* SdlWindow::Renderer() {
     if (opening.valid()) {
+        if (const std::function<void()> task = std::exchange(whileOpening, {}); task && IsOpeningAhead()) {
+            task();
+        }
         opening.get();
     } else if (!renderer) {
         Make(0);

@@ -47,6 +47,9 @@ public:
     void OpenAhead();
     /// Whether that thread is still at work, so that asking for the renderer would wait for it.
     bool IsOpeningAhead() const;
+    /// Done once, on the thread that draws, when it first asks for the window or the renderer while that thread is
+    /// still at work, before it waits; not at all when that thread is done first.
+    void SetWhileOpening(std::function<void()> task) { whileOpening = std::move(task); }
     /// These make both, or wait until they are made, and throw, likewise, if there is no OpenGL. Only the thread that
     /// draws calls them.
     SDL_Window* Handle();
@@ -118,6 +121,7 @@ private:
     bool shown = false;
     /// The making of the window ahead, until the thread that draws has waited for it.
     std::future<void> opening;
+    std::function<void()> whileOpening;
 };
 
 /// Throws "<what>: <SDL's reason>".

@@ -124,6 +124,95 @@ TEST(ContentVerdict, ACheckThatNeverEndsRefusesTheContentInTime) {
     }
 }
 
+/// How many processes the calling thread has made and not yet reaped; -1 when that cannot be read.
+int ChildrenOfThisThread() {
+    const auto listed = Files::Read(fmt::format("/proc/self/task/{}/children", gettid()));
+    return listed ? static_cast<int>(std::ranges::count(*listed, ' ')) : -1;
+}
+
+// Whether the content has passed before is worked out after the check's process is made, which must come first, before
+// any thread. Whichever call comes first then lets that process go, unbegun and reaped, and the pass stands at once.
+// The content is one that its check refuses, so a check made all the same shows; each start runs in a process of its
+// own, with a cache of its own.
+TEST(ContentVerdict, APassedContentIsNotCheckedWhicheverCallComesFirst) {
+    const Files::TemporaryFolder content;
+    const struct {
+        const char* first;
+        void (*call)();
+        bool withoutProcess = false;
+    } starts[] = {
+        {"LookForPass", &ContentVerdict::LookForPass},
+        {"Begin", &ContentVerdict::Begin},
+        {"Ready", [] { ContentVerdict::Ready(); }},
+        {"Progress", [] { ContentVerdict::Progress(); }},
+        {"Await", &ContentVerdict::Await},
+        {"CheckHere", &ContentVerdict::CheckHere},
+        {"no process can be made for the check", &ContentVerdict::Begin, true},
+    };
+    for (const auto& [first, call, withoutProcess] : starts) {
+        SCOPED_TRACE(first);
+        const Files::TemporaryFolder cache;
+        std::array<int, 2> told{};
+        ASSERT_EQ(pipe(told.data()), 0);
+        const pid_t start = fork();
+        ASSERT_GE(start, 0);
+        if (start == 0) {
+            close(told[0]);
+            setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
+            std::string faults;
+            const fs::path passMark =
+                Files::UserCacheFolder() / "passed" / ContentVerdict::Fingerprint({content.Path()});
+            std::error_code unwritable;
+            fs::create_directories(passMark.parent_path(), unwritable);
+            if (unwritable || !Files::Replace(passMark, "")) {
+                faults += "the pass cannot be written; ";
+            }
+            if (withoutProcess) {
+                // As in the test of a check that never ends: too few descriptors for the check's pipes.
+                const rlimit few{.rlim_cur = 64, .rlim_max = 64};
+                setrlimit(RLIMIT_NOFILE, &few);
+                std::vector<int> taken;
+                for (int copy = dup(told[1]); copy >= 0; copy = dup(told[1])) {
+                    taken.push_back(copy);
+                }
+                for (int left = 0; left < 3 && !taken.empty(); ++left) {
+                    close(taken.back());
+                    taken.pop_back();
+                }
+            }
+            try {
+                const ContentVerdict verdict({content.Path()}, &RegisterNothing);
+                if (const int made = ChildrenOfThisThread(); made != (withoutProcess ? 0 : 1)) {
+                    faults += fmt::format("{} processes were made for the check; ", made);
+                }
+                call();
+                if (ChildrenOfThisThread() != 0) {
+                    faults += "the check's process was left behind; ";
+                }
+                if (!ContentVerdict::Ready() || ContentVerdict::Progress() != 1) {
+                    faults += "the verdict is not in at once; ";
+                }
+                ContentVerdict::Await();
+            } catch (const std::exception& error) {
+                faults += fmt::format("the content was checked: {}", error.what());
+            }
+            (void)write(told[1], faults.data(), faults.size());
+            _exit(0);
+        }
+        close(told[1]);
+        std::string faults;
+        std::array<char, 256> buffer{};
+        for (ssize_t count = 0; (count = read(told[0], buffer.data(), buffer.size())) > 0;) {
+            faults.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        close(told[0]);
+        int status = 0;
+        waitpid(start, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "the start ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(faults, "");
+    }
+}
+
 /// Content whose folder is a link, with a folder and a file linked into it from elsewhere, and a link back into
 /// itself: `content` leads to `own`, which holds `Linked` (to `first`), `Menu.yaml` (to `menu.yaml`) and `Loop`.
 class LinkedContent : public testing::Test {
